@@ -1,0 +1,278 @@
+#pragma once
+
+#include "platform/core/Handle.h"
+#include "platform/core/Math.h"
+#include "platform/core/Routine.h"
+
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+class SceneObject;
+
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(owner) {}
+
+    Vec3 localPosition() const { return localPosition_; }
+    Quat localRotation() const { return localRotation_; }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalRotation(Quat q) { localRotation_ = q.normalised(); }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(Vec3 e) { localRotation_ = Quat::euler(e); }
+
+    Vec3 position() const;
+    void setPosition(Vec3 p);
+    Quat rotation() const;
+    void setRotation(Quat q);
+    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(Vec3 e) { setRotation(Quat::euler(e)); }
+    Vec3 lossyScale() const;
+
+    Mat4 localToWorld() const;
+    Mat4 worldToLocal() const { return localToWorld().inverse(); }
+    Vec3 transformPoint(Vec3 p) const { return localToWorld().transformPoint(p); }
+    Vec3 inverseTransformPoint(Vec3 p) const { return worldToLocal().transformPoint(p); }
+    Vec3 transformDirection(Vec3 d) const { return rotation() * d; }
+
+    Vec3 forward() const { return rotation() * Vec3::forward(); }
+    Vec3 up() const { return rotation() * Vec3::up(); }
+    Vec3 right() const { return rotation() * Vec3::right(); }
+
+    void translate(Vec3 delta, bool worldSpace = false);
+    // Euler rotation in degrees; local space turns after the current rotation.
+    void rotate(Vec3 eulerDegrees, bool worldSpace = false);
+    void rotateAround(Vec3 point, Vec3 axis, float degrees);
+    void lookAt(Vec3 target, Vec3 up = Vec3::up());
+
+    SceneObject& object() const { return owner_; }
+
+private:
+    SceneObject& owner_;
+    Vec3 localPosition_{};
+    Quat localRotation_{};
+    Vec3 localScale_{1, 1, 1};
+};
+
+class Component {
+public:
+    Component() : token_(std::make_shared<LifeToken>()) {}
+    // A copy (for clones) is a new component with its own life, not yet attached.
+    Component(const Component& o) : enabled_(o.enabled_), token_(std::make_shared<LifeToken>()) {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    SceneObject& object() const { return *object_; }
+    Transform& transform() const;
+    Engine& engine() const;
+    bool enabled() const { return enabled_; }
+    virtual void setEnabled(bool e);
+    bool isAlive() const { return token_->alive; }
+    const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+    // Active in the hierarchy, enabled and alive.
+    bool isActiveAndEnabled() const;
+
+    // Copy for clone(); components that can be part of a template override this.
+    virtual std::unique_ptr<Component> cloneComponent() const { return nullptr; }
+    // Called after a clone is attached, with the original and the clone roots, so references
+    // inside the template can be pointed at the clone's own objects.
+    virtual void afterClone(const SceneObject& /*originalRoot*/, SceneObject& /*cloneRoot*/) {}
+
+protected:
+    // Called when the owning object's active-in-hierarchy state or this enabled flag changes.
+    virtual void refreshState() {}
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    std::shared_ptr<LifeToken> token_;
+};
+
+// A component with frame hooks, routines and delayed calls.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    Behaviour(const Behaviour& o) : Component(o) {}
+    ~Behaviour() override;
+
+    // Hooks (all optional).
+    virtual void initialise() {}       // once, when the object is first active
+    virtual void onEnabled() {}        // each time it becomes active and enabled
+    virtual void beforeFirstFrame() {} // once, before its first everyFrame
+    virtual void everyFrame() {}
+    virtual void onDisabled() {}
+    virtual void onSceneLoaded() {}
+    virtual void onDestroyed() {}
+
+    // Starts a routine; it runs at once until its first wait. Refused (logged) while inactive.
+    RoutineRef startRoutine(Routine routine);
+    void stopRoutine(const RoutineRef& ref);
+    void stopAllRoutines();
+
+    // Delayed and repeating calls of a member of the same object, on scaled time.
+    template <typename T> void callLater(void (T::*member)(), double delay) {
+        scheduleCall(memberKey(member), bindMember(member), delay, -1);
+    }
+    template <typename T> void callRepeating(void (T::*member)(), double delay, double period) {
+        scheduleCall(memberKey(member), bindMember(member), delay, period);
+    }
+    template <typename T> void cancelCalls(void (T::*member)()) { cancelCallsKey(memberKey(member)); }
+    void cancelCalls() { cancelCallsKey({}); }
+    template <typename T> bool hasPendingCall(void (T::*member)()) const {
+        return hasPendingKey(memberKey(member));
+    }
+    bool hasPendingCall() const { return hasPendingKey({}); }
+
+    bool started() const { return started_; }
+
+protected:
+    void refreshState() override;
+
+private:
+    friend class Engine;
+    template <typename T> static std::string memberKey(void (T::*member)()) {
+        std::string k(sizeof(member), '\0');
+        std::memcpy(k.data(), &member, sizeof(member));
+        return std::string(typeid(T).name()) + ":" + k;
+    }
+    template <typename T> std::function<void()> bindMember(void (T::*member)()) {
+        T* self = static_cast<T*>(this);
+        return [self, member] { (self->*member)(); };
+    }
+    void scheduleCall(std::string key, std::function<void()> fn, double delay, double period);
+    void cancelCallsKey(const std::string& key);
+    bool hasPendingKey(const std::string& key) const;
+
+    bool initialised_ = false;
+    bool enabledState_ = false;
+    bool started_ = false;
+    bool registered_ = false;
+};
+
+class SceneObject {
+public:
+    SceneObject(Engine& engine, std::string name);
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    const std::string& tag() const { return tag_; }
+    void setTag(std::string t) { tag_ = std::move(t); }
+    int layer() const { return layer_; }
+    void setLayer(int l) { layer_ = l & 31; }
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void setActive(bool active);
+    bool isAlive() const { return token_->alive; }
+    const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Engine& engine() const { return engine_; }
+
+    SceneObject* parent() const { return parent_; }
+    void setParent(SceneObject* parent, bool keepWorldPosition = false);
+    // Living children, in order.
+    std::vector<SceneObject*> children() const;
+    size_t childCount() const;
+    SceneObject* child(size_t index) const;
+    int siblingIndex() const;
+    void setSiblingIndex(int index);
+    // A child (or a path "a/b/c" below this object) by name, active or not.
+    SceneObject* findChild(std::string_view path) const;
+    // Any living descendant with this name (depth first), active or not.
+    SceneObject* findDescendant(std::string_view name) const;
+
+    template <typename T, typename... A> T& addComponent(A&&... args) {
+        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *c;
+        attach(std::move(c));
+        return ref;
+    }
+    template <typename T> T* getComponent() const {
+        for (auto& c : components_)
+            if (c->isAlive())
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    return t;
+        return nullptr;
+    }
+    template <typename T> std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (c->isAlive())
+                if (auto* t = dynamic_cast<T*>(c.get()))
+                    out.push_back(t);
+        return out;
+    }
+    template <typename T> T* getComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        visit([&](SceneObject& o) {
+            if (!found)
+                found = o.getComponent<T>();
+            return !found;
+        },
+              includeInactive);
+        return found;
+    }
+    template <typename T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        visit([&](SceneObject& o) {
+            for (auto* t : o.getComponents<T>())
+                out.push_back(t);
+            return true;
+        },
+              includeInactive);
+        return out;
+    }
+    template <typename T> T* getComponentInParent() const {
+        for (auto* o = this; o; o = o->parent_)
+            if (auto* t = o->getComponent<T>())
+                return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Depth-first over this object and its living descendants; fn returns false to stop.
+    // Inactive subtrees are skipped unless includeInactive.
+    bool visit(const std::function<bool(SceneObject&)>& fn, bool includeInactive = true) const;
+
+    // Kept across scene loads (root objects only).
+    void setSurviveLoads(bool s = true) { surviveLoads_ = s; }
+    bool surviveLoads() const { return surviveLoads_; }
+
+private:
+    friend class Engine;
+    friend class Transform;
+    void attach(std::unique_ptr<Component> c);
+    void refreshSubtree();
+    void markDead();
+
+    Engine& engine_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool active_ = true;
+    bool surviveLoads_ = false;
+    SceneObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Transform transform_;
+    std::shared_ptr<LifeToken> token_;
+};
+
+} // namespace platform

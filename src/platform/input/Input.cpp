@@ -1,0 +1,93 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+namespace platform {
+
+void Input::pressKey(const std::string& name) {
+    if (!held_.count(name)) {
+        held_.insert(name);
+        down_.insert(name);
+    }
+}
+
+void Input::releaseKey(const std::string& name) {
+    if (held_.erase(name))
+        up_.insert(name);
+}
+
+void Input::setMouseButton(int b, bool pressed) {
+    if (b < 0 || b >= 3 || mouseHeld_[b] == pressed)
+        return;
+    mouseHeld_[b] = pressed;
+    (pressed ? mouseDown_ : mouseUp_)[b] = true;
+}
+
+void Input::setMousePosition(Vec2 p) {
+    mouseDelta_ += p - mouse_;
+    mouse_ = p;
+}
+
+void Input::touchDown(int finger, Vec2 pos) {
+    auto it = std::find_if(touches_.begin(), touches_.end(),
+                           [&](const Touch& t) { return t.fingerId == finger; });
+    Touch t;
+    t.fingerId = finger;
+    t.position = pos;
+    t.phase = TouchPhase::Began;
+    if (it != touches_.end())
+        *it = t;
+    else
+        touches_.push_back(t);
+    if (touches_.size() == 1) {
+        setMousePosition(pos);
+        setMouseButton(0, true);
+    }
+}
+
+void Input::touchMove(int finger, Vec2 pos) {
+    for (auto& t : touches_)
+        if (t.fingerId == finger) {
+            t.deltaPosition += pos - t.position;
+            t.position = pos;
+            if (t.phase != TouchPhase::Began)
+                t.phase = TouchPhase::Moved;
+            if (&t == &touches_.front())
+                setMousePosition(pos);
+        }
+}
+
+void Input::touchUp(int finger, Vec2 pos) {
+    for (auto& t : touches_)
+        if (t.fingerId == finger) {
+            t.deltaPosition += pos - t.position;
+            t.position = pos;
+            t.phase = TouchPhase::Ended;
+            if (&t == &touches_.front()) {
+                setMousePosition(pos);
+                setMouseButton(0, false);
+            }
+        }
+}
+
+void Input::endFrame(double frameDelta) {
+    down_.clear();
+    up_.clear();
+    for (int i = 0; i < 3; ++i)
+        mouseDown_[i] = mouseUp_[i] = false;
+    mouseDelta_ = {};
+    wheel_ = 0;
+    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                  [](const Touch& t) {
+                                      return t.phase == TouchPhase::Ended ||
+                                             t.phase == TouchPhase::Canceled;
+                                  }),
+                   touches_.end());
+    for (auto& t : touches_) {
+        t.deltaPosition = {};
+        t.deltaTime = frameDelta;
+        t.phase = TouchPhase::Stationary;
+    }
+}
+
+} // namespace platform
