@@ -1,1 +1,56 @@
-int main() { return 0; }
+#include "app/Options.h"
+#include "app/Scenes.h"
+#include "app/ScriptRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/AppServices.h"
+#include "platform/io/Files.h"
+#include "platform/io/StoredPreferences.h"
+
+#include <cstdlib>
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace talvero::app;
+    std::string error;
+    auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "talvero: " << error << "\n" << usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << usage();
+        return 0;
+    }
+    const char* display = std::getenv("DISPLAY");
+    bool headless = options->headless || !options->script.empty() || !display || !*display;
+
+    std::string dataDir = resolveDataDir(*options);
+    platform::files::makeDirectories(dataDir);
+    platform::files::makeDirectories(platform::files::join(dataDir, "gallery"));
+
+    platform::EngineConfig cfg;
+    cfg.clock = headless ? std::unique_ptr<platform::Clock>(std::make_unique<platform::SimClock>())
+                         : std::unique_ptr<platform::Clock>(std::make_unique<platform::RealClock>());
+    cfg.preferences = std::make_shared<platform::FilePreferences>(
+        platform::files::join(dataDir, "preferences.json"));
+    auto app = std::make_shared<platform::DesktopAppServices>(dataDir);
+    cfg.appServices = app;
+    cfg.screenWidth = options->width;
+    cfg.screenHeight = options->height;
+    platform::Engine engine(std::move(cfg));
+    registerAllScenes(engine.sceneRegistry());
+
+    std::string first = options->scene.empty() ? "Splash" : options->scene;
+    if (engine.sceneRegistry().contains(first))
+        engine.loadSceneNow(first);
+    else
+        platform::log::error("scene \"{}\" is not in the build", first);
+
+    if (!options->script.empty())
+        return runScript(engine, options->script, std::cout, std::cerr);
+    // Without a script the headless run steps a few seconds and stops.
+    for (int i = 0; i < 300 && !app->quitRequested(); ++i)
+        engine.step();
+    return 0;
+}
