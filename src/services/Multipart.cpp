@@ -49,7 +49,7 @@ std::string BoundaryGenerator::next() {
 MultipartBody buildMultipart(std::string_view sectionName, std::string_view fileName,
                              std::string_view bytes, std::string boundary) {
     MultipartBody result;
-    std::string& b = result.body;
+    std::string &b = result.body;
     b.reserve(bytes.size() + fileName.size() + sectionName.size() + 200);
     b += "\r\n--";
     b += boundary;

@@ -102,9 +102,9 @@ struct Dealor {
         state_id, city_id, block_id, state_name, city_name, block_name, latitude, longitude, status,
         location_name;
 };
-TALVERO_JSON_RECORD(Dealor, id, location_type, title, cont_person, email, phone, file_name,
-                    address, country, state_id, city_id, block_id, state_name, city_name,
-                    block_name, latitude, longitude, status, location_name)
+TALVERO_JSON_RECORD(Dealor, id, location_type, title, cont_person, email, phone, file_name, address,
+                    country, state_id, city_id, block_id, state_name, city_name, block_name,
+                    latitude, longitude, status, location_name)
 } // namespace DealorData
 
 namespace LocalityData {
@@ -145,8 +145,7 @@ namespace FinalCustomizedData {
 struct CustomizedData {
     std::string environment, window, texture, handle, trims, glass, mesh, bars;
 };
-TALVERO_JSON_RECORD(CustomizedData, environment, window, texture, handle, trims, glass, mesh,
-                    bars)
+TALVERO_JSON_RECORD(CustomizedData, environment, window, texture, handle, trims, glass, mesh, bars)
 } // namespace FinalCustomizedData
 
 struct SocialLoginUserData {

@@ -16,13 +16,13 @@ namespace RS = ResponseServer;
 using Paths = Constant::WebServices;
 
 template <class Reply>
-Call<Reply> WebServiceClient::form(const std::string& path, const net::Fields& fields, Key key) {
+Call<Reply> WebServiceClient::form(const std::string &path, const net::Fields &fields, Key key) {
     std::string url = Constant::Constants::base_url + path;
     auto request = net::HttpRequest::postForm(url, fields);
     request->setTimeout(formTimeout_);
     request->setChunkedTransfer(false);
     if (key != Key::None) {
-        const auto& settings = ServiceSettings::get();
+        const auto &settings = ServiceSettings::get();
         request->addHeader("Authorization", ServerAuth::Authorization::authenticate());
         request->addHeader("X-API-KEY", key == Key::Content ? settings.content_api_key
                                                             : settings.catalogue_api_key);
@@ -33,8 +33,8 @@ Call<Reply> WebServiceClient::form(const std::string& path, const net::Fields& f
 }
 
 template <class Reply>
-Call<Reply> WebServiceClient::upload(const std::string& path, const std::string& section,
-                                     const std::string& filePath, const net::Fields& headers) {
+Call<Reply> WebServiceClient::upload(const std::string &path, const std::string &section,
+                                     const std::string &filePath, const net::Fields &headers) {
     std::string url = Constant::Constants::base_url + path;
     std::string authorization = ServerAuth::Authorization::authenticate();
     std::ifstream in(filePath, std::ios::binary);
@@ -51,7 +51,7 @@ Call<Reply> WebServiceClient::upload(const std::string& path, const std::string&
     auto request = net::HttpRequest::postRaw(url, std::move(body.body), body.contentType);
     request->addHeader("Authorization", authorization);
     request->addHeader("X-API-KEY", ServiceSettings::get().catalogue_api_key);
-    for (const auto& [name, value] : headers)
+    for (const auto &[name, value] : headers)
         request->addHeader(name, value);
     platform::log::debug("POST {} (upload)", url);
     http_.send(request);
@@ -64,13 +64,13 @@ Call<RS::ResponseAboutTalvero> WebServiceClient::getPage(int id) {
 }
 
 Call<RS::ResponseAwardsAccreditation> WebServiceClient::awardsAccreditation() {
-    return form<RS::ResponseAwardsAccreditation>(Paths::uriAwardsAccreditation, {},
-                                                 Key::Catalogue);
+    return form<RS::ResponseAwardsAccreditation>(Paths::uriAwardsAccreditation, {}, Key::Catalogue);
 }
 
-Call<NoReply> WebServiceClient::uploadDesign(
-    const std::string& filePath, const std::string& user_id, const std::string& category_type,
-    const std::string& file_name, const FinalCustomizedData::CustomizedData& customised_data) {
+Call<NoReply>
+WebServiceClient::uploadDesign(const std::string &filePath, const std::string &user_id,
+                               const std::string &category_type, const std::string &file_name,
+                               const FinalCustomizedData::CustomizedData &customised_data) {
     return upload<NoReply>(Paths::uriCustomizeData, "userfile", filePath,
                            {{"user_id", user_id},
                             {"category_type", category_type},
@@ -83,9 +83,9 @@ Call<RS::ResponseInnovationsListing> WebServiceClient::innovations() {
 }
 
 Call<RS::ResponseWindowsListing> WebServiceClient::productListing(int product_type_id) {
-    return form<RS::ResponseWindowsListing>(
-        Paths::uriProductListing, {{"product_type_id", std::to_string(product_type_id)}},
-        Key::Catalogue);
+    return form<RS::ResponseWindowsListing>(Paths::uriProductListing,
+                                            {{"product_type_id", std::to_string(product_type_id)}},
+                                            Key::Catalogue);
 }
 
 Call<RS::ResponseTrivia> WebServiceClient::trivia() {
@@ -105,9 +105,9 @@ Call<RS::ResponseProductVideos> WebServiceClient::videos() {
 }
 
 Call<RS::ResponseDealors> WebServiceClient::partnersShowroom(int location_type,
-                                                             const std::string& state_id,
-                                                             const std::string& city_id,
-                                                             const std::string& block_id) {
+                                                             const std::string &state_id,
+                                                             const std::string &city_id,
+                                                             const std::string &block_id) {
     return form<RS::ResponseDealors>(Paths::uriGetPartnersShowroom,
                                      {{"location_type", std::to_string(location_type)},
                                       {"state_id", state_id},
@@ -120,27 +120,27 @@ Call<RS::ResponseStateCityLocality> WebServiceClient::partnersData() {
     return form<RS::ResponseStateCityLocality>(Paths::uriGetPartnersData, {}, Key::Catalogue);
 }
 
-Call<RS::ResponseUserProfile> WebServiceClient::profile(const std::string& email) {
+Call<RS::ResponseUserProfile> WebServiceClient::profile(const std::string &email) {
     return form<RS::ResponseUserProfile>(Paths::uriProfile, {{"email", email}}, Key::Catalogue);
 }
 
-Call<RS::ResponseUpdateUserProfile> WebServiceClient::updateProfile(const std::string& email,
-                                                                    const std::string& name) {
+Call<RS::ResponseUpdateUserProfile> WebServiceClient::updateProfile(const std::string &email,
+                                                                    const std::string &name) {
     return form<RS::ResponseUpdateUserProfile>(Paths::uriUpdateProfile,
                                                {{"email", email}, {"name", name}}, Key::Catalogue);
 }
 
 Call<RS::ResponseUpdateProfilePic>
-WebServiceClient::uploadProfilePicture(const std::string& filePath, const std::string& email) {
+WebServiceClient::uploadProfilePicture(const std::string &filePath, const std::string &email) {
     return upload<RS::ResponseUpdateProfilePic>(Paths::uriImageUpload, "user_image", filePath,
                                                 {{"email", email}});
 }
 
-Call<RS::ResponseLogin> WebServiceClient::login(const std::string& username,
-                                                const std::string& password,
-                                                const std::string& name, const std::string& type,
-                                                const std::string& device_id,
-                                                const std::string& device_type) {
+Call<RS::ResponseLogin> WebServiceClient::login(const std::string &username,
+                                                const std::string &password,
+                                                const std::string &name, const std::string &type,
+                                                const std::string &device_id,
+                                                const std::string &device_type) {
     return form<RS::ResponseLogin>(Paths::accessUri,
                                    {{"username", username},
                                     {"password", password},
@@ -152,34 +152,32 @@ Call<RS::ResponseLogin> WebServiceClient::login(const std::string& username,
 }
 
 Call<RS::ResponseOTPVerification>
-WebServiceClient::generateOtpRegistration(const std::string& phone_no) {
+WebServiceClient::generateOtpRegistration(const std::string &phone_no) {
     return form<RS::ResponseOTPVerification>(
         Paths::accessUriOtp, {{"phone_no", phone_no}, {"type", "registration"}}, Key::None);
 }
 
 Call<RS::ResponseGenerateOTPServer>
-WebServiceClient::generateOtpForgotPassword(const std::string& phone_no) {
+WebServiceClient::generateOtpForgotPassword(const std::string &phone_no) {
     return form<RS::ResponseGenerateOTPServer>(
         Paths::accessUriOtp, {{"phone_no", phone_no}, {"type", "forgot_password"}}, Key::None);
 }
 
-Call<RS::ResponseGeneratePassword> WebServiceClient::resetPassword(const std::string& new_pass,
-                                                                   const std::string& phone_no) {
+Call<RS::ResponseGeneratePassword> WebServiceClient::resetPassword(const std::string &new_pass,
+                                                                   const std::string &phone_no) {
     return form<RS::ResponseGeneratePassword>(
-        Paths::accessUriPassword, {{"new_pass", new_pass}, {"phone_no", phone_no}},
-        Key::Catalogue);
+        Paths::accessUriPassword, {{"new_pass", new_pass}, {"phone_no", phone_no}}, Key::Catalogue);
 }
 
-Call<RS::ResponseOTPVerification> WebServiceClient::verifyOtp(const std::string& otp) {
-    return form<RS::ResponseOTPVerification>(Paths::accessUriOtpVerify, {{"otp", otp}},
-                                             Key::None);
+Call<RS::ResponseOTPVerification> WebServiceClient::verifyOtp(const std::string &otp) {
+    return form<RS::ResponseOTPVerification>(Paths::accessUriOtpVerify, {{"otp", otp}}, Key::None);
 }
 
 Call<RS::ResponseRegister>
-WebServiceClient::registerUser(const std::string& name, const std::string& username,
-                               const std::string& email, const std::string& pass,
-                               const std::string& phone, const std::string& device_id,
-                               const std::string& device_type) {
+WebServiceClient::registerUser(const std::string &name, const std::string &username,
+                               const std::string &email, const std::string &pass,
+                               const std::string &phone, const std::string &device_id,
+                               const std::string &device_type) {
     return form<RS::ResponseRegister>(Paths::accessUriRegister,
                                       {{"name", name},
                                        {"username", username},
@@ -191,16 +189,14 @@ WebServiceClient::registerUser(const std::string& name, const std::string& usern
                                       Key::None);
 }
 
-Call<NoReply> WebServiceClient::logout(const std::string& user_id) {
+Call<NoReply> WebServiceClient::logout(const std::string &user_id) {
     return form<NoReply>(Paths::accessUriLogOut, {{"user_id", user_id}}, Key::Catalogue);
 }
 
-Call<RS::ResponseSendQuery> WebServiceClient::sendQuery(const std::string& name,
-                                                        const std::string& email,
-                                                        const std::string& city,
-                                                        int whatsapp_checked,
-                                                        const std::string& phone,
-                                                        const std::string& message) {
+Call<RS::ResponseSendQuery>
+WebServiceClient::sendQuery(const std::string &name, const std::string &email,
+                            const std::string &city, int whatsapp_checked, const std::string &phone,
+                            const std::string &message) {
     return form<RS::ResponseSendQuery>(Paths::accessUriContactUs,
                                        {{"name", name},
                                         {"email", email},
@@ -212,9 +208,9 @@ Call<RS::ResponseSendQuery> WebServiceClient::sendQuery(const std::string& name,
 }
 
 Call<RS::ResponseDealors> WebServiceClient::getOffice(int location_type,
-                                                      const std::string& state_id,
-                                                      const std::string& city_id,
-                                                      const std::string& block_id) {
+                                                      const std::string &state_id,
+                                                      const std::string &city_id,
+                                                      const std::string &block_id) {
     return form<RS::ResponseDealors>(Paths::accessUriGetOffice,
                                      {{"location_type", std::to_string(location_type)},
                                       {"state_id", state_id},

@@ -1,6 +1,6 @@
+#include "platform/net/HttpClient.h"
 #include "peer/LoopbackPeer.h"
 #include "platform/core/Log.h"
-#include "platform/net/HttpClient.h"
 #include "support/HttpPump.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ namespace {
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(peer.start()); }
-    std::string url(const std::string& path) { return peer.baseUrl() + path; }
+    std::string url(const std::string &path) { return peer.baseUrl() + path; }
     LoopbackPeer peer;
     HttpClient client;
 };
@@ -48,12 +48,13 @@ TEST_F(HttpClientTest, FormPostSendsFieldsInOrderWithHeadersInOrder) {
     EXPECT_EQ(seen->method, "POST");
     EXPECT_EQ(seen->path, "/apitalvero/services/x");
     EXPECT_EQ(seen->body, "zeta=1&alpha=two+words&mid=%C3%A4%26b");
-    EXPECT_EQ(seen->form, (talvero::peer::Pairs{{"zeta", "1"}, {"alpha", "two words"}, {"mid", "ä&b"}}));
+    EXPECT_EQ(seen->form,
+              (talvero::peer::Pairs{{"zeta", "1"}, {"alpha", "two words"}, {"mid", "ä&b"}}));
     EXPECT_EQ(seen->header("Content-Type"), "application/x-www-form-urlencoded");
     EXPECT_FALSE(seen->chunked);
     EXPECT_FALSE(seen->hasHeader("Expect"));
     std::vector<std::string> own;
-    for (const auto& n : seen->headerNames())
+    for (const auto &n : seen->headerNames())
         if (n.find("-Header") != std::string::npos)
             own.push_back(n);
     EXPECT_EQ(own, (std::vector<std::string>{"Second-Header", "First-Header", "Empty-Header"}));
@@ -126,7 +127,7 @@ TEST(HttpClientRefused, RefusedConnectionIsANetworkError) {
 }
 
 struct BadHeader {
-    const char* label;
+    const char *label;
     std::string name;
     std::string value;
 };
@@ -148,17 +149,17 @@ TEST_P(HeaderRefusal, IsNotSentAndFails) {
     EXPECT_FALSE(capture.contains("evil"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Headers, HeaderRefusal,
-    ::testing::Values(BadHeader{"LfInValue", "file_name", "a\nevil: 1"},
-                      BadHeader{"CrInValue", "file_name", "a\revil"},
-                      BadHeader{"CrLfInValue", "file_name", "a\r\nevil: 1"},
-                      BadHeader{"NulInValue", "file_name", std::string("a\0evil", 6)},
-                      BadHeader{"LfInName", "na\nme", "evil"},
-                      BadHeader{"NulInName", std::string("na\0me", 5), "evil"},
-                      BadHeader{"ColonInName", "na:me", "evil"},
-                      BadHeader{"EmptyName", "", "evil"}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Headers, HeaderRefusal,
+                         ::testing::Values(BadHeader{"LfInValue", "file_name", "a\nevil: 1"},
+                                           BadHeader{"CrInValue", "file_name", "a\revil"},
+                                           BadHeader{"CrLfInValue", "file_name", "a\r\nevil: 1"},
+                                           BadHeader{"NulInValue", "file_name",
+                                                     std::string("a\0evil", 6)},
+                                           BadHeader{"LfInName", "na\nme", "evil"},
+                                           BadHeader{"NulInName", std::string("na\0me", 5), "evil"},
+                                           BadHeader{"ColonInName", "na:me", "evil"},
+                                           BadHeader{"EmptyName", "", "evil"}),
+                         [](const auto &info) { return std::string(info.param.label); });
 
 TEST_F(HttpClientTest, AbandonedRequestIsDroppedAndItsOwnerNeverTouched) {
     peer.setReply("/services/slow", Reply::success().after(5000));
@@ -177,7 +178,7 @@ TEST_F(HttpClientTest, AbandonedRequestIsDroppedAndItsOwnerNeverTouched) {
 
 TEST_F(HttpClientTest, DownloadsUrlAndFileIntoBytes) {
     std::string png("\x89PNG\r\n\x1a\n\0\x01", 10);
-    peer.setHandler([&](const talvero::peer::RecordedRequest& q) -> std::optional<Reply> {
+    peer.setHandler([&](const talvero::peer::RecordedRequest &q) -> std::optional<Reply> {
         if (q.method == "GET")
             return Reply::bytes(png, "image/png");
         return std::nullopt;

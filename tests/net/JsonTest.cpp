@@ -1,5 +1,5 @@
-#include "platform/core/Log.h"
 #include "platform/net/Json.h"
+#include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -44,9 +44,10 @@ TEST(Json, RoundTripsNestedRecords) {
 }
 
 TEST(Json, IgnoresUnknownAndKeepsDefaultsForMissingNullAndMistyped) {
-    auto h = fromJson<Holder>(R"({"extra":{"deep":[1,2]},"status":"yes","label":null,)"
-                              R"("single":{"name":5,"count":"many","other":1},)"
-                              R"("items":[{"name":"ok"},"not a record",{"count":2.5}],"ratio":[]})");
+    auto h =
+        fromJson<Holder>(R"({"extra":{"deep":[1,2]},"status":"yes","label":null,)"
+                         R"("single":{"name":5,"count":"many","other":1},)"
+                         R"("items":[{"name":"ok"},"not a record",{"count":2.5}],"ratio":[]})");
     ASSERT_TRUE(h);
     EXPECT_FALSE(h->status);
     EXPECT_EQ(h->label, "default");
@@ -67,7 +68,7 @@ TEST(Json, ArrayInPlaceOfRecordAndRecordInPlaceOfArrayKeepDefaults) {
     EXPECT_TRUE(h->items.empty());
 }
 
-class JsonNotAnObject : public ::testing::TestWithParam<const char*> {};
+class JsonNotAnObject : public ::testing::TestWithParam<const char *> {};
 
 TEST_P(JsonNotAnObject, FailsWithOneLogLine) {
     platform::log::Capture capture;

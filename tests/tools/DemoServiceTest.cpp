@@ -1,6 +1,6 @@
 #include "peer/DemoService.h"
-#include "services/StoredUser.h"
 #include "../services/ServiceFixture.h"
+#include "services/StoredUser.h"
 
 #include <filesystem>
 #include <fstream>
@@ -24,8 +24,8 @@ TEST_F(DemoServiceTest, SignUpLoginUploadAndSeeTheDesign) {
     auto right = service.verifyOtp(talvero::peer::DemoService::fixedOtp);
     await(right);
     EXPECT_TRUE(right->succeeded());
-    auto reg = service.registerUser("Asha", "asha", "asha@example.com", "pw", "+919800000000",
-                                    "dev");
+    auto reg =
+        service.registerUser("Asha", "asha", "asha@example.com", "pw", "+919800000000", "dev");
     await(reg);
     ASSERT_TRUE(reg->succeeded());
     auto badLogin = service.login("asha", "nope", "", "normal", "dev");
@@ -34,8 +34,8 @@ TEST_F(DemoServiceTest, SignUpLoginUploadAndSeeTheDesign) {
     auto login = service.login("asha", "pw", "", "normal", "dev");
     await(login);
     ASSERT_TRUE(login->succeeded());
-    auto user = talvero::services::userFromUserData(
-        talvero::services::userDataFromLogin(*login->reply()));
+    auto user =
+        talvero::services::userFromUserData(talvero::services::userDataFromLogin(*login->reply()));
     ASSERT_TRUE(user);
 
     auto file = std::filesystem::temp_directory_path() / "talvero-demo-design.png";
@@ -51,7 +51,8 @@ TEST_F(DemoServiceTest, SignUpLoginUploadAndSeeTheDesign) {
     ASSERT_EQ(profile->reply()->userdetail.windows.size(), 1u);
     EXPECT_EQ(profile->reply()->userdetail.windows[0].file_name, "Kitchen");
 
-    auto picture = platform::net::HttpRequest::download(profile->reply()->userdetail.windows[0].file_path);
+    auto picture =
+        platform::net::HttpRequest::download(profile->reply()->userdetail.windows[0].file_path);
     http.send(picture);
     ASSERT_TRUE(pumpUntilDone(http, *picture));
     EXPECT_EQ(std::string(picture->text()), "\x89PNG-demo");

@@ -13,9 +13,9 @@ namespace talvero::peer {
 // uploads, sample content for the information screens, and the pictures it refers to.
 class DemoService {
 public:
-    static constexpr const char* fixedOtp = "123456";
+    static constexpr const char *fixedOtp = "123456";
 
-    explicit DemoService(LoopbackPeer& peer);
+    explicit DemoService(LoopbackPeer &peer);
 
 private:
     struct Design {
@@ -26,12 +26,12 @@ private:
         std::vector<Design> windows, doors;
     };
 
-    std::optional<Reply> handle(const RecordedRequest& request);
-    std::string userJson(const Account& account) const;
-    Account* byLogin(const std::string& login);
-    std::string picture(const std::string& name) const;
+    std::optional<Reply> handle(const RecordedRequest &request);
+    std::string userJson(const Account &account) const;
+    Account *byLogin(const std::string &login);
+    std::string picture(const std::string &name) const;
 
-    LoopbackPeer& peer_;
+    LoopbackPeer &peer_;
     std::mutex mutex_;
     std::map<std::string, Account> accounts_; // by user id
     std::map<std::string, std::string> pictures_;

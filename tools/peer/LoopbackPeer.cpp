@@ -43,13 +43,13 @@ int hexValue(char c) {
     return -1;
 }
 
-std::string urlDecode(const std::string& s) {
+std::string urlDecode(const std::string &s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '+') {
             out += ' ';
-        } else if (s[i] == '%' && i + 2 < s.size() &&
-                   hexValue(s[i + 1]) >= 0 && hexValue(s[i + 2]) >= 0) {
+        } else if (s[i] == '%' && i + 2 < s.size() && hexValue(s[i + 1]) >= 0 &&
+                   hexValue(s[i + 2]) >= 0) {
             out += static_cast<char>(hexValue(s[i + 1]) * 16 + hexValue(s[i + 2]));
             i += 2;
         } else {
@@ -59,7 +59,7 @@ std::string urlDecode(const std::string& s) {
     return out;
 }
 
-Pairs parseHeaderLines(const std::string& block) {
+Pairs parseHeaderLines(const std::string &block) {
     Pairs headers;
     std::size_t pos = 0;
     while (pos < block.size()) {
@@ -76,15 +76,15 @@ Pairs parseHeaderLines(const std::string& block) {
     return headers;
 }
 
-std::string find(const Pairs& pairs, const std::string& name) {
-    for (const auto& [k, v] : pairs)
+std::string find(const Pairs &pairs, const std::string &name) {
+    for (const auto &[k, v] : pairs)
         if (lower(k) == lower(name))
             return v;
     return {};
 }
 
 // The value of a parameter such as name="x" inside a header value.
-std::string parameter(const std::string& value, const std::string& key) {
+std::string parameter(const std::string &value, const std::string &key) {
     std::string needle = key + "=";
     std::size_t pos = 0;
     while ((pos = value.find(needle, pos)) != std::string::npos) {
@@ -96,15 +96,15 @@ std::string parameter(const std::string& value, const std::string& key) {
                                                                           : close - start - 1);
             }
             auto end = value.find(';', start);
-            return trim(value.substr(start, end == std::string::npos ? std::string::npos
-                                                                     : end - start));
+            return trim(
+                value.substr(start, end == std::string::npos ? std::string::npos : end - start));
         }
         pos += needle.size();
     }
     return {};
 }
 
-const char* reason(int status) {
+const char *reason(int status) {
     switch (status) {
     case 200:
         return "OK";
@@ -121,7 +121,7 @@ const char* reason(int status) {
     }
 }
 
-bool sendAll(int socket, const std::string& data) {
+bool sendAll(int socket, const std::string &data) {
     std::size_t sent = 0;
     while (sent < data.size()) {
         ssize_t n = ::send(socket, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
@@ -134,16 +134,18 @@ bool sendAll(int socket, const std::string& data) {
 
 } // namespace
 
-std::string RecordedRequest::header(const std::string& name) const { return find(headers, name); }
+std::string RecordedRequest::header(const std::string &name) const {
+    return find(headers, name);
+}
 
-bool RecordedRequest::hasHeader(const std::string& name) const {
+bool RecordedRequest::hasHeader(const std::string &name) const {
     return std::any_of(headers.begin(), headers.end(),
-                       [&](const auto& h) { return lower(h.first) == lower(name); });
+                       [&](const auto &h) { return lower(h.first) == lower(name); });
 }
 
 std::vector<std::string> RecordedRequest::headerNames() const {
     std::vector<std::string> names;
-    for (const auto& h : headers)
+    for (const auto &h : headers)
         names.push_back(h.first);
     return names;
 }
@@ -155,12 +157,12 @@ Reply Reply::json(std::string body, int status) {
     return r;
 }
 
-Reply Reply::success(const std::string& extraMembers) {
+Reply Reply::success(const std::string &extraMembers) {
     return json(extraMembers.empty() ? R"({"status":true,"message":"ok"})"
                                      : R"({"status":true,)" + extraMembers + "}");
 }
 
-Reply Reply::refusal(const std::string& message) {
+Reply Reply::refusal(const std::string &message) {
     nlohmann::json j = {{"status", false}, {"message", message}};
     return json(j.dump());
 }
@@ -173,7 +175,9 @@ Reply Reply::httpError(int status) {
     return r;
 }
 
-Reply Reply::notJson() { return bytes("<html>maintenance</html>", "text/html"); }
+Reply Reply::notJson() {
+    return bytes("<html>maintenance</html>", "text/html");
+}
 
 Reply Reply::closeConnection() {
     Reply r;
@@ -193,7 +197,7 @@ Reply Reply::after(int millis) && {
     return std::move(*this);
 }
 
-Pairs parseForm(const std::string& body) {
+Pairs parseForm(const std::string &body) {
     Pairs fields;
     if (body.empty())
         return fields;
@@ -213,7 +217,7 @@ Pairs parseForm(const std::string& body) {
     return fields;
 }
 
-std::vector<Part> parseMultipart(const std::string& body, const std::string& contentType) {
+std::vector<Part> parseMultipart(const std::string &body, const std::string &contentType) {
     std::vector<Part> parts;
     std::string boundary = parameter(contentType, "boundary");
     if (boundary.empty())
@@ -248,7 +252,9 @@ std::vector<Part> parseMultipart(const std::string& body, const std::string& con
 
 LoopbackPeer::LoopbackPeer(std::string prefix) : prefix_(std::move(prefix)) {}
 
-LoopbackPeer::~LoopbackPeer() { stop(); }
+LoopbackPeer::~LoopbackPeer() {
+    stop();
+}
 
 bool LoopbackPeer::start(int port) {
     listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -260,14 +266,14 @@ bool LoopbackPeer::start(int port) {
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+    if (::bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
         ::listen(listener_, 64) != 0) {
         ::close(listener_);
         listener_ = -1;
         return false;
     }
     socklen_t length = sizeof address;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length);
     port_ = ntohs(address.sin_port);
     stopping_ = false;
     acceptThread_ = std::thread([this] { acceptLoop(); });
@@ -289,7 +295,7 @@ void LoopbackPeer::stop() {
         std::lock_guard lock(mutex_);
         connections.swap(connections_);
     }
-    for (auto& t : connections)
+    for (auto &t : connections)
         t.join();
     ::close(listener_);
     listener_ = -1;
@@ -299,7 +305,7 @@ std::string LoopbackPeer::baseUrl() const {
     return fmt::format("http://127.0.0.1:{}{}", port_, prefix_);
 }
 
-void LoopbackPeer::setReply(const std::string& servicePath, Reply reply) {
+void LoopbackPeer::setReply(const std::string &servicePath, Reply reply) {
     std::lock_guard lock(mutex_);
     replies_[prefix_ + servicePath] = std::move(reply);
 }
@@ -344,7 +350,8 @@ void LoopbackPeer::acceptLoop() {
 
 bool LoopbackPeer::waitOrStop(int millis) {
     std::unique_lock lock(mutex_);
-    return !wake_.wait_for(lock, std::chrono::milliseconds(millis), [this] { return stopping_.load(); });
+    return !wake_.wait_for(lock, std::chrono::milliseconds(millis),
+                           [this] { return stopping_.load(); });
 }
 
 void LoopbackPeer::serve(int socket) {
@@ -376,8 +383,9 @@ void LoopbackPeer::serve(int socket) {
     std::string head = data.substr(0, headEnd);
     auto firstLineEnd = head.find("\r\n");
     std::string requestLine = head.substr(0, firstLineEnd);
-    request.headers =
-        firstLineEnd == std::string::npos ? Pairs{} : parseHeaderLines(head.substr(firstLineEnd + 2));
+    request.headers = firstLineEnd == std::string::npos
+                          ? Pairs{}
+                          : parseHeaderLines(head.substr(firstLineEnd + 2));
     auto space1 = requestLine.find(' ');
     auto space2 = requestLine.find(' ', space1 + 1);
     if (space1 == std::string::npos || space2 == std::string::npos)
@@ -426,17 +434,17 @@ void LoopbackPeer::serve(int socket) {
         return;
     if (reply.kind == Reply::Kind::Close)
         return;
-    std::string response = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: "
-                                       "{}\r\nConnection: close\r\n\r\n",
-                                       reply.status, reason(reply.status), reply.contentType,
-                                       reply.body.size());
+    std::string response =
+        fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: "
+                    "{}\r\nConnection: close\r\n\r\n",
+                    reply.status, reason(reply.status), reply.contentType, reply.body.size());
     if (request.method != "HEAD")
         response += reply.body;
     sendAll(socket, response);
     ::shutdown(socket, SHUT_WR);
 }
 
-Reply LoopbackPeer::replyFor(const RecordedRequest& request) {
+Reply LoopbackPeer::replyFor(const RecordedRequest &request) {
     Handler handler;
     {
         std::lock_guard lock(mutex_);
