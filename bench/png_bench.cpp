@@ -23,7 +23,7 @@ RgbImage photoFrame() {
     std::uniform_int_distribution<int> noise(-12, 12);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            uint8_t *p = &img.pixels[(size_t(y) * kWidth + x) * 3];
+            uint8_t* p = &img.pixels[(size_t(y) * kWidth + x) * 3];
             const int base[3] = {x * 200 / kWidth + 20, y * 180 / kHeight + 30,
                                  (x + y) * 150 / (kWidth + kHeight) + 50};
             for (int c = 0; c < 3; ++c)
@@ -39,7 +39,7 @@ RgbaImage roomFrame() {
     auto rect = [&](int x0, int y0, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
         for (int y = std::max(y0, 0); y < std::min(y0 + h, kHeight); ++y)
             for (int x = std::max(x0, 0); x < std::min(x0 + w, kWidth); ++x) {
-                uint8_t *p = img.at(x, y);
+                uint8_t* p = img.at(x, y);
                 p[0] = r;
                 p[1] = g;
                 p[2] = b;
@@ -59,20 +59,20 @@ RgbaImage roomFrame() {
     return img;
 }
 
-const RgbImage &photo() {
+const RgbImage& photo() {
     static const RgbImage img = photoFrame();
     return img;
 }
-const RgbaImage &room() {
+const RgbaImage& room() {
     static const RgbaImage img = roomFrame();
     return img;
 }
 
-void setCounters(benchmark::State &state, size_t bytes) {
+void setCounters(benchmark::State& state, size_t bytes) {
     state.counters["bytes"] = double(bytes);
 }
 
-template <class Image> void encode(benchmark::State &state, const Image &img) {
+template <class Image> void encode(benchmark::State& state, const Image& img) {
     platform::render::PngOptions options;
     options.filter = PngFilter(state.range(0));
     size_t bytes = 0;
@@ -84,15 +84,15 @@ template <class Image> void encode(benchmark::State &state, const Image &img) {
     setCounters(state, bytes);
 }
 
-void BM_PngPhotoRgb(benchmark::State &state) {
+void BM_PngPhotoRgb(benchmark::State& state) {
     encode(state, photo());
 }
-void BM_PngRoomRgba(benchmark::State &state) {
+void BM_PngRoomRgba(benchmark::State& state) {
     encode(state, room());
 }
-void BM_PngRoomRgb(benchmark::State &state) {
+void BM_PngRoomRgb(benchmark::State& state) {
     static const RgbImage rgb = [] {
-        const RgbaImage &r = room();
+        const RgbaImage& r = room();
         return platform::render::readRectRgb(r, 0, 0, r.width, r.height);
     }();
     encode(state, rgb);

@@ -23,7 +23,7 @@ namespace {
 std::vector<uint8_t> samplePng() {
     RgbaImage img(64, 48);
     std::mt19937 rng(3);
-    for (auto &b : img.pixels)
+    for (auto& b : img.pixels)
         b = uint8_t(rng());
     return encodePng(img);
 }
@@ -34,15 +34,15 @@ std::vector<uint8_t> sampleJpeg() {
         rgb[i] = uint8_t(i * 7);
     std::vector<uint8_t> out;
     stbi_write_jpg_to_func(
-        [](void *ctx, void *data, int size) {
-            auto *v = static_cast<std::vector<uint8_t> *>(ctx);
-            v->insert(v->end(), static_cast<uint8_t *>(data), static_cast<uint8_t *>(data) + size);
+        [](void* ctx, void* data, int size) {
+            auto* v = static_cast<std::vector<uint8_t>*>(ctx);
+            v->insert(v->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
         },
         &out, 64, 48, 3, rgb.data(), 90);
     return out;
 }
 
-void putU32(std::vector<uint8_t> &v, size_t at, uint32_t x) {
+void putU32(std::vector<uint8_t>& v, size_t at, uint32_t x) {
     for (int i = 0; i < 4; ++i)
         v[at + i] = uint8_t(x >> (24 - 8 * i));
 }
@@ -72,9 +72,9 @@ TEST(ImageDecode, DecodesJpeg) {
 }
 
 struct BadCase {
-    const char *name;
+    const char* name;
     std::vector<uint8_t> (*make)();
-    const char *errorPart; // a word the message must hold
+    const char* errorPart; // a word the message must hold
 };
 
 std::vector<uint8_t> truncated(std::vector<uint8_t> v, double keep) {
@@ -88,7 +88,7 @@ const BadCase kBadCases[] = {
      [] {
          std::vector<uint8_t> v(5000);
          std::mt19937 rng(8);
-         for (auto &b : v)
+         for (auto& b : v)
              b = uint8_t(rng());
          return v;
      },
@@ -152,12 +152,12 @@ TEST_P(ImageDecodeBad, IsRefusedWithAClearError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ImageDecodeBad, ::testing::ValuesIn(kBadCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A small picture whose compressed data inflates far beyond what its header says.
 TEST(ImageDecode, RefusesCompressedStreamThatInflatesTooFar) {
     std::vector<uint8_t> zeros(64u << 20, 0);
-    libdeflate_compressor *c = libdeflate_alloc_compressor(6);
+    libdeflate_compressor* c = libdeflate_alloc_compressor(6);
     std::vector<uint8_t> z(libdeflate_zlib_compress_bound(c, zeros.size()));
     z.resize(libdeflate_zlib_compress(c, zeros.data(), zeros.size(), z.data(), z.size()));
     libdeflate_free_compressor(c);
@@ -191,10 +191,10 @@ protected:
         std::filesystem::temp_directory_path() / ("talvero-decode-" + std::to_string(::getpid()));
     void SetUp() override { std::filesystem::create_directories(dir); }
     void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string write(const std::string &name, const std::vector<uint8_t> &bytes) {
+    std::string write(const std::string& name, const std::vector<uint8_t>& bytes) {
         const auto p = dir / name;
         std::ofstream(p, std::ios::binary)
-            .write(reinterpret_cast<const char *>(bytes.data()), std::streamsize(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         return p.string();
     }
 };

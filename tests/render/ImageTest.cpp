@@ -10,7 +10,7 @@ RgbaImage coordinateImage(int w, int h) {
     RgbaImage img(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            uint8_t *p = img.at(x, y);
+            uint8_t* p = img.at(x, y);
             p[0] = uint8_t(x);
             p[1] = uint8_t(y);
             p[2] = 7;
@@ -50,7 +50,7 @@ class ReadRectClip : public ::testing::TestWithParam<ClipCase> {};
 
 TEST_P(ReadRectClip, ClipsToTheImage) {
     const RgbaImage img = coordinateImage(10, 8);
-    const ClipCase &c = GetParam();
+    const ClipCase& c = GetParam();
     const RgbImage r = readRectRgb(img, c.asked.x, c.asked.y, c.asked.w, c.asked.h);
     ASSERT_EQ(r.width, c.expected.w);
     ASSERT_EQ(r.height, c.expected.h);

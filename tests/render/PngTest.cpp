@@ -17,7 +17,7 @@ struct RoundTripCase {
 class PngRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(PngRoundTrip, DecodesToTheSameBytes) {
-    const RoundTripCase &c = GetParam();
+    const RoundTripCase& c = GetParam();
     const int w = 37, h = 23; // odd sizes catch stride mistakes
     std::vector<uint8_t> src(size_t(w) * h * c.channels);
     std::mt19937 rng(5);
@@ -41,6 +41,12 @@ TEST_P(PngRoundTrip, DecodesToTheSameBytes) {
     }
 }
 
+std::string roundTripName(const ::testing::TestParamInfo<RoundTripCase>& info) {
+    static const char* names[] = {"None", "Sub", "Up", "Adaptive"};
+    return std::string(info.param.channels == 3 ? "Rgb" : "Rgba") + names[int(info.param.filter)] +
+           (info.param.noisy ? "Noise" : "Smooth");
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, PngRoundTrip,
                          ::testing::Values(RoundTripCase{3, PngFilter::None, true},
                                            RoundTripCase{3, PngFilter::Sub, true},
@@ -50,12 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, PngRoundTrip,
                                            RoundTripCase{4, PngFilter::Sub, false},
                                            RoundTripCase{4, PngFilter::Up, true},
                                            RoundTripCase{4, PngFilter::Adaptive, true}),
-                         [](const auto &info) {
-                             static const char *names[] = {"None", "Sub", "Up", "Adaptive"};
-                             return std::string(info.param.channels == 3 ? "Rgb" : "Rgba") +
-                                    names[int(info.param.filter)] +
-                                    (info.param.noisy ? "Noise" : "Smooth");
-                         });
+                         roundTripName);
 
 TEST(Png, StrideSkipsRowPadding) {
     const int w = 2, h = 2;

@@ -34,15 +34,15 @@ IRect clipRect(IRect r, int width, int height) {
     return {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
 }
 
-RgbImage readRectRgb(const RgbaImage &src, int x, int y, int w, int h) {
+RgbImage readRectRgb(const RgbaImage& src, int x, int y, int w, int h) {
     const IRect c = clipRect({x, y, w, h}, src.width, src.height);
     if (c.empty())
         return {};
     RgbImage out(c.w, c.h);
     // Output row 0 is the top row of the rectangle, i.e. screen row c.y + c.h - 1.
     for (int row = 0; row < c.h; ++row) {
-        const uint8_t *s = src.at(c.x, c.y + c.h - 1 - row);
-        uint8_t *d = &out.pixels[size_t(row) * c.w * 3];
+        const uint8_t* s = src.at(c.x, c.y + c.h - 1 - row);
+        uint8_t* d = &out.pixels[size_t(row) * c.w * 3];
         for (int i = 0; i < c.w; ++i) {
             d[0] = s[0];
             d[1] = s[1];

@@ -12,7 +12,7 @@ struct Rgba {
     float g = 0.0f;
     float b = 0.0f;
     float a = 1.0f;
-    friend bool operator==(const Rgba &, const Rgba &) = default;
+    friend bool operator==(const Rgba&, const Rgba&) = default;
 };
 
 // Integer rectangle in screen pixels: origin bottom-left, y up (x, y is the bottom-left corner).
@@ -22,7 +22,7 @@ struct IRect {
     int w = 0;
     int h = 0;
     bool empty() const { return w <= 0 || h <= 0; }
-    friend bool operator==(const IRect &, const IRect &) = default;
+    friend bool operator==(const IRect&, const IRect&) = default;
 };
 
 // Float rectangle in screen pixels, same convention as IRect.
@@ -45,8 +45,8 @@ struct RgbaImage {
     RgbaImage(int w, int h, uint8_t r = 0, uint8_t g = 0, uint8_t b = 0, uint8_t a = 255);
     bool empty() const { return width <= 0 || height <= 0; }
     // Pixel at screen coordinates (bottom-left origin); no bounds check.
-    uint8_t *at(int x, int y) { return &pixels[(size_t(height - 1 - y) * width + x) * 4]; }
-    const uint8_t *at(int x, int y) const {
+    uint8_t* at(int x, int y) { return &pixels[(size_t(height - 1 - y) * width + x) * 4]; }
+    const uint8_t* at(int x, int y) const {
         return &pixels[(size_t(height - 1 - y) * width + x) * 4];
     }
     void fill(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
@@ -60,8 +60,8 @@ struct RgbImage {
     RgbImage() = default;
     RgbImage(int w, int h);
     bool empty() const { return width <= 0 || height <= 0; }
-    uint8_t *at(int x, int y) { return &pixels[(size_t(height - 1 - y) * width + x) * 3]; }
-    const uint8_t *at(int x, int y) const {
+    uint8_t* at(int x, int y) { return &pixels[(size_t(height - 1 - y) * width + x) * 3]; }
+    const uint8_t* at(int x, int y) const {
         return &pixels[(size_t(height - 1 - y) * width + x) * 3];
     }
 };
@@ -71,6 +71,6 @@ IRect clipRect(IRect r, int width, int height);
 
 // Reads the rectangle whose bottom-left corner is (x, y) in bottom-left-origin pixels, clipped to
 // the image, into an RGB image (alpha dropped). An empty intersection gives an empty image.
-RgbImage readRectRgb(const RgbaImage &src, int x, int y, int w, int h);
+RgbImage readRectRgb(const RgbaImage& src, int x, int y, int w, int h);
 
 } // namespace platform::render

@@ -15,10 +15,10 @@ namespace {
 // this cap turns that into a decode error instead of an out-of-memory.
 thread_local size_t stbiAllocationCap = 0;
 
-void *cappedMalloc(size_t size) {
+void* cappedMalloc(size_t size) {
     return size > stbiAllocationCap ? nullptr : std::malloc(size);
 }
-void *cappedRealloc(void *p, size_t size) {
+void* cappedRealloc(void* p, size_t size) {
     return size > stbiAllocationCap ? nullptr : std::realloc(p, size);
 }
 } // namespace
@@ -47,7 +47,7 @@ namespace platform::render {
 namespace {
 
 struct StbiFree {
-    void operator()(stbi_uc *p) const { stbi_image_free(p); }
+    void operator()(stbi_uc* p) const { stbi_image_free(p); }
 };
 
 DecodeResult fail(std::string message) {
@@ -67,7 +67,7 @@ bool looksLikeJpeg(std::span<const uint8_t> b) {
 
 } // namespace
 
-DecodeResult decodeImage(std::span<const uint8_t> bytes, const DecodeLimits &limits) {
+DecodeResult decodeImage(std::span<const uint8_t> bytes, const DecodeLimits& limits) {
     if (bytes.empty())
         return fail("image is empty");
     if (bytes.size() > limits.maxFileBytes || bytes.size() > size_t(INT32_MAX))
@@ -76,7 +76,7 @@ DecodeResult decodeImage(std::span<const uint8_t> bytes, const DecodeLimits &lim
     if (!looksLikePng(bytes) && !looksLikeJpeg(bytes))
         return fail("image is neither PNG nor JPEG");
 
-    const auto *data = reinterpret_cast<const stbi_uc *>(bytes.data());
+    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int len = int(bytes.size());
     int w = 0, h = 0, comp = 0;
     // The decoder's header check folds "too big" into "unknown type", so read PNG sizes here.
@@ -117,9 +117,9 @@ DecodeResult decodeImage(std::span<const uint8_t> bytes, const DecodeLimits &lim
     return r;
 }
 
-DecodeResult decodeImageFile(const std::string &path, const DecodeLimits &limits) {
+DecodeResult decodeImageFile(const std::string& path, const DecodeLimits& limits) {
     struct FileClose {
-        void operator()(std::FILE *f) const { std::fclose(f); }
+        void operator()(std::FILE* f) const { std::fclose(f); }
     };
     std::unique_ptr<std::FILE, FileClose> file(std::fopen(path.c_str(), "rb"));
     if (!file)

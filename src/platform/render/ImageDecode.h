@@ -25,9 +25,9 @@ struct DecodeResult {
 };
 
 // Decodes a PNG or JPEG held in memory into RGBA (top row first).
-DecodeResult decodeImage(std::span<const uint8_t> bytes, const DecodeLimits &limits = {});
+DecodeResult decodeImage(std::span<const uint8_t> bytes, const DecodeLimits& limits = {});
 
 // Reads at most limits.maxFileBytes of the file (a longer file is refused) and decodes it.
-DecodeResult decodeImageFile(const std::string &path, const DecodeLimits &limits = {});
+DecodeResult decodeImageFile(const std::string& path, const DecodeLimits& limits = {});
 
 } // namespace platform::render

@@ -11,11 +11,11 @@ namespace platform::render {
 namespace {
 
 struct CompressorDeleter {
-    void operator()(libdeflate_compressor *c) const { libdeflate_free_compressor(c); }
+    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
 };
 
 // One compressor per level, kept: allocating one costs more than encoding a small image.
-libdeflate_compressor *compressorFor(int level) {
+libdeflate_compressor* compressorFor(int level) {
     thread_local std::unique_ptr<libdeflate_compressor, CompressorDeleter> cache[13];
     level = std::clamp(level, 1, 12);
     if (!cache[level])
@@ -23,7 +23,7 @@ libdeflate_compressor *compressorFor(int level) {
     return cache[level].get();
 }
 
-void putU32(std::vector<uint8_t> &out, uint32_t v) {
+void putU32(std::vector<uint8_t>& out, uint32_t v) {
     out.push_back(uint8_t(v >> 24));
     out.push_back(uint8_t(v >> 16));
     out.push_back(uint8_t(v >> 8));
@@ -31,29 +31,29 @@ void putU32(std::vector<uint8_t> &out, uint32_t v) {
 }
 
 // Writes the chunk header; the caller appends the data and then calls endChunk.
-size_t beginChunk(std::vector<uint8_t> &out, const char type[4], uint32_t length) {
+size_t beginChunk(std::vector<uint8_t>& out, const char type[4], uint32_t length) {
     putU32(out, length);
     const size_t start = out.size();
     out.insert(out.end(), type, type + 4);
     return start;
 }
 
-void endChunk(std::vector<uint8_t> &out, size_t start) {
+void endChunk(std::vector<uint8_t>& out, size_t start) {
     putU32(out, libdeflate_crc32(0, out.data() + start, out.size() - start));
 }
 
-void filterNone(uint8_t *dst, const uint8_t *row, size_t n) {
+void filterNone(uint8_t* dst, const uint8_t* row, size_t n) {
     std::memcpy(dst, row, n);
 }
 
-void filterSub(uint8_t *dst, const uint8_t *row, size_t n, int bpp) {
+void filterSub(uint8_t* dst, const uint8_t* row, size_t n, int bpp) {
     for (int i = 0; i < bpp; ++i)
         dst[i] = row[i];
     for (size_t i = bpp; i < n; ++i)
         dst[i] = uint8_t(row[i] - row[i - bpp]);
 }
 
-void filterUp(uint8_t *dst, const uint8_t *row, const uint8_t *prev, size_t n) {
+void filterUp(uint8_t* dst, const uint8_t* row, const uint8_t* prev, size_t n) {
     if (!prev) {
         std::memcpy(dst, row, n);
         return;
@@ -64,7 +64,7 @@ void filterUp(uint8_t *dst, const uint8_t *row, const uint8_t *prev, size_t n) {
 
 // Sum of the filtered bytes taken as signed values: the usual cheap estimate of how well a row
 // will compress.
-unsigned long rowCost(const uint8_t *p, size_t n) {
+unsigned long rowCost(const uint8_t* p, size_t n) {
     unsigned long sum = 0;
     for (size_t i = 0; i < n; ++i)
         sum += unsigned(std::abs(int(int8_t(p[i]))));
@@ -73,8 +73,8 @@ unsigned long rowCost(const uint8_t *p, size_t n) {
 
 } // namespace
 
-std::vector<uint8_t> encodePng(const uint8_t *pixels, int width, int height, int channels,
-                               size_t stride, const PngOptions &options) {
+std::vector<uint8_t> encodePng(const uint8_t* pixels, int width, int height, int channels,
+                               size_t stride, const PngOptions& options) {
     if (!pixels || width <= 0 || height <= 0 || (channels != 3 && channels != 4))
         return {};
     const size_t rowBytes = size_t(width) * channels;
@@ -82,7 +82,7 @@ std::vector<uint8_t> encodePng(const uint8_t *pixels, int width, int height, int
         stride = rowBytes;
     if (stride < rowBytes)
         return {};
-    libdeflate_compressor *compressor = compressorFor(options.level);
+    libdeflate_compressor* compressor = compressorFor(options.level);
     if (!compressor)
         return {};
 
@@ -92,9 +92,9 @@ std::vector<uint8_t> encodePng(const uint8_t *pixels, int width, int height, int
     if (options.filter == PngFilter::Adaptive)
         scratch.resize(rowBytes * 2);
     for (int y = 0; y < height; ++y) {
-        const uint8_t *row = pixels + size_t(y) * stride;
-        const uint8_t *prev = y > 0 ? row - stride : nullptr;
-        uint8_t *dst = &raw[size_t(y) * (rowBytes + 1)];
+        const uint8_t* row = pixels + size_t(y) * stride;
+        const uint8_t* prev = y > 0 ? row - stride : nullptr;
+        uint8_t* dst = &raw[size_t(y) * (rowBytes + 1)];
         switch (options.filter) {
         case PngFilter::None:
             dst[0] = 0;
@@ -109,8 +109,8 @@ std::vector<uint8_t> encodePng(const uint8_t *pixels, int width, int height, int
             filterUp(dst + 1, row, prev, rowBytes);
             break;
         case PngFilter::Adaptive: {
-            uint8_t *sub = scratch.data();
-            uint8_t *up = scratch.data() + rowBytes;
+            uint8_t* sub = scratch.data();
+            uint8_t* up = scratch.data() + rowBytes;
             filterSub(sub, row, rowBytes, channels);
             filterUp(up, row, prev, rowBytes);
             const unsigned long costs[3] = {rowCost(row, rowBytes), rowCost(sub, rowBytes),
@@ -158,13 +158,13 @@ std::vector<uint8_t> encodePng(const uint8_t *pixels, int width, int height, int
     return out;
 }
 
-std::vector<uint8_t> encodePng(const RgbImage &image, const PngOptions &options) {
+std::vector<uint8_t> encodePng(const RgbImage& image, const PngOptions& options) {
     if (image.pixels.size() < size_t(image.width) * image.height * 3)
         return {};
     return encodePng(image.pixels.data(), image.width, image.height, 3, 0, options);
 }
 
-std::vector<uint8_t> encodePng(const RgbaImage &image, const PngOptions &options) {
+std::vector<uint8_t> encodePng(const RgbaImage& image, const PngOptions& options) {
     const size_t count = size_t(std::max(image.width, 0)) * std::max(image.height, 0);
     if (image.pixels.size() < count * 4)
         return {};

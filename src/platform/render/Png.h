@@ -22,9 +22,9 @@ struct PngOptions {
 
 // Encodes 8-bit RGB (channels 3) or RGBA (channels 4) pixels, top row first, `stride` bytes a
 // row (0 means tightly packed). Returns an empty vector for bad arguments.
-std::vector<uint8_t> encodePng(const uint8_t *pixels, int width, int height, int channels,
-                               size_t stride = 0, const PngOptions &options = {});
-std::vector<uint8_t> encodePng(const RgbImage &image, const PngOptions &options = {});
-std::vector<uint8_t> encodePng(const RgbaImage &image, const PngOptions &options = {});
+std::vector<uint8_t> encodePng(const uint8_t* pixels, int width, int height, int channels,
+                               size_t stride = 0, const PngOptions& options = {});
+std::vector<uint8_t> encodePng(const RgbImage& image, const PngOptions& options = {});
+std::vector<uint8_t> encodePng(const RgbaImage& image, const PngOptions& options = {});
 
 } // namespace platform::render
