@@ -1,0 +1,340 @@
+#include "platform/render/Font.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/Blend.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace platform::render {
+namespace {
+
+constexpr int kMinSize = 1;
+constexpr int kMaxSize = 512;
+constexpr size_t kMaxCachedGlyphs = 20000;
+
+int clampSize(int size) {
+    return std::clamp(size, kMinSize, kMaxSize);
+}
+
+struct Glyph {
+    int width = 0;
+    int height = 0;
+    int left = 0; // from pen to the bitmap's left edge
+    int top = 0;  // from baseline up to the bitmap's top row
+    float advance = 0;
+    std::vector<uint8_t> coverage; // top row first
+};
+
+struct Metrics {
+    float ascender = 0;
+    float descender = 0;
+    float height = 0;
+};
+
+} // namespace
+
+std::u32string decodeUtf8(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    static const char32_t minimum[4] = {0, 0x80, 0x800, 0x10000};
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto c = uint8_t(s[i]);
+        const int extra = c < 0x80           ? 0
+                          : (c >> 5) == 0x6  ? 1
+                          : (c >> 4) == 0xe  ? 2
+                          : (c >> 3) == 0x1e ? 3
+                                             : -1;
+        bool good = extra >= 0 && i + size_t(extra) < s.size();
+        static const uint8_t leadMask[4] = {0x7f, 0x1f, 0x0f, 0x07};
+        char32_t cp = good ? char32_t(c & leadMask[extra]) : 0;
+        for (int k = 1; good && k <= extra; ++k) {
+            const auto cc = uint8_t(s[i + size_t(k)]);
+            good = (cc & 0xc0) == 0x80;
+            cp = cp << 6 | (cc & 0x3f);
+        }
+        if (!good || cp < minimum[extra] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) {
+            out.push_back(0xfffd);
+            ++i; // resynchronise on the next byte
+            continue;
+        }
+        out.push_back(cp);
+        i += size_t(extra) + 1;
+    }
+    return out;
+}
+
+struct Font::Impl {
+    FT_Library library = nullptr;
+    FT_Face faces[2] = {nullptr, nullptr}; // regular, bold
+    int faceSize[2] = {0, 0};
+    std::unordered_map<uint64_t, Glyph> glyphs;
+    std::unordered_map<int, Metrics> metrics;
+
+    ~Impl() {
+        for (FT_Face f : faces)
+            if (f)
+                FT_Done_Face(f);
+        if (library)
+            FT_Done_FreeType(library);
+    }
+
+    bool ok() const { return faces[0] && faces[1]; }
+
+    FT_Face face(int size, bool bold) {
+        const int i = bold ? 1 : 0;
+        if (faceSize[i] != size && FT_Set_Pixel_Sizes(faces[i], 0, FT_UInt(size)) == 0)
+            faceSize[i] = size;
+        return faces[i];
+    }
+
+    const Metrics& metricsFor(int size) {
+        auto it = metrics.find(size);
+        if (it != metrics.end())
+            return it->second;
+        Metrics m;
+        if (ok()) {
+            const FT_Size_Metrics& sm = face(size, false)->size->metrics;
+            m.ascender = float(sm.ascender) / 64.0f;
+            m.descender = float(-sm.descender) / 64.0f;
+            m.height = float(sm.height) / 64.0f;
+        }
+        return metrics.emplace(size, m).first->second;
+    }
+
+    const Glyph& glyph(char32_t cp, int size, bool bold) {
+        const uint64_t key = uint64_t(size) << 33 | uint64_t(bold) << 32 | uint64_t(cp);
+        auto it = glyphs.find(key);
+        if (it != glyphs.end())
+            return it->second;
+        if (glyphs.size() >= kMaxCachedGlyphs)
+            glyphs.clear(); // crude but bounded; the working set refills in a frame
+        Glyph g;
+        if (ok()) {
+            FT_Face f = face(size, bold);
+            if (FT_Load_Char(f, FT_ULong(cp), FT_LOAD_RENDER) == 0) {
+                const FT_GlyphSlot slot = f->glyph;
+                const FT_Bitmap& bm = slot->bitmap;
+                g.advance = float(slot->advance.x) / 64.0f;
+                if (bm.pixel_mode == FT_PIXEL_MODE_GRAY && bm.buffer) {
+                    g.width = int(bm.width);
+                    g.height = int(bm.rows);
+                    g.left = slot->bitmap_left;
+                    g.top = slot->bitmap_top;
+                    g.coverage.resize(size_t(g.width) * g.height);
+                    for (int row = 0; row < g.height; ++row)
+                        std::copy_n(bm.buffer + ptrdiff_t(row) * bm.pitch, g.width,
+                                    g.coverage.begin() + ptrdiff_t(row) * g.width);
+                }
+            }
+        }
+        return glyphs.emplace(key, std::move(g)).first->second;
+    }
+
+    void draw(RgbaImage& target, const Glyph& g, float penX, float baseline, const Rgba& colour,
+              const IRect* clip) {
+        if (g.coverage.empty())
+            return;
+        const int ox = int(std::lround(penX)) + g.left;
+        const int topRow = int(std::lround(baseline)) + g.top - 1; // screen y of bitmap row 0
+        const blend::Span span =
+            blend::coveredPixels(float(ox), float(topRow - g.height + 1), float(g.width),
+                                 float(g.height), target.width, target.height, clip);
+        if (span.empty())
+            return;
+        const int r = blend::toByte(colour.r), gr = blend::toByte(colour.g),
+                  b = blend::toByte(colour.b), a = blend::toByte(colour.a);
+        for (int y = span.y0; y < span.y1; ++y) {
+            const uint8_t* cov = &g.coverage[size_t(topRow - y) * g.width];
+            uint8_t* dst = target.at(span.x0, y);
+            for (int x = span.x0; x < span.x1; ++x, dst += 4)
+                blend::over(dst, r, gr, b, (cov[x - ox] * a + 127) / 255);
+        }
+    }
+};
+
+Font::Font(const std::string& directory) : impl_(std::make_unique<Impl>()) {
+    if (FT_Init_FreeType(&impl_->library) != 0) {
+        impl_->library = nullptr;
+        error_ = "cannot start FreeType";
+    } else {
+        const char* files[2] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"};
+        for (int i = 0; i < 2; ++i) {
+            const std::string path = directory + "/" + files[i];
+            if (FT_New_Face(impl_->library, path.c_str(), 0, &impl_->faces[i]) != 0) {
+                impl_->faces[i] = nullptr;
+                error_ = "cannot load font " + path;
+            }
+        }
+    }
+    if (!error_.empty())
+        log::error("text will not be drawn: {}", error_);
+}
+
+Font::~Font() = default;
+
+Font& Font::shared() {
+    static Font font;
+    return font;
+}
+
+bool Font::ok() const {
+    return impl_->ok();
+}
+
+float Font::lineHeight(int size) {
+    return impl_->metricsFor(clampSize(size)).height;
+}
+float Font::ascender(int size) {
+    return impl_->metricsFor(clampSize(size)).ascender;
+}
+float Font::descender(int size) {
+    return impl_->metricsFor(clampSize(size)).descender;
+}
+
+float Font::advance(char32_t codepoint, int size, bool bold) {
+    return impl_->glyph(codepoint, clampSize(size), bold).advance;
+}
+
+float Font::measure(std::string_view utf8, int size, bool bold) {
+    return measure(std::vector<TextRun>{{std::string(utf8), {}, bold}}, size);
+}
+
+float Font::measure(const std::vector<TextRun>& runs, int size) {
+    const TextLayout l = layout(runs, size, 0.0f);
+    float w = 0;
+    for (const TextLine& line : l.lines)
+        w = std::max(w, line.width);
+    return w;
+}
+
+TextLayout Font::layout(const std::vector<TextRun>& runs, int size, float maxWidth,
+                        float lineSpacing) {
+    size = clampSize(size);
+    TextLayout out;
+    const Metrics& m = impl_->metricsFor(size);
+    out.lineHeight = m.height * (std::isfinite(lineSpacing) ? std::max(lineSpacing, 0.0f) : 1.0f);
+    out.ascender = m.ascender;
+    out.size = size;
+    const bool wrap = maxWidth > 0 && std::isfinite(maxWidth);
+
+    TextLine line;
+    float lineOrigin = 0; // pen position where the current line starts
+    float pen = 0;
+    size_t lastSpace = SIZE_MAX;
+    auto finish = [&](size_t end) {
+        line.count = end - line.first;
+        line.width = 0;
+        for (size_t i = line.first; i < end; ++i)
+            if (out.glyphs[i].codepoint != U' ')
+                line.width = std::max(line.width, out.glyphs[i].x + out.glyphs[i].advance);
+        out.lines.push_back(line);
+        line = TextLine{end};
+    };
+
+    for (uint32_t r = 0; r < runs.size(); ++r) {
+        for (char32_t cp : decodeUtf8(runs[r].text)) {
+            if (cp == U'\n') {
+                finish(out.glyphs.size());
+                lineOrigin = pen;
+                lastSpace = SIZE_MAX;
+                continue;
+            }
+            if (cp == U'\t')
+                cp = U' ';
+            if (cp < 0x20 || cp == 0x7f)
+                continue;
+            const float adv = impl_->glyph(cp, size, runs[r].bold).advance;
+            // Twice at most: first the last word moves down, then a word still too wide for
+            // the box is broken before this letter.
+            while (wrap && cp != U' ' && pen - lineOrigin + adv > maxWidth &&
+                   out.glyphs.size() > line.first) {
+                size_t breakAt = out.glyphs.size(); // break before this glyph
+                if (lastSpace != SIZE_MAX && lastSpace >= line.first)
+                    breakAt = lastSpace + 1; // move the last word down
+                finish(breakAt);
+                lineOrigin = breakAt < out.glyphs.size() ? out.glyphs[breakAt].x + lineOrigin : pen;
+                // Glyph x is stored relative to its line: rebase the moved word.
+                const float shift = breakAt < out.glyphs.size() ? out.glyphs[breakAt].x : 0.0f;
+                for (size_t i = breakAt; i < out.glyphs.size(); ++i)
+                    out.glyphs[i].x -= shift;
+                lastSpace = SIZE_MAX;
+            }
+            out.glyphs.push_back({cp, r, pen - lineOrigin, adv});
+            if (cp == U' ')
+                lastSpace = out.glyphs.size() - 1;
+            pen += adv;
+        }
+    }
+    finish(out.glyphs.size());
+    return out;
+}
+
+float Font::drawLine(RgbaImage& target, float x, float baseline, std::string_view utf8, int size,
+                     Rgba colour, bool bold, const IRect* clip) {
+    return drawRuns(target, x, baseline, {{std::string(utf8), colour, bold}}, size, clip);
+}
+
+float Font::drawRuns(RgbaImage& target, float x, float baseline, const std::vector<TextRun>& runs,
+                     int size, const IRect* clip) {
+    size = clampSize(size);
+    float pen = x;
+    for (const TextRun& run : runs)
+        for (char32_t cp : decodeUtf8(run.text)) {
+            if (cp < 0x20 || cp == 0x7f)
+                continue;
+            const Glyph& g = impl_->glyph(cp, size, run.bold);
+            impl_->draw(target, g, pen, baseline, run.colour, clip);
+            pen += g.advance;
+        }
+    return pen;
+}
+
+void Font::drawBox(RgbaImage& target, Rect box, const std::vector<TextRun>& runs,
+                   const TextStyle& style, const IRect* clip) {
+    const TextLayout l = layout(runs, style.size, style.wrap ? box.w : 0.0f, style.lineSpacing);
+    drawLayout(target, box, l, runs, style.hAlign, style.vAlign, clip);
+}
+
+void Font::drawLayout(RgbaImage& target, Rect box, const TextLayout& layout,
+                      const std::vector<TextRun>& runs, HAlign hAlign, VAlign vAlign,
+                      const IRect* clip) {
+    if (layout.lines.empty() || !ok())
+        return;
+    const float top = box.y + box.h;
+    const float spare = box.h - layout.height();
+    const float offset = vAlign == VAlign::Top      ? 0.0f
+                         : vAlign == VAlign::Middle ? spare / 2
+                                                    : spare;
+    const int size = clampSize(layout.size);
+    for (size_t li = 0; li < layout.lines.size(); ++li) {
+        const TextLine& line = layout.lines[li];
+        const float baseline =
+            std::round(top - offset - layout.ascender - float(li) * layout.lineHeight);
+        float x = box.x;
+        if (hAlign == HAlign::Center)
+            x += (box.w - line.width) / 2;
+        else if (hAlign == HAlign::Right)
+            x += box.w - line.width;
+        x = std::round(x);
+        for (size_t i = line.first; i < line.first + line.count; ++i) {
+            const PlacedGlyph& pg = layout.glyphs[i];
+            if (pg.codepoint == U' ' || pg.run >= runs.size())
+                continue;
+            const TextRun& run = runs[pg.run];
+            impl_->draw(target, impl_->glyph(pg.codepoint, size, run.bold), x + pg.x, baseline,
+                        run.colour, clip);
+        }
+    }
+}
+
+size_t Font::cachedGlyphs() const {
+    return impl_->glyphs.size();
+}
+
+} // namespace platform::render

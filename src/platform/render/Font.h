@@ -1,0 +1,100 @@
+#pragma once
+
+#include "platform/render/Image.h"
+#include "platform/render/RichText.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::render {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+    int size = 32; // pixel size of the em
+    HAlign hAlign = HAlign::Left;
+    VAlign vAlign = VAlign::Top;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+};
+
+// Glyphs placed by layout(): x is the pen position from the start of its line.
+struct PlacedGlyph {
+    char32_t codepoint;
+    uint32_t run; // index into the runs given to layout()
+    float x;
+    float advance;
+};
+
+struct TextLine {
+    size_t first = 0; // into TextLayout::glyphs
+    size_t count = 0;
+    float width = 0; // without trailing spaces
+};
+
+struct TextLayout {
+    std::vector<PlacedGlyph> glyphs;
+    std::vector<TextLine> lines;
+    float lineHeight = 0;
+    float ascender = 0;
+    int size = 0;
+    float height() const { return lineHeight * float(lines.size()); }
+};
+
+// Decodes UTF-8; malformed bytes become U+FFFD.
+std::u32string decodeUtf8(std::string_view text);
+
+// DejaVu Sans regular and bold through FreeType, with rendered glyphs cached per
+// (size, weight, codepoint). Coordinates are screen pixels, bottom-left origin, y up.
+// A font that failed to load measures and draws nothing (and says why in error()).
+class Font {
+public:
+    explicit Font(const std::string& directory = TALVERO_FONT_DIR);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // The process-wide font, loaded on first use.
+    static Font& shared();
+
+    bool ok() const;
+    const std::string& error() const { return error_; }
+
+    float lineHeight(int size);
+    float ascender(int size);  // baseline to top of the line
+    float descender(int size); // baseline to bottom of the line, positive
+    float advance(char32_t codepoint, int size, bool bold);
+    float measure(std::string_view utf8, int size, bool bold = false);
+    float measure(const std::vector<TextRun>& runs, int size);
+
+    // Lines broken at '\n' and, when maxWidth > 0, at spaces (a word wider than the box is
+    // broken between letters).
+    TextLayout layout(const std::vector<TextRun>& runs, int size, float maxWidth,
+                      float lineSpacing = 1.0f);
+
+    // One line from pen position x on the baseline; returns the pen position after it.
+    float drawLine(RgbaImage& target, float x, float baseline, std::string_view utf8, int size,
+                   Rgba colour, bool bold = false, const IRect* clip = nullptr);
+    float drawRuns(RgbaImage& target, float x, float baseline, const std::vector<TextRun>& runs,
+                   int size, const IRect* clip = nullptr);
+
+    // Lays the runs out in the box (wrapped to its width when style.wrap) and draws them aligned.
+    void drawBox(RgbaImage& target, Rect box, const std::vector<TextRun>& runs,
+                 const TextStyle& style, const IRect* clip = nullptr);
+    void drawLayout(RgbaImage& target, Rect box, const TextLayout& layout,
+                    const std::vector<TextRun>& runs, HAlign hAlign, VAlign vAlign,
+                    const IRect* clip = nullptr);
+
+    size_t cachedGlyphs() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::string error_;
+};
+
+} // namespace platform::render

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace platform::render {
+
+// Straight (not premultiplied) colour, each channel 0..1.
+struct Rgba {
+    float r = 0.0f;
+    float g = 0.0f;
+    float b = 0.0f;
+    float a = 1.0f;
+    friend bool operator==(const Rgba&, const Rgba&) = default;
+};
+
+// Integer rectangle in screen pixels: origin bottom-left, y up (x, y is the bottom-left corner).
+struct IRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    bool empty() const { return w <= 0 || h <= 0; }
+    friend bool operator==(const IRect&, const IRect&) = default;
+};
+
+// Float rectangle in screen pixels, same convention as IRect.
+struct Rect {
+    float x = 0.0f;
+    float y = 0.0f;
+    float w = 0.0f;
+    float h = 0.0f;
+};
+
+// Images are stored top row first (row 0 in memory is the TOP of the picture), as PNG and the
+// window want them. Screen coordinates everywhere else are bottom-left with y up, so screen row
+// y lives in memory row (height - 1 - y); use the helpers below rather than indexing by hand.
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels; // width * height * 4, top row first
+
+    RgbaImage() = default;
+    RgbaImage(int w, int h, uint8_t r = 0, uint8_t g = 0, uint8_t b = 0, uint8_t a = 255);
+    bool empty() const { return width <= 0 || height <= 0; }
+    // Pixel at screen coordinates (bottom-left origin); no bounds check.
+    uint8_t* at(int x, int y) { return &pixels[(size_t(height - 1 - y) * width + x) * 4]; }
+    const uint8_t* at(int x, int y) const {
+        return &pixels[(size_t(height - 1 - y) * width + x) * 4];
+    }
+    void fill(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
+};
+
+struct RgbImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels; // width * height * 3, top row first
+
+    RgbImage() = default;
+    RgbImage(int w, int h);
+    bool empty() const { return width <= 0 || height <= 0; }
+    uint8_t* at(int x, int y) { return &pixels[(size_t(height - 1 - y) * width + x) * 3]; }
+    const uint8_t* at(int x, int y) const {
+        return &pixels[(size_t(height - 1 - y) * width + x) * 3];
+    }
+};
+
+// Clips a rectangle (bottom-left coordinates) to an image of the given size.
+IRect clipRect(IRect r, int width, int height);
+
+// Reads the rectangle whose bottom-left corner is (x, y) in bottom-left-origin pixels, clipped to
+// the image, into an RGB image (alpha dropped). An empty intersection gives an empty image.
+RgbImage readRectRgb(const RgbaImage& src, int x, int y, int w, int h);
+
+} // namespace platform::render

@@ -1,0 +1,261 @@
+#include "platform/render/Raster.h"
+
+#include "platform/render/Blend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform::render {
+namespace {
+
+float wrap01(float v) {
+    const float f = v - std::floor(v);
+    return f >= 1.0f ? 0.0f : f; // floor of tiny negatives can round up to 1
+}
+
+int wrapIndex(float t, int n) {
+    if (!std::isfinite(t))
+        return 0;
+    return std::min(int(wrap01(t) * float(n)), n - 1);
+}
+
+const uint8_t* texel(const RgbaImage& img, int x, int yFromBottom) {
+    return &img.pixels[(size_t(img.height - 1 - yFromBottom) * img.width + x) * 4];
+}
+
+bool usable(const RgbaImage* img) {
+    return img && img->width > 0 && img->height > 0 &&
+           img->pixels.size() >= size_t(img->width) * img->height * 4;
+}
+
+// Edge function: twice the signed area of (a, b, p); positive when p is left of a->b.
+float edge(float ax, float ay, float bx, float by, float px, float py) {
+    return (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+}
+
+// Pixels exactly on an edge belong to the triangle only for its left and top edges, so
+// triangles sharing an edge draw each pixel once. For counter-clockwise (y up) winding a left
+// edge runs downwards and a top edge runs in -x.
+bool ownsEdge(float ax, float ay, float bx, float by) {
+    const float dx = bx - ax, dy = by - ay;
+    return dy < 0 || (dy == 0 && dx < 0);
+}
+
+} // namespace
+
+DepthBuffer::DepthBuffer(int w, int h) : width(std::max(w, 0)), height(std::max(h, 0)) {
+    depth.resize(size_t(width) * height);
+    clear();
+}
+
+void DepthBuffer::clear(float value) {
+    std::fill(depth.begin(), depth.end(), value);
+}
+
+Rgba lambertLight(const float n[3], const float l[3], Rgba lightColour, float intensity,
+                  Rgba ambient) {
+    const float nl = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    const float ll = std::sqrt(l[0] * l[0] + l[1] * l[1] + l[2] * l[2]);
+    float d = 0;
+    if (nl > 0 && ll > 0)
+        d = std::max(0.0f, (n[0] * l[0] + n[1] * l[1] + n[2] * l[2]) / (nl * ll));
+    const float k = d * intensity;
+    return {ambient.r + lightColour.r * k, ambient.g + lightColour.g * k,
+            ambient.b + lightColour.b * k, 1.0f};
+}
+
+void fillTriangle(RgbaImage& target, DepthBuffer& depth, const RasterVertex& a0,
+                  const RasterVertex& b0, const RasterVertex& c0, const SurfaceMaterial& m,
+                  Rgba light) {
+    if (target.empty() || depth.width != target.width || depth.height != target.height)
+        return;
+    const RasterVertex* v[3] = {&a0, &b0, &c0};
+    float area = edge(a0.x, a0.y, b0.x, b0.y, c0.x, c0.y);
+    if (!(std::fabs(area) > 0) || !std::isfinite(area))
+        return;
+    if (area < 0) {
+        std::swap(v[1], v[2]);
+        area = -area;
+    }
+    const RasterVertex &a = *v[0], &b = *v[1], &c = *v[2];
+    for (const RasterVertex* p : v)
+        if (!std::isfinite(p->z) || !std::isfinite(p->w) || p->w == 0)
+            return;
+
+    const blend::Span span =
+        blend::coveredPixels(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+                             std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}),
+                             std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}), target.width,
+                             target.height, nullptr);
+    if (span.empty())
+        return;
+
+    const bool own0 = ownsEdge(b.x, b.y, c.x, c.y); // edge opposite a
+    const bool own1 = ownsEdge(c.x, c.y, a.x, a.y);
+    const bool own2 = ownsEdge(a.x, a.y, b.x, b.y);
+    const bool textured = usable(m.texture);
+    const float invW[3] = {1.0f / a.w, 1.0f / b.w, 1.0f / c.w};
+    const float uw[3] = {a.u * invW[0], b.u * invW[1], c.u * invW[2]};
+    const float vw[3] = {a.v * invW[0], b.v * invW[1], c.v * invW[2]};
+    const float base[4] = {m.colour.r * light.r, m.colour.g * light.g, m.colour.b * light.b,
+                           m.colour.a * light.a};
+    const float invArea = 1.0f / area;
+
+    for (int y = span.y0; y < span.y1; ++y) {
+        const float py = float(y) + 0.5f;
+        uint8_t* px = target.at(span.x0, y);
+        float* dz = &depth.at(span.x0, y);
+        for (int x = span.x0; x < span.x1; ++x, px += 4, ++dz) {
+            const float pxc = float(x) + 0.5f;
+            const float w0 = edge(b.x, b.y, c.x, c.y, pxc, py);
+            const float w1 = edge(c.x, c.y, a.x, a.y, pxc, py);
+            const float w2 = edge(a.x, a.y, b.x, b.y, pxc, py);
+            if (w0 < 0 || w1 < 0 || w2 < 0 || (w0 == 0 && !own0) || (w1 == 0 && !own1) ||
+                (w2 == 0 && !own2))
+                continue;
+            const float l0 = w0 * invArea, l1 = w1 * invArea, l2 = w2 * invArea;
+            const float z = l0 * a.z + l1 * b.z + l2 * c.z;
+            if (!(z < *dz))
+                continue;
+            float col[4] = {base[0], base[1], base[2], base[3]};
+            if (textured) {
+                const float q = l0 * invW[0] + l1 * invW[1] + l2 * invW[2];
+                const float u = (l0 * uw[0] + l1 * uw[1] + l2 * uw[2]) / q;
+                const float tv = (l0 * vw[0] + l1 * vw[1] + l2 * vw[2]) / q;
+                const RgbaImage& t = *m.texture;
+                const uint8_t* s = texel(t, wrapIndex(u * m.scaleU + m.offsetU, t.width),
+                                         wrapIndex(tv * m.scaleV + m.offsetV, t.height));
+                for (int k = 0; k < 4; ++k)
+                    col[k] *= float(s[k]) / 255.0f;
+            }
+            const int alpha = blend::toByte(col[3]);
+            if (alpha == 0)
+                continue;
+            if (alpha == 255)
+                *dz = z;
+            blend::over(px, blend::toByte(col[0]), blend::toByte(col[1]), blend::toByte(col[2]),
+                        alpha);
+        }
+    }
+}
+
+void fillRect(RgbaImage& target, Rect r, Rgba colour, const IRect* clip) {
+    const blend::Span s =
+        blend::coveredPixels(r.x, r.y, r.w, r.h, target.width, target.height, clip);
+    const int a = blend::toByte(colour.a);
+    if (s.empty() || a == 0)
+        return;
+    const int cr = blend::toByte(colour.r), cg = blend::toByte(colour.g),
+              cb = blend::toByte(colour.b);
+    for (int y = s.y0; y < s.y1; ++y) {
+        uint8_t* p = target.at(s.x0, y);
+        for (int x = s.x0; x < s.x1; ++x, p += 4)
+            blend::over(p, cr, cg, cb, a);
+    }
+}
+
+namespace {
+
+// Whether the point (s, t) of the unit rectangle is inside the shown part of a fill.
+bool insideFill(const ImageDraw& d, float s, float t) {
+    const float amount = d.fillAmount;
+    switch (d.fillMethod) {
+    case FillMethod::None:
+        return true;
+    case FillMethod::Horizontal:
+        return d.fillOrigin == 1 ? s >= 1.0f - amount : s <= amount;
+    case FillMethod::Vertical:
+        return d.fillOrigin == 1 ? t >= 1.0f - amount : t <= amount;
+    case FillMethod::Radial360: {
+        const float dx = s - 0.5f, dy = t - 0.5f;
+        // Angle counter-clockwise from +x, then measured from the origin's direction.
+        static const float startAngle[4] = {-std::numbers::pi_v<float> / 2, 0.0f,
+                                            std::numbers::pi_v<float> / 2,
+                                            std::numbers::pi_v<float>};
+        float angle = std::atan2(dy, dx) - startAngle[std::clamp(d.fillOrigin, 0, 3)];
+        if (d.clockwise)
+            angle = -angle;
+        const float twoPi = 2 * std::numbers::pi_v<float>;
+        angle = std::fmod(angle, twoPi);
+        if (angle < 0)
+            angle += twoPi;
+        return angle <= amount * twoPi;
+    }
+    }
+    return true;
+}
+
+void sampleBilinear(const RgbaImage& t, float u, float v, float out[4]) {
+    // Clamped at the edges: a stretched UI image should not bleed its opposite border.
+    const float fx = std::clamp(u * float(t.width) - 0.5f, 0.0f, float(t.width - 1));
+    const float fy = std::clamp(v * float(t.height) - 0.5f, 0.0f, float(t.height - 1));
+    const int x0 = int(fx), y0 = int(fy);
+    const int x1 = std::min(x0 + 1, t.width - 1), y1 = std::min(y0 + 1, t.height - 1);
+    const float ax = fx - float(x0), ay = fy - float(y0);
+    const uint8_t* p00 = texel(t, x0, y0);
+    const uint8_t* p10 = texel(t, x1, y0);
+    const uint8_t* p01 = texel(t, x0, y1);
+    const uint8_t* p11 = texel(t, x1, y1);
+    for (int k = 0; k < 4; ++k) {
+        const float bottom = float(p00[k]) + (float(p10[k]) - float(p00[k])) * ax;
+        const float top = float(p01[k]) + (float(p11[k]) - float(p01[k])) * ax;
+        out[k] = (bottom + (top - bottom) * ay) / 255.0f;
+    }
+}
+
+} // namespace
+
+void drawImage(RgbaImage& target, const RgbaImage& src, Rect r, const ImageDraw& d,
+               const IRect* clip) {
+    if (!usable(&src) || !(r.w > 0) || !(r.h > 0))
+        return;
+    if (d.fillMethod != FillMethod::None && !(d.fillAmount > 0))
+        return;
+    const blend::Span s =
+        blend::coveredPixels(r.x, r.y, r.w, r.h, target.width, target.height, clip);
+    if (s.empty())
+        return;
+    for (int y = s.y0; y < s.y1; ++y) {
+        const float t = (float(y) + 0.5f - r.y) / r.h;
+        uint8_t* p = target.at(s.x0, y);
+        for (int x = s.x0; x < s.x1; ++x, p += 4) {
+            const float sx = (float(x) + 0.5f - r.x) / r.w;
+            if (!insideFill(d, sx, t))
+                continue;
+            const float u = d.uv.x + sx * d.uv.w;
+            const float v = d.uv.y + t * d.uv.h;
+            float c[4];
+            if (d.sampling == Sampling::Bilinear) {
+                sampleBilinear(src, u, v, c);
+            } else {
+                const int tx = std::clamp(int(std::floor(u * float(src.width))), 0, src.width - 1);
+                const int ty =
+                    std::clamp(int(std::floor(v * float(src.height))), 0, src.height - 1);
+                const uint8_t* q = texel(src, tx, ty);
+                for (int k = 0; k < 4; ++k)
+                    c[k] = float(q[k]) / 255.0f;
+            }
+            blend::over(p, blend::toByte(c[0] * d.tint.r), blend::toByte(c[1] * d.tint.g),
+                        blend::toByte(c[2] * d.tint.b), blend::toByte(c[3] * d.tint.a));
+        }
+    }
+}
+
+Rect aspectFit(float srcWidth, float srcHeight, Rect box) {
+    if (!(srcWidth > 0) || !(srcHeight > 0) || !(box.w > 0) || !(box.h > 0))
+        return {box.x + box.w / 2, box.y + box.h / 2, 0, 0};
+    const float k = std::min(box.w / srcWidth, box.h / srcHeight);
+    const float w = srcWidth * k, h = srcHeight * k;
+    return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+}
+
+Rect aspectFill(float srcWidth, float srcHeight, Rect box) {
+    if (!(srcWidth > 0) || !(srcHeight > 0) || !(box.w > 0) || !(box.h > 0))
+        return {box.x + box.w / 2, box.y + box.h / 2, 0, 0};
+    const float k = std::max(box.w / srcWidth, box.h / srcHeight);
+    const float w = srcWidth * k, h = srcHeight * k;
+    return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+}
+
+} // namespace platform::render

@@ -1,0 +1,165 @@
+#include "platform/render/Font.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::render {
+namespace {
+
+const Rgba kBlack{0, 0, 0, 1};
+
+// Bounding box of pixels that differ from white, in screen coordinates.
+struct Ink {
+    int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1, count = 0;
+};
+
+Ink inkOf(const RgbaImage& img) {
+    Ink ink;
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x)
+            if (img.at(x, y)[0] < 200) {
+                ink.x0 = std::min(ink.x0, x);
+                ink.y0 = std::min(ink.y0, y);
+                ink.x1 = std::max(ink.x1, x);
+                ink.y1 = std::max(ink.y1, y);
+                ++ink.count;
+            }
+    return ink;
+}
+
+class FontTest : public ::testing::Test {
+protected:
+    Font& font = Font::shared();
+    void SetUp() override { ASSERT_TRUE(font.ok()) << font.error(); }
+};
+
+TEST(Utf8, DecodesAndReplacesMalformedBytes) {
+    EXPECT_EQ(decodeUtf8("a\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80"), U"a\u00e9\u20ac\U0001F600");
+    EXPECT_EQ(decodeUtf8("a\xff"
+                         "b"),
+              U"a\ufffdb");
+    EXPECT_EQ(decodeUtf8("\xe2\x82"), U"\ufffd\ufffd"); // truncated sequence
+    EXPECT_EQ(decodeUtf8("\xc0\xaf"), U"\ufffd\ufffd"); // overlong form
+}
+
+TEST_F(FontTest, MeasuresWiderForLongerAndBolderText) {
+    const float a = font.measure("Window", 32);
+    EXPECT_GT(a, 50);
+    EXPECT_LT(a, 160);
+    EXPECT_GT(font.measure("Windows", 32), a);
+    EXPECT_GT(font.measure("Window", 32, true), a);
+    EXPECT_NEAR(font.measure("Window", 64), 2 * a, 4);
+    EXPECT_GT(font.lineHeight(32), 32);
+    EXPECT_LT(font.lineHeight(32), 48);
+}
+
+TEST_F(FontTest, LabelInkSitsOnTheBaselineFromThePen) {
+    RgbaImage img(200, 60, 255, 255, 255);
+    const float end = font.drawLine(img, 10, 20, "Hello", 24, kBlack);
+    const Ink ink = inkOf(img);
+    ASSERT_GT(ink.count, 50);
+    EXPECT_NEAR(ink.x0, 11, 2);      // 'H' has a small left bearing
+    EXPECT_EQ(ink.y0, 20);           // no descenders: ink starts on the baseline
+    EXPECT_NEAR(ink.y1, 20 + 17, 2); // cap height of DejaVu is 0.73 em
+    EXPECT_NEAR(float(ink.x1), end, 3);
+    EXPECT_NEAR(end - 10, font.measure("Hello", 24), 0.5);
+}
+
+TEST_F(FontTest, ClipRectKeepsInkInside) {
+    RgbaImage img(200, 60, 255, 255, 255);
+    const IRect clip{10, 0, 30, 60};
+    font.drawLine(img, 5, 20, "Hello world", 24, kBlack, false, &clip);
+    const Ink ink = inkOf(img);
+    ASSERT_GT(ink.count, 0);
+    EXPECT_GE(ink.x0, 10);
+    EXPECT_LE(ink.x1, 39);
+}
+
+TEST_F(FontTest, WrapsAtSpacesAndBreaksLongWords) {
+    const auto runs = parseRichText("one two three", kBlack);
+    const float width = font.measure("one two", 20) + 1;
+    const TextLayout l = font.layout(runs, 20, width);
+    ASSERT_EQ(l.lines.size(), 2u);
+    EXPECT_NEAR(l.lines[0].width, font.measure("one two", 20), 0.01);
+    EXPECT_EQ(l.glyphs[l.lines[1].first].codepoint, U't');
+    EXPECT_FLOAT_EQ(l.glyphs[l.lines[1].first].x, 0);
+
+    const TextLayout longWord = font.layout(parseRichText("abcdefghijkl", kBlack), 20, 40);
+    EXPECT_GT(longWord.lines.size(), 2u);
+    for (const TextLine& line : longWord.lines) {
+        EXPECT_LE(line.width, 40.0f);
+        EXPECT_GE(line.count, 1u);
+    }
+
+    EXPECT_EQ(font.layout(parseRichText("a\nb\n\nc", kBlack), 20, 0).lines.size(), 4u);
+}
+
+struct AlignCase {
+    HAlign h;
+    VAlign v;
+    int expectX0, expectX1; // ink must lie within [x0, x1] of the 300x200 box at (50, 40)
+    int expectY0, expectY1;
+};
+
+class FontBoxAlign : public ::testing::TestWithParam<AlignCase> {};
+
+TEST_P(FontBoxAlign, PlacesTheLabelInTheBox) {
+    Font& font = Font::shared();
+    ASSERT_TRUE(font.ok());
+    RgbaImage img(400, 300, 255, 255, 255);
+    TextStyle style;
+    style.size = 24;
+    style.hAlign = GetParam().h;
+    style.vAlign = GetParam().v;
+    font.drawBox(img, {50, 40, 300, 200}, parseRichText("Door <b>Frame</b>", kBlack), style);
+    const Ink ink = inkOf(img);
+    ASSERT_GT(ink.count, 50);
+    EXPECT_GE(ink.x0, GetParam().expectX0);
+    EXPECT_LE(ink.x1, GetParam().expectX1);
+    EXPECT_GE(ink.y0, GetParam().expectY0);
+    EXPECT_LE(ink.y1, GetParam().expectY1);
+}
+
+// The label is about 130 px wide and 28 px tall.
+INSTANTIATE_TEST_SUITE_P(
+    Alignments, FontBoxAlign,
+    ::testing::Values(AlignCase{HAlign::Left, VAlign::Top, 50, 200, 205, 240},
+                      AlignCase{HAlign::Center, VAlign::Middle, 125, 275, 120, 160},
+                      AlignCase{HAlign::Right, VAlign::Bottom, 200, 350, 40, 75}));
+
+TEST_F(FontTest, RunsDrawInTheirColours) {
+    RgbaImage img(300, 60, 255, 255, 255);
+    font.drawRuns(img, 5, 20,
+                  parseRichText("<color=red>III</color><color=blue>III</color>", kBlack), 30);
+    int red = 0, blue = 0;
+    for (size_t i = 0; i < img.pixels.size(); i += 4) {
+        const uint8_t* p = &img.pixels[i];
+        red += p[0] > 200 && p[1] < 60 && p[2] < 60;
+        blue += p[2] > 200 && p[0] < 60 && p[1] < 60;
+    }
+    EXPECT_GT(red, 20);
+    EXPECT_GT(blue, 20);
+}
+
+TEST_F(FontTest, CachesGlyphsAndSurvivesOddInput) {
+    RgbaImage img(50, 50);
+    font.drawLine(img, 0, 10, "ab", 20, kBlack);
+    const size_t cached = font.cachedGlyphs();
+    font.drawLine(img, 0, 10, "ab", 20, kBlack);
+    EXPECT_EQ(font.cachedGlyphs(), cached);
+    font.drawLine(img, -1e30f, 1e30f, "\xff\xfe", 100000, kBlack);
+    font.drawLine(img, 0, 0, "x", -5, kBlack);
+    font.drawBox(img, {0, 0, -10, 1e9f}, parseRichText("a b c", kBlack), TextStyle{});
+}
+
+TEST(FontLoad, MissingDirectoryIsAnErrorNotACrash) {
+    Font font("/nonexistent-font-dir");
+    EXPECT_FALSE(font.ok());
+    EXPECT_NE(font.error().find("DejaVuSans"), std::string::npos);
+    RgbaImage img(20, 20, 255, 255, 255);
+    font.drawLine(img, 0, 5, "x", 12, kBlack);
+    EXPECT_EQ(inkOf(img).count, 0);
+    EXPECT_EQ(font.measure("x", 12), 0);
+}
+
+} // namespace
+} // namespace platform::render
