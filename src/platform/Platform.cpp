@@ -1,9 +1,17 @@
 #include "platform/Platform.h"
 
 #include "platform/core/Engine.h"
+#include "platform/net/HttpClient.h"
 
 namespace platform {
 
-void installPlatform(Engine& engine) { (void)engine; }
+void installPlatform(Engine& engine) {
+    auto http = std::make_shared<net::HttpClient>();
+    engine.services().set<net::HttpClient>(http);
+    net::HttpClient* raw = http.get();
+    engine.addHook(FramePhase::Poll, [raw] { raw->poll(); });
+    engine.addActivityProbe([raw] { return raw->hasInFlight(); },
+                            [raw](int ms) { raw->waitForActivity(ms); });
+}
 
 } // namespace platform
