@@ -5,7 +5,10 @@
 #include "platform/core/Log.h"
 #include "platform/device/AppServices.h"
 #include "platform/io/Files.h"
+#include "platform/io/Settings.h"
 #include "platform/io/StoredPreferences.h"
+#include "services/ServiceSettings.h"
+#include "services/ServiceSetup.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -25,6 +28,15 @@ int main(int argc, char** argv) {
     const char* display = std::getenv("DISPLAY");
     bool headless = options->headless || !options->script.empty() || !display || !*display;
 
+    auto settingsPath = platform::io::resolveSettingsPath(
+        options->settings.empty() ? std::nullopt : std::optional<std::string_view>(options->settings));
+    auto settings = platform::io::loadSettings(settingsPath);
+    if (!settings.settings) {
+        std::cerr << "talvero: " << settings.error << "\n";
+        return 2;
+    }
+    talvero::services::ServiceSettings::set(*settings.settings);
+
     std::string dataDir = resolveDataDir(*options);
     platform::files::makeDirectories(dataDir);
     platform::files::makeDirectories(platform::files::join(dataDir, "gallery"));
@@ -39,6 +51,7 @@ int main(int argc, char** argv) {
     cfg.screenWidth = options->width;
     cfg.screenHeight = options->height;
     platform::Engine engine(std::move(cfg));
+    talvero::services::installWebServices(engine);
     registerAllScenes(engine.sceneRegistry());
 
     std::string first = options->scene.empty() ? "Splash" : options->scene;
