@@ -1,9 +1,12 @@
 #include "platform/Platform.h"
 
 #include "platform/core/Engine.h"
+#include "platform/render/SceneModule.h"
 
 namespace platform {
 
-void installPlatform(Engine& engine) { (void)engine; }
+void installPlatform(Engine& engine) {
+    installSceneModule(engine);
+}
 
 } // namespace platform
