@@ -101,11 +101,11 @@ void Animator::enter(AnimatorState& s) {
     applyEffects(s, 0);
 }
 
-void Animator::applyEffects(AnimatorState& s, float time) {
+void Animator::applyEffects(AnimatorState& s, double time) {
     for (auto& e : s.effects) {
         if (!e.apply || time < e.delay)
             continue;
-        float t = e.duration > 0 ? std::clamp((time - e.delay) / e.duration, 0.f, 1.f) : 1.f;
+        float t = e.duration > 0 ? std::clamp(float((time - e.delay) / e.duration), 0.f, 1.f) : 1.f;
         e.apply(object(), t);
     }
 }
@@ -117,7 +117,7 @@ float Animator::normalisedTime() const {
     float l = s->totalLength();
     if (l <= 0 || ended_)
         return 1;
-    return std::clamp(stateTime_ / l, 0.f, 1.f);
+    return std::clamp(float(stateTime_) / l, 0.f, 1.f);
 }
 
 bool Animator::getBool(const std::string& name) const {
@@ -135,9 +135,11 @@ void Animator::onEnabled() {
         play(defaultState_);
 }
 
-void Animator::everyFrame() { advance(float(engine().deltaTime()) * speed); }
+void Animator::everyFrame() { advance(engine().deltaTime() * speed); }
 
-void Animator::advance(float dt) {
+void Animator::advance(double dt) {
+    if (current_.empty() && !defaultState_.empty())
+        play(defaultState_);
     auto* s = state(current_);
     if (!s) {
         checkTransitions(false);
@@ -145,10 +147,10 @@ void Animator::advance(float dt) {
     }
     std::string entered = current_;
     if (!ended_ && dt > 0) {
-        float length = s->totalLength();
-        float before = stateTime_;
+        double length = s->totalLength();
         stateTime_ += dt;
-        if (stateTime_ >= length) {
+        // A hair of slack so sixty 1/60 s frames make one second.
+        if (stateTime_ >= length - 1e-6) {
             if (s->loop && length > 0) {
                 // Finish the lap, report its end, then carry on into the next lap.
                 applyEffects(*s, length);
@@ -156,10 +158,10 @@ void Animator::advance(float dt) {
                     s->onEnd(object());
                 if (current_ != entered)
                     return; // the callback changed the state
-                stateTime_ = std::fmod(stateTime_, length);
+                stateTime_ = std::max(0.0, stateTime_ - length);
                 applyEffects(*s, stateTime_);
             } else {
-                applyEffects(*s, std::max(length, before));
+                applyEffects(*s, length);
                 ended_ = true;
                 if (s->onEnd)
                     s->onEnd(object());

@@ -77,7 +77,7 @@ public:
     const std::string& currentState() const { return current_; }
     bool isInState(const std::string& name) const { return current_ == name; }
     // Seconds since the current state was entered (counting laps when looping).
-    float stateTime() const { return stateTime_; }
+    float stateTime() const { return float(stateTime_); }
     // 0..1 through the current state; 1 once it ended.
     float normalisedTime() const;
 
@@ -92,7 +92,7 @@ public:
     float speed = 1.f;
 
     // Advances by dt seconds (the frame does this with the scaled frame time).
-    void advance(float dt);
+    void advance(double dt);
 
     void onEnabled() override;
     void everyFrame() override;
@@ -100,7 +100,7 @@ public:
 
 private:
     void enter(AnimatorState& s);
-    void applyEffects(AnimatorState& s, float time);
+    void applyEffects(AnimatorState& s, double time);
     bool conditionHolds(const AnimatorTransition& t, bool ended);
     void checkTransitions(bool ended);
 
@@ -108,7 +108,7 @@ private:
     std::vector<AnimatorTransition> transitions_;
     std::string defaultState_;
     std::string current_;
-    float stateTime_ = 0;
+    double stateTime_ = 0; // double: frame times add up to whole seconds
     bool ended_ = false;
     std::map<std::string, bool> bools_;
     std::map<std::string, float> floats_;
