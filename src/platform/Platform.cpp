@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/net/HttpClient.h"
+#include "platform/render/SceneModule.h"
 
 namespace platform {
 
@@ -12,6 +13,7 @@ void installPlatform(Engine& engine) {
     engine.addHook(FramePhase::Poll, [raw] { raw->poll(); });
     engine.addActivityProbe([raw] { return raw->hasInFlight(); },
                             [raw](int ms) { raw->waitForActivity(ms); });
+    installSceneModule(engine);
 }
 
 } // namespace platform
