@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/net/HttpClient.h"
 #include "platform/render/SceneModule.h"
+#include "platform/ui/UiSystem.h"
 
 namespace platform {
 
@@ -14,6 +15,7 @@ void installPlatform(Engine& engine) {
     engine.addActivityProbe([raw] { return raw->hasInFlight(); },
                             [raw](int ms) { raw->waitForActivity(ms); });
     installSceneModule(engine);
+    ui::install(engine);
 }
 
 } // namespace platform
