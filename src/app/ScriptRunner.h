@@ -37,6 +37,8 @@ public:
     std::ostream& out;
     std::ostream& err;
     int line = 0;
+    // Set by a command that must not end with the usual frame (`frames 0`).
+    bool skipFrame = false;
 
     // One simulated frame; while outside work is pending it first waits up to 50 ms for it.
     void stepFrame();

@@ -41,14 +41,28 @@ int main(int argc, char** argv) {
     platform::Engine engine(std::move(cfg));
     registerAllScenes(engine.sceneRegistry());
 
+    std::string script;
+    if (!options->script.empty()) {
+        auto text = platform::files::readAll(options->script, 4u << 20);
+        if (!text) {
+            std::cerr << "cannot read script " << options->script << "\n";
+            return 1;
+        }
+        script = std::move(*text);
+    }
     std::string first = options->scene.empty() ? "Splash" : options->scene;
-    if (engine.sceneRegistry().contains(first))
+    // A script that begins with `load` picks its own first scene.
+    if (options->scene.empty() && scriptStartsWithLoad(script))
+        first.clear();
+    if (first.empty())
+        ;
+    else if (engine.sceneRegistry().contains(first))
         engine.loadSceneNow(first);
     else
         platform::log::error("scene \"{}\" is not in the build", first);
 
     if (!options->script.empty())
-        return runScript(engine, options->script, std::cout, std::cerr);
+        return runScriptText(engine, script, std::cout, std::cerr);
     // Without a script the headless run steps a few seconds and stops.
     for (int i = 0; i < 300 && !app->quitRequested(); ++i)
         engine.step();
