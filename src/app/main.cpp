@@ -54,12 +54,12 @@ int main(int argc, char** argv) {
     // A script that begins with `load` picks its own first scene.
     if (options->scene.empty() && scriptStartsWithLoad(script))
         first.clear();
-    if (first.empty())
-        ;
-    else if (engine.sceneRegistry().contains(first))
-        engine.loadSceneNow(first);
-    else
-        platform::log::error("scene \"{}\" is not in the build", first);
+    if (!first.empty()) {
+        if (engine.sceneRegistry().contains(first))
+            engine.loadSceneNow(first);
+        else
+            platform::log::error("scene \"{}\" is not in the build", first);
+    }
 
     if (!options->script.empty())
         return runScriptText(engine, script, std::cout, std::cerr);
