@@ -242,6 +242,9 @@ void UiSystem::update() {
         s->refreshTint();
 
     Input& in = engine_.input();
+    // Enter and exit come before the press and after the release of the same frame.
+    if (in.mouseDelta().sqrLength() > 0 || in.touchCount() > 0 || hovered_)
+        hover(in.touchCount() > 0 ? in.touch(0).position : in.mousePosition());
     if (in.touchCount() > 0) {
         for (const Touch& t : std::vector<Touch>(in.touches())) {
             bool known = pointers_.count(t.fingerId) != 0;
@@ -288,8 +291,6 @@ void UiSystem::update() {
             ++it;
         }
     }
-    if (in.mouseDelta().sqrLength() > 0 || in.touchCount() > 0 || hovered_)
-        hover(in.touchCount() > 0 ? in.touch(0).position : in.mousePosition());
     keys();
     std::erase_if(openDropdowns, [](const Handle<Dropdown>& d) { return !d || !d->isExpanded(); });
     for (auto& d : std::vector<Handle<Dropdown>>(openDropdowns))
