@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiSystem.h"
 
 #include <functional>
 #include <string>
