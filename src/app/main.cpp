@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     using namespace talvero::app;
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         std::cout << usage();
         return 0;
     }
-    const char* display = std::getenv("DISPLAY");
+    const char *display = std::getenv("DISPLAY");
     bool headless = options->headless || !options->script.empty() || !display || !*display;
 
     std::string dataDir = resolveDataDir(*options);
@@ -30,8 +30,9 @@ int main(int argc, char** argv) {
     platform::files::makeDirectories(platform::files::join(dataDir, "gallery"));
 
     platform::EngineConfig cfg;
-    cfg.clock = headless ? std::unique_ptr<platform::Clock>(std::make_unique<platform::SimClock>())
-                         : std::unique_ptr<platform::Clock>(std::make_unique<platform::RealClock>());
+    cfg.clock = headless
+                    ? std::unique_ptr<platform::Clock>(std::make_unique<platform::SimClock>())
+                    : std::unique_ptr<platform::Clock>(std::make_unique<platform::RealClock>());
     cfg.preferences = std::make_shared<platform::FilePreferences>(
         platform::files::join(dataDir, "preferences.json"));
     auto app = std::make_shared<platform::DesktopAppServices>(dataDir);

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-void installPlatform(Engine& engine) {
+void installPlatform(Engine &engine) {
     ui::install(engine);
 }
 
