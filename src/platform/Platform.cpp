@@ -4,6 +4,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/SceneModule.h"
+#include "platform/ui/UiSystem.h"
 
 namespace platform {
 
@@ -15,6 +16,7 @@ void installPlatform(Engine& engine) {
     engine.addActivityProbe([raw] { return raw->hasInFlight(); },
                             [raw](int ms) { raw->waitForActivity(ms); });
     installSceneModule(engine);
+    ui::install(engine);
     installRenderModule(engine);
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ui/Event.h"
+#include "platform/ui/Selectable.h"
+
+namespace platform {
+
+// Calls its click handlers when pressed and released over it while interactable.
+class Button : public Selectable {
+public:
+    Event<> onClick;
+
+    // Clicks as a finger would have, when interactable (tests and scripts prefer a real tap).
+    void click();
+    void pointerClick(const PointerInfo &) override { click(); }
+
+    std::unique_ptr<Component> cloneComponent() const override {
+        return std::make_unique<Button>(*this);
+    }
+};
+
+} // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/ui/Graphic.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// A run of rich text with one style.
+struct TextRun {
+    std::string text;
+    bool bold = false;
+    bool italic = false;
+    Color color;
+    bool hasColor = false; // else the label's colour
+    float size = 0;        // 0: the label's size
+};
+
+// Text in a rectangle. With richText, <b>..</b>, <i>..</i>, <color=#RRGGBB[AA]|name>..</color>
+// and <size=N>..</size> style runs; unknown tags show as written.
+class TextLabel : public Graphic {
+public:
+    std::string text;
+    float fontSize = 40;
+    Align alignment = Align::Left;
+    bool bold = false;
+    bool italic = false;
+    bool richText = false;
+    bool wrap = true;
+
+    TextLabel() { raycastTarget = false; }
+    explicit TextLabel(std::string t) : text(std::move(t)) { raycastTarget = false; }
+
+    // Runs to draw (one run when richText is off).
+    std::vector<TextRun> runs() const;
+    // The text without its tags (what a person reads).
+    std::string plainText() const;
+
+    std::unique_ptr<Component> cloneComponent() const override {
+        return std::make_unique<TextLabel>(*this);
+    }
+};
+
+// Parses rich text into runs; base gives the defaults.
+std::vector<TextRun> parseRichText(const std::string &text, const TextRun &base);
+bool parseColorName(const std::string &s, Color &out);
+
+} // namespace platform
