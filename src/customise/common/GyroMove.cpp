@@ -4,7 +4,9 @@
 
 namespace talvero {
 
-void GyroMove::beforeFirstFrame() { player = engine().findWithTag("Player"); }
+void GyroMove::beforeFirstFrame() {
+    player = engine().findWithTag("Player");
+}
 
 void GyroMove::everyFrame() {
     if (!player || !player->isAlive())

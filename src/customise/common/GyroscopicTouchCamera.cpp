@@ -22,7 +22,9 @@ const char* kNoCustomManagerWarning = "Custom Touch event manager is working but
                                       "useCustomTouchEventManager is set to false. Should it be "
                                       "true?";
 
-std::string text(Quat q) { return fmt::format("({:.5f}, {:.5f}, {:.5f}, {:.5f})", q.x, q.y, q.z, q.w); }
+std::string text(Quat q) {
+    return fmt::format("({:.5f}, {:.5f}, {:.5f}, {:.5f})", q.x, q.y, q.z, q.w);
+}
 
 const char* phaseName(platform::TouchPhase p) {
     switch (p) {
@@ -42,7 +44,9 @@ const char* phaseName(platform::TouchPhase p) {
 
 } // namespace
 
-void GyroscopicTouchCamera::initialise() { instance = this; }
+void GyroscopicTouchCamera::initialise() {
+    instance = this;
+}
 
 void GyroscopicTouchCamera::onEnabled() {
     log::debug("Enable gyro");
@@ -70,11 +74,13 @@ bool GyroscopicTouchCamera::WillQuaternionsGoTheLongWay(Quat q1, Quat q2) {
     return Quat::dot(q1, q2) >= 0;
 }
 
-Quat GyroscopicTouchCamera::InverseSignQuaternion(Quat q) { return {-q.x, -q.y, -q.z, -q.w}; }
+Quat GyroscopicTouchCamera::InverseSignQuaternion(Quat q) {
+    return {-q.x, -q.y, -q.z, -q.w};
+}
 
 Quat GyroscopicTouchCamera::MatchQuaternionSigns(Quat authoritive, Quat relative) {
     return WillQuaternionsGoTheLongWay(relative, authoritive) ? InverseSignQuaternion(relative)
-                                                               : relative;
+                                                              : relative;
 }
 
 Quat GyroscopicTouchCamera::UpdateSmoothedGyroscopicRotation() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/SceneObject.h"
 #include "customise/common/mouseRotate.h"
+#include "platform/core/SceneObject.h"
 
 namespace talvero {
 

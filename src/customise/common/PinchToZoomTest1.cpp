@@ -55,20 +55,16 @@ void PinchToZoomTest1::everyFrame() {
         isMousePressed = false;
 
     Vec3 s = parentObject->transform().localScale();
-    if (isMousePressed && !in.getMouseButtonUp(0)) {
-        if (in.touchCount() == 1 && in.touch(0).phase == TouchPhase::Moved &&
-            (s.x > MIN_SCALE || s.y > MIN_SCALE)) {
-            Vec2 d = in.touch(0).deltaPosition;
-            Vec3 p = transform().position() + Vec3{d.x, d.y, 0} * 0.1f;
-            transform().setPosition(limited(p));
-        }
+    bool panning = isMousePressed && !in.getMouseButtonUp(0) && in.touchCount() == 1 &&
+                   in.touch(0).phase == TouchPhase::Moved && (s.x > MIN_SCALE || s.y > MIN_SCALE);
+    if (panning) {
+        Vec2 d = in.touch(0).deltaPosition;
+        Vec3 p = transform().position() + Vec3{d.x, d.y, 0} * 0.1f;
+        transform().setPosition(limited(p));
         pinchCheck();
-        // A second finger lifted while the first stays down still ends the pinch.
-        pinchEnd();
         return;
     }
-    if (in.touchCount() == 1 && in.touch(0).phase == TouchPhase::Began &&
-        in.touch(0).tapCount == 2)
+    if (in.touchCount() == 1 && in.touch(0).phase == TouchPhase::Began && in.touch(0).tapCount == 2)
         resetView();
     pinchCheck();
     pinchEnd();

@@ -37,8 +37,12 @@ void pickAndPinch(platform::Engine& engine, platform::Handle<platform::SceneObje
 
 } // namespace
 
-void PinchZoom::everyFrame() { pickAndPinch(engine(), selectedObject); }
+void PinchZoom::everyFrame() {
+    pickAndPinch(engine(), selectedObject);
+}
 
-void ScaleWithCollider::everyFrame() { pickAndPinch(engine(), selectedObject); }
+void ScaleWithCollider::everyFrame() {
+    pickAndPinch(engine(), selectedObject);
+}
 
 } // namespace talvero

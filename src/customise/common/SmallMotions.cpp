@@ -77,7 +77,9 @@ void AutoRotate::everyFrame() {
     transform().rotate({RotateOnX ? s : 0, RotateOnY ? s : 0, RotateOnZ ? s : 0});
 }
 
-void ObjectRotation::everyFrame() { transform().rotate({1, 1, 1}); }
+void ObjectRotation::everyFrame() {
+    transform().rotate({1, 1, 1});
+}
 
 void Bilboard::beforeFirstFrame() {
     target = engine().find("Target_Billboard");

@@ -14,7 +14,9 @@ void SwipeRotationPlayer::beforeFirstFrame() {
     yaw = e.y;
 }
 
-void SwipeRotationPlayer::OnTouchBegan() { touch2Watch = currTouch; }
+void SwipeRotationPlayer::OnTouchBegan() {
+    touch2Watch = currTouch;
+}
 
 void SwipeRotationPlayer::OnTouchMoved() {
     for (const auto& t : engine().input().touches()) {

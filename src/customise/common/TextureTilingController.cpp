@@ -23,8 +23,7 @@ void TextureTilingController::everyFrame() {
 
 void TextureTilingController::UpdateTiling() {
     auto* r = object().getComponent<platform::Renderer>();
-    if (!r || !texture || texture->width() <= 0 || texture->height() <= 0 ||
-        textureToMeshZ == 0) {
+    if (!r || !texture || texture->width() <= 0 || texture->height() <= 0 || textureToMeshZ == 0) {
         platform::log::warning("TextureTilingController on {}: needs a renderer, a texture with "
                                "a size and a non-zero textureToMeshZ",
                                object().name());

@@ -23,13 +23,17 @@ TouchRecord allZeroRecord() {
     return r;
 }
 
-bool isDone(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
+bool isDone(TouchPhase p) {
+    return p == TouchPhase::Ended || p == TouchPhase::Canceled;
+}
 
 platform::Engine* engineOrNull() {
     return platform::Engine::exists() ? &platform::Engine::current() : nullptr;
 }
 
-platform::Camera* mainCamera() { return engineOrNull() ? platform::Camera::main() : nullptr; }
+platform::Camera* mainCamera() {
+    return engineOrNull() ? platform::Camera::main() : nullptr;
+}
 
 // Screen point at depth 0 mapped to the world, for the 2D queries.
 Vec2 worldPointOf(const platform::Camera& cam, Vec2 screen) {
@@ -94,8 +98,8 @@ TouchRecord TouchCreator::Begin(int setFingerId) {
 
 TouchRecord TouchCreator::Update(bool simulatePinch) {
     auto* e = engineOrNull();
-    float threshold = e ? platform::dragThresholdPixels(e->input())
-                        : platform::kDragThresholdReferencePixels;
+    float threshold =
+        e ? platform::dragThresholdPixels(e->input()) : platform::kDragThresholdReferencePixels;
     // The phase reflects the previous update's movement.
     touch_.phase =
         touch_.deltaPosition.length() > threshold ? TouchPhase::Moved : TouchPhase::Stationary;
@@ -177,7 +181,9 @@ float TouchHandler::PixelsPerUnit() {
     return 1.f;
 }
 
-float TouchHandler::UnitsToPixels(float units) { return units * PixelsPerUnit(); }
+float TouchHandler::UnitsToPixels(float units) {
+    return units * PixelsPerUnit();
+}
 
 std::vector<std::shared_ptr<TouchInstance>>
 TouchHandler::GetRayHit3D(const std::vector<int>& layerMask) {
@@ -534,14 +540,20 @@ Vec3 TouchInstance::ClosestPointOnRay(Vec3 o, Vec3 e, Vec3 p) {
 
 namespace TouchExtension {
 
-bool IsDone(TouchPhase phase) { return isDone(phase); }
+bool IsDone(TouchPhase phase) {
+    return isDone(phase);
+}
 
-float PixelsToTouchUnits(int pixels) { return PixelsToTouchUnits(float(pixels)); }
+float PixelsToTouchUnits(int pixels) {
+    return PixelsToTouchUnits(float(pixels));
+}
 float PixelsToTouchUnits(float pixels) {
     float f = TouchHandler::PixelsPerUnit();
     return f != 0 ? pixels / f : 0.f;
 }
-Vec2 PixelsToTouchUnits(Vec2 p) { return {PixelsToTouchUnits(p.x), PixelsToTouchUnits(p.y)}; }
+Vec2 PixelsToTouchUnits(Vec2 p) {
+    return {PixelsToTouchUnits(p.x), PixelsToTouchUnits(p.y)};
+}
 Vec3 PixelsToTouchUnits(Vec3 p) {
     return {PixelsToTouchUnits(p.x), PixelsToTouchUnits(p.y), PixelsToTouchUnits(p.z)};
 }
@@ -592,10 +604,18 @@ TouchHandler::directions GetDoubleSwipeDirection(const std::vector<TouchRecord>&
 void SetPinchDelay(const std::vector<TouchRecord>&, float pinchDelay) {
     TouchHandler::Pinch::pinchDelay = pinchDelay;
 }
-bool IsPinching(const std::vector<TouchRecord>&) { return TouchHandler::Pinch::active; }
-float GetPinchDistance(const std::vector<TouchRecord>&) { return TouchHandler::Pinch::distance; }
-float GetPinchRatio(const std::vector<TouchRecord>&) { return TouchHandler::Pinch::ratio; }
-TouchPhase GetPinchPhase(const std::vector<TouchRecord>&) { return TouchHandler::Pinch::phase; }
+bool IsPinching(const std::vector<TouchRecord>&) {
+    return TouchHandler::Pinch::active;
+}
+float GetPinchDistance(const std::vector<TouchRecord>&) {
+    return TouchHandler::Pinch::distance;
+}
+float GetPinchRatio(const std::vector<TouchRecord>&) {
+    return TouchHandler::Pinch::ratio;
+}
+TouchPhase GetPinchPhase(const std::vector<TouchRecord>&) {
+    return TouchHandler::Pinch::phase;
+}
 float GetPinchDistanceDelta(const std::vector<TouchRecord>&) {
     return TouchHandler::Pinch::deltaDistance();
 }

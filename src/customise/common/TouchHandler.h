@@ -113,8 +113,10 @@ public:
 
     static float PixelsPerUnit();
     static float UnitsToPixels(float units);
-    static std::vector<std::shared_ptr<TouchInstance>> GetRayHit3D(const std::vector<int>& layerMask);
-    static std::vector<std::shared_ptr<TouchInstance>> GetRayHit2D(const std::vector<int>& layerMask);
+    static std::vector<std::shared_ptr<TouchInstance>>
+    GetRayHit3D(const std::vector<int>& layerMask);
+    static std::vector<std::shared_ptr<TouchInstance>>
+    GetRayHit2D(const std::vector<int>& layerMask);
 
     // Back to the state of a fresh process (start-up of the harness between tests).
     static void resetSharedState();

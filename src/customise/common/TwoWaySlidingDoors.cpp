@@ -16,7 +16,9 @@ void approach(platform::Transform& t, Vec3 to, float step) {
 }
 } // namespace
 
-void TwoWaySlidingDoors::beforeFirstFrame() { slide1 = slide2 = false; }
+void TwoWaySlidingDoors::beforeFirstFrame() {
+    slide1 = slide2 = false;
+}
 
 void TwoWaySlidingDoors::everyFrame() {
     float step = float(engine().deltaTime()) * smooth;

@@ -10,7 +10,9 @@ namespace talvero {
 using platform::Vec2;
 using platform::Vec3;
 
-void Zoom::initialise() { cam = object().getComponent<platform::Camera>(); }
+void Zoom::initialise() {
+    cam = object().getComponent<platform::Camera>();
+}
 
 void Zoom::everyFrame() {
     if (engine().input().touchSupported)
@@ -24,8 +26,8 @@ void Zoom::handleTouch() {
     if (in.touchCount() == 2) {
         Vec2 p0 = in.touch(0).position, p1 = in.touch(1).position;
         if (wasZoomingLastFrame) {
-            float offset = Vec2::distance(p0, p1) -
-                           Vec2::distance(lastZoomPositions[0], lastZoomPositions[1]);
+            float offset =
+                Vec2::distance(p0, p1) - Vec2::distance(lastZoomPositions[0], lastZoomPositions[1]);
             ZoomCamera(offset, ZoomSpeedTouch);
         }
         lastZoomPositions = {p0, p1};
@@ -74,8 +76,7 @@ void Zoom::PanCamera(Vec3 n) {
 void Zoom::ZoomCamera(float offset, float speed) {
     if (!cam || offset == 0 || !std::isfinite(offset))
         return;
-    cam->fieldOfView =
-        std::clamp(cam->fieldOfView - offset * speed, ZoomBounds[0], ZoomBounds[1]);
+    cam->fieldOfView = std::clamp(cam->fieldOfView - offset * speed, ZoomBounds[0], ZoomBounds[1]);
 }
 
 } // namespace talvero

@@ -7,7 +7,9 @@
 namespace talvero {
 
 namespace {
-std::string text(platform::Vec3 e) { return fmt::format("({:.1f}, {:.1f}, {:.1f})", e.x, e.y, e.z); }
+std::string text(platform::Vec3 e) {
+    return fmt::format("({:.1f}, {:.1f}, {:.1f})", e.x, e.y, e.z);
+}
 } // namespace
 
 void gyroDemo::beforeFirstFrame() {

@@ -1,5 +1,5 @@
-#include "customise/common/GyroTouchEventManager.h"
 #include "customise/common/GyroscopicTouchCamera.h"
+#include "customise/common/GyroTouchEventManager.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,9 @@ Quat attitudeFor(Quat raw) {
     return {a.x, a.y, -a.z, -a.w};
 }
 
-float angleBetween(Quat a, Quat b) { return Quat::angle(a, b); }
+float angleBetween(Quat a, Quat b) {
+    return Quat::angle(a, b);
+}
 
 class OrbitCameraTest : public ::testing::Test {
 protected:

@@ -25,11 +25,21 @@ struct Step {
     Vec2 v;         // Down: position; Move: offset
     int frames = 0; // Wait
 };
-Step down(int f, float x, float y) { return {Step::Down, f, {x, y}, 0}; }
-Step move(int f, float dx, float dy) { return {Step::Move, f, {dx, dy}, 0}; }
-Step up(int f) { return {Step::Up, f, {}, 0}; }
-Step wait(int frames) { return {Step::Wait, 0, {}, frames}; }
-std::vector<Step> repeat(Step s, int n) { return std::vector<Step>(size_t(n), s); }
+Step down(int f, float x, float y) {
+    return {Step::Down, f, {x, y}, 0};
+}
+Step move(int f, float dx, float dy) {
+    return {Step::Move, f, {dx, dy}, 0};
+}
+Step up(int f) {
+    return {Step::Up, f, {}, 0};
+}
+Step wait(int frames) {
+    return {Step::Wait, 0, {}, frames};
+}
+std::vector<Step> repeat(Step s, int n) {
+    return std::vector<Step>(size_t(n), s);
+}
 std::vector<Step> join(std::initializer_list<std::vector<Step>> parts) {
     std::vector<Step> out;
     for (auto& p : parts)
@@ -83,10 +93,10 @@ public:
 struct GestureCase {
     std::string name;
     std::vector<Step> steps;
-    A action;         // of finger 0
-    D direction;      // of finger 0
-    bool pinching;    // after the sequence
-    int ratioSign;    // pinch ratio above (1), below (-1) or at (0) one
+    A action;      // of finger 0
+    D direction;   // of finger 0
+    bool pinching; // after the sequence
+    int ratioSign; // pinch ratio above (1), below (-1) or at (0) one
 };
 
 class GestureTable : public ::testing::TestWithParam<GestureCase>, public TouchFixture {};
@@ -119,8 +129,8 @@ std::vector<Step> swipe(float dx, float dy) {
 INSTANTIATE_TEST_SUITE_P(
     Gestures, GestureTable,
     ::testing::Values(
-        GestureCase{"Tap", join({{down(0, 500, 900)}, {wait(5)}, {up(0)}}), A::Tap, D::None,
-                    false, 0},
+        GestureCase{"Tap", join({{down(0, 500, 900)}, {wait(5)}, {up(0)}}), A::Tap, D::None, false,
+                    0},
         GestureCase{"LongPressWhileHeld", join({{down(0, 500, 900)}, {wait(36)}}), A::LongPress,
                     D::None, false, 0},
         GestureCase{"LongPressAfterRelease", join({{down(0, 500, 900)}, {wait(36)}, {up(0)}}),
@@ -129,9 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         GestureCase{"SwipeLeft", swipe(-100, 0), A::Swipe, D::Left, false, 0},
         GestureCase{"SwipeUp", swipe(0, 100), A::Swipe, D::Up, false, 0},
         GestureCase{"SwipeDown", swipe(0, -100), A::Swipe, D::Down, false, 0},
-        GestureCase{"SwipeStaysSwipeWhenSlow",
-                    join({swipe(100, 0), repeat(move(0, 1, 0), 5)}), A::Swipe, D::Right, false,
-                    0},
+        GestureCase{"SwipeStaysSwipeWhenSlow", join({swipe(100, 0), repeat(move(0, 1, 0), 5)}),
+                    A::Swipe, D::Right, false, 0},
         GestureCase{"Drag", join({{down(0, 500, 900)}, repeat(move(0, 10, 0), 10)}), A::Drag,
                     D::None, false, 0},
         GestureCase{"DiagonalTieHasNoDirection", swipe(80, 80), A::Swipe, D::None, false, 0},
