@@ -1,5 +1,7 @@
 #include "app/ScriptRunner.h"
 
+#include "app/AppCommands.h"
+
 #include "platform/core/Engine.h"
 #include "platform/io/Files.h"
 #include "platform/text/Text.h"
@@ -318,6 +320,7 @@ void ensureBuiltins() {
         return;
     done = true;
     registerBuiltins();
+    registerAppCommands();
 }
 
 void dumpTree(const SceneObject &o, int depth, std::ostream &out) {

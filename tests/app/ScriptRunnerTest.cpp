@@ -149,6 +149,13 @@ TEST_F(ScriptRunnerTest, OtherModulesAddCommands) {
     EXPECT_EQ(out.str(), "[two words|and the rest]\n");
 }
 
+TEST_F(ScriptRunnerTest, InputCommandsReachTheEngineAndBadOnesFail) {
+    EXPECT_EQ(run("load Login\ntouch 0 down 100 200\n"), 0);
+    EXPECT_EQ(world->input().touchCount(), 1);
+    EXPECT_EQ(run("gyro 1 2\n"), 1);
+    EXPECT_NE(err.str().find("line 1: expected gyro with valid arguments"), std::string::npos);
+}
+
 TEST(ScriptStart, LoadFirstSkipsTheFirstScene) {
     EXPECT_TRUE(talvero::app::scriptStartsWithLoad("# c\n\nload Menu 1\n"));
     EXPECT_FALSE(talvero::app::scriptStartsWithLoad("tap x\nload Menu 1\n"));
