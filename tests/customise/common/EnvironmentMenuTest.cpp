@@ -383,6 +383,14 @@ TEST(EnvironmentMenu, OtherButtonsStayInteractableInTheAluminiumWindowMenu) {
             << other;
 }
 
+TEST(EnvironmentMenu, TheLoaderTakesFurtherTapsWhileTheCustomiserLoads) {
+    MenuWorld w;
+    w.open("Live_MenuSelDoor");
+    ASSERT_TRUE(tap(w.world, "onKitchenDoorClicked"));
+    EXPECT_FALSE(tap(w.world, "onBathRoomDoorClicked"));
+    EXPECT_FALSE(w.flags()._BathroomSelectedDoor);
+}
+
 TEST(EnvironmentMenu, AMissingCustomiserSceneLeavesTheMenuUsable) {
     MenuWorld w;
     w.world->sceneRegistry() = {};
