@@ -168,8 +168,9 @@ TEST_P(WindowVisualisationBack, ReturnsToTheWindowMenuOnlyAfterContactOrAccount)
     if (w.tab) {
         ASSERT_TRUE(world->loadSceneNow("Live_MenuSel 1"));
         world.step();
-        if (std::string(w.tab).rfind("onInternational", 0) == 0)
+        if (std::string(w.tab).rfind("onInternational", 0) == 0) {
             ASSERT_TRUE(customise_testing::tap(world, "onLocateUsButtonClicked"));
+        }
         world.runFor(0.5);
         ASSERT_TRUE(customise_testing::tap(world, w.tab));
     }
