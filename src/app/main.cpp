@@ -1,9 +1,12 @@
+#include "app/DesktopTestScene.h"
+#include "app/DesktopWindow.h"
 #include "app/Options.h"
 #include "app/Scenes.h"
 #include "app/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/AppServices.h"
+#include "platform/io/DataFolder.h"
 #include "platform/io/Files.h"
 #include "platform/io/Settings.h"
 #include "platform/io/StoredPreferences.h"
@@ -53,7 +56,10 @@ int main(int argc, char **argv) {
     cfg.screenHeight = options->height;
     platform::Engine engine(std::move(cfg));
     talvero::services::installWebServices(engine);
+    platform::setDataFolder(engine, dataDir);
     registerAllScenes(engine.sceneRegistry());
+    if (const char *t = std::getenv("TALVERO_DESKTOP_TEST_SCENE"); t && *t)
+        registerDesktopTestScene(engine.sceneRegistry());
 
     std::string script;
     if (!options->script.empty()) {
@@ -77,6 +83,12 @@ int main(int argc, char **argv) {
 
     if (!options->script.empty())
         return runScriptText(engine, script, std::cout, std::cerr);
+    if (!headless) {
+        std::string windowError;
+        if (runDesktopWindow(engine, *app, windowError))
+            return 0;
+        platform::log::error("no window ({}); running headless", windowError);
+    }
     // Without a script the headless run steps a few seconds and stops.
     for (int i = 0; i < 300 && !app->quitRequested(); ++i)
         engine.step();

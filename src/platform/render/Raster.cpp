@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 namespace platform::render {
 namespace {
@@ -35,6 +37,25 @@ float edge(float ax, float ay, float bx, float by, float px, float py) {
 bool ownsEdge(float ax, float ay, float bx, float by) {
     const float dx = bx - ax, dy = by - ay;
     return dy < 0 || (dy == 0 && dx < 0);
+}
+
+// Runs fn(y0, y1) over row ranges; large areas are split into bands filled in parallel. Each
+// row is written by one band only, so the result is the same as one pass.
+template <typename Fn> void forRowBands(const blend::Span& s, Fn fn) {
+    const long long area = (long long)(s.x1 - s.x0) * (s.y1 - s.y0);
+    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    const int bands = area >= 200'000 && s.y1 - s.y0 >= 64 ? threads : 1;
+    if (bands == 1) {
+        fn(s.y0, s.y1);
+        return;
+    }
+    const int rows = s.y1 - s.y0;
+    std::vector<std::jthread> workers;
+    for (int i = 1; i < bands; ++i)
+        workers.emplace_back([&fn, &s, rows, i, bands] {
+            fn(s.y0 + rows * i / bands, s.y0 + rows * (i + 1) / bands);
+        });
+    fn(s.y0, s.y0 + rows / bands);
 }
 
 } // namespace
@@ -176,11 +197,13 @@ void fillRect(RgbaImage& target, Rect r, Rgba colour, const IRect* clip) {
         return;
     const int cr = blend::toByte(colour.r), cg = blend::toByte(colour.g),
               cb = blend::toByte(colour.b);
-    for (int y = s.y0; y < s.y1; ++y) {
-        uint8_t* p = target.at(s.x0, y);
-        for (int x = s.x0; x < s.x1; ++x, p += 4)
-            blend::over(p, cr, cg, cb, a);
-    }
+    forRowBands(s, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            uint8_t* p = target.at(s.x0, y);
+            for (int x = s.x0; x < s.x1; ++x, p += 4)
+                blend::over(p, cr, cg, cb, a);
+        }
+    });
 }
 
 namespace {
@@ -244,30 +267,33 @@ void drawImage(RgbaImage& target, const ImageView& src, Rect r, const ImageDraw&
         blend::coveredPixels(r.x, r.y, r.w, r.h, target.width, target.height, clip);
     if (s.empty())
         return;
-    for (int y = s.y0; y < s.y1; ++y) {
-        const float t = (float(y) + 0.5f - r.y) / r.h;
-        uint8_t* p = target.at(s.x0, y);
-        for (int x = s.x0; x < s.x1; ++x, p += 4) {
-            const float sx = (float(x) + 0.5f - r.x) / r.w;
-            if (!insideFill(d, sx, t))
-                continue;
-            const float u = d.uv.x + sx * d.uv.w;
-            const float v = d.uv.y + t * d.uv.h;
-            float c[4];
-            if (d.sampling == Sampling::Bilinear) {
-                sampleBilinear(src, u, v, c);
-            } else {
-                const int tx = std::clamp(int(std::floor(u * float(src.width))), 0, src.width - 1);
-                const int ty =
-                    std::clamp(int(std::floor(v * float(src.height))), 0, src.height - 1);
-                const uint8_t* q = texel(src, tx, ty);
-                for (int k = 0; k < 4; ++k)
-                    c[k] = float(q[k]) / 255.0f;
+    forRowBands(s, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            const float t = (float(y) + 0.5f - r.y) / r.h;
+            uint8_t* p = target.at(s.x0, y);
+            for (int x = s.x0; x < s.x1; ++x, p += 4) {
+                const float sx = (float(x) + 0.5f - r.x) / r.w;
+                if (!insideFill(d, sx, t))
+                    continue;
+                const float u = d.uv.x + sx * d.uv.w;
+                const float v = d.uv.y + t * d.uv.h;
+                float c[4];
+                if (d.sampling == Sampling::Bilinear) {
+                    sampleBilinear(src, u, v, c);
+                } else {
+                    const int tx =
+                        std::clamp(int(std::floor(u * float(src.width))), 0, src.width - 1);
+                    const int ty =
+                        std::clamp(int(std::floor(v * float(src.height))), 0, src.height - 1);
+                    const uint8_t* q = texel(src, tx, ty);
+                    for (int k = 0; k < 4; ++k)
+                        c[k] = float(q[k]) / 255.0f;
+                }
+                blend::over(p, blend::toByte(c[0] * d.tint.r), blend::toByte(c[1] * d.tint.g),
+                            blend::toByte(c[2] * d.tint.b), blend::toByte(c[3] * d.tint.a));
             }
-            blend::over(p, blend::toByte(c[0] * d.tint.r), blend::toByte(c[1] * d.tint.g),
-                        blend::toByte(c[2] * d.tint.b), blend::toByte(c[3] * d.tint.a));
         }
-    }
+    });
 }
 
 Rect aspectFit(float srcWidth, float srcHeight, Rect box) {

@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
+#include <thread>
 
 namespace platform {
 
@@ -119,9 +122,21 @@ SceneLight sceneLight(Engine& engine) {
     return l;
 }
 
+// What one camera draws, in drawing order, ready for the rasteriser.
+struct ScreenTriangle {
+    RasterVertex a, b, c;
+    uint32_t material;
+    Rgba light;
+};
+struct TriangleList {
+    std::vector<render::SurfaceMaterial> materials;
+    std::vector<ScreenTriangle> triangles;
+    std::vector<Vec4> clipScratch;
+};
+
 void drawRenderer(const Renderer& r, const Mat4& viewProjection, const Viewport& vp,
-                  const SceneLight& light, RgbaImage& out, DepthBuffer& depth,
-                  std::vector<Vec4>& clipScratch) {
+                  const SceneLight& light, TriangleList& list) {
+    auto& clipScratch = list.clipScratch;
     const Mesh& mesh = *r.mesh();
     const Mat4 model = r.transform().localToWorld();
     const Mat4 mvp = viewProjection * model;
@@ -153,6 +168,8 @@ void drawRenderer(const Renderer& r, const Mat4& viewProjection, const Viewport&
             sm.offsetV = material->textureOffset.y;
             unlit = material->unlit;
         }
+        const auto materialIndex = uint32_t(list.materials.size());
+        list.materials.push_back(sm);
         const auto& idx = mesh.submeshes[s];
         for (size_t t = 0; t + 2 < idx.size(); t += 3) {
             const uint32_t i0 = idx[t], i1 = idx[t + 1], i2 = idx[t + 2];
@@ -202,9 +219,42 @@ void drawRenderer(const Renderer& r, const Mat4& viewProjection, const Viewport&
                 lit.a = 1;
             }
             for (int k = 1; k + 1 < n; ++k)
-                render::fillTriangle(out, depth, sv[0], sv[k], sv[k + 1], sm, lit, &vp.clip);
+                list.triangles.push_back({sv[0], sv[k], sv[k + 1], materialIndex, lit});
         }
     }
+}
+
+void fillWords(uint8_t* p, size_t count, uint32_t word) {
+    for (size_t i = 0; i < count; ++i, p += 4)
+        std::memcpy(p, &word, 4);
+}
+
+// Horizontal bands of the viewport are filled in parallel: each pixel belongs to one band and
+// sees the triangles in the same order, so the picture does not depend on the thread count.
+void rasterise(const TriangleList& list, const IRect& clip, std::optional<uint32_t> clearColour,
+               RgbaImage& out, DepthBuffer& depth) {
+    auto band = [&](IRect b) {
+        for (int y = b.y; y < b.y + b.h; ++y) {
+            std::fill_n(&depth.at(b.x, y), b.w, std::numeric_limits<float>::infinity());
+            if (clearColour)
+                fillWords(out.at(b.x, y), size_t(b.w), *clearColour);
+        }
+        for (const ScreenTriangle& t : list.triangles)
+            render::fillTriangle(out, depth, t.a, t.b, t.c, list.materials[t.material], t.light,
+                                 &b);
+    };
+    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    const int bands = clip.h >= 64 ? threads : 1;
+    if (bands == 1) {
+        band(clip);
+        return;
+    }
+    std::vector<std::jthread> workers;
+    for (int i = 1; i < bands; ++i) {
+        const int y0 = clip.y + clip.h * i / bands, y1 = clip.y + clip.h * (i + 1) / bands;
+        workers.emplace_back([&band, &clip, y0, y1] { band({clip.x, y0, clip.w, y1 - y0}); });
+    }
+    band({clip.x, clip.y, clip.w, clip.h / bands});
 }
 
 bool translucent(const Renderer& r) {
@@ -288,22 +338,19 @@ void ScreenRenderer::drawCamera(Camera& camera, RgbaImage& out, DepthBuffer& dep
         out.height);
     if (vp.clip.empty())
         return;
-    for (int y = vp.clip.y; y < vp.clip.y + vp.clip.h; ++y) {
-        std::fill_n(&depth.at(vp.clip.x, y), vp.clip.w, std::numeric_limits<float>::infinity());
-        if (camera.clear != CameraClear::Colour)
-            continue;
+    std::optional<uint32_t> clear;
+    if (camera.clear == CameraClear::Colour) {
         const Color c = camera.clearColour;
         const uint8_t px[4] = {render::blend::toByte(c.r), render::blend::toByte(c.g),
                                render::blend::toByte(c.b), 255};
-        uint8_t* p = out.at(vp.clip.x, y);
-        for (int x = 0; x < vp.clip.w; ++x, p += 4)
-            std::copy_n(px, 4, p);
+        uint32_t word;
+        std::memcpy(&word, px, 4);
+        clear = word;
     }
-
     const Mat4 viewProjection = camera.viewProjection();
     const SceneLight light = sceneLight(engine_);
     const Mat4 view = camera.worldToCamera();
-    std::vector<Vec4> scratch;
+    TriangleList list;
     std::vector<std::pair<float, Renderer*>> later;
     for (Renderer* r : engine_.findComponents<Renderer>()) {
         if (!r->visible() || !r->mesh())
@@ -314,13 +361,14 @@ void ScreenRenderer::drawCamera(Camera& camera, RgbaImage& out, DepthBuffer& dep
             later.emplace_back(view.transformPoint((lo + hi) * 0.5f).z, r);
             continue;
         }
-        drawRenderer(*r, viewProjection, vp, light, out, depth, scratch);
+        drawRenderer(*r, viewProjection, vp, light, list);
     }
     // See-through surfaces last, far to near, so each blends over what is behind it.
     std::stable_sort(later.begin(), later.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (auto& [z, r] : later)
-        drawRenderer(*r, viewProjection, vp, light, out, depth, scratch);
+        drawRenderer(*r, viewProjection, vp, light, list);
+    rasterise(list, vp.clip, clear, out, depth);
 }
 
 void ScreenRenderer::drawScreen(RgbaImage& out) {
@@ -329,7 +377,7 @@ void ScreenRenderer::drawScreen(RgbaImage& out) {
     if (out.width != w || out.height != h)
         out = RgbaImage(w, h, 0, 0, 0, 255);
     else
-        out.fill(0, 0, 0, 255);
+        fillWords(out.pixels.data(), size_t(w) * size_t(h), 0xff000000u);
     if (depth_.width != w || depth_.height != h)
         depth_ = DepthBuffer(w, h);
 
