@@ -1,5 +1,6 @@
 #include "app/AppCommands.h"
 
+#include "app/CaptureCommand.h"
 #include "app/InputCommands.h"
 #include "app/ScriptRunner.h"
 
@@ -9,6 +10,14 @@
 namespace talvero::app {
 
 void registerAppCommands() {
+    addScriptCommand("capture", [](ScriptContext& ctx, ScriptArgs& a) {
+        std::string path, error;
+        if (!a.rest(path))
+            return ctx.fail("capture <file.png>", "no file");
+        if (!runCaptureCommand(ctx.engine, path, error))
+            return ctx.fail("a capture written to " + path, error);
+        return true;
+    });
     for (const char* name : {"touch", "drag", "pinch", "mouse", "wheel", "gyro", "gyro-rate"}) {
         std::string command = name;
         addScriptCommand(command, [command](ScriptContext& ctx, ScriptArgs& a) {

@@ -156,6 +156,19 @@ TEST_F(ScriptRunnerTest, InputCommandsReachTheEngineAndBadOnesFail) {
     EXPECT_NE(err.str().find("line 1: expected gyro with valid arguments"), std::string::npos);
 }
 
+TEST_F(ScriptRunnerTest, CaptureWritesThePngOfTheFrame) {
+    std::string path = ::testing::TempDir() + "runner-capture.png";
+    std::remove(path.c_str());
+    EXPECT_EQ(run("load Login\ncapture " + path + "\n"), 0) << err.str();
+    FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    unsigned char sig[8] = {};
+    EXPECT_EQ(std::fread(sig, 1, 8, f), 8u);
+    std::fclose(f);
+    EXPECT_EQ(sig[1], 'P');
+    EXPECT_EQ(run("capture " + path + "/under-a-file.png\n"), 1); // a file is no folder
+}
+
 TEST(ScriptStart, LoadFirstSkipsTheFirstScene) {
     EXPECT_TRUE(talvero::app::scriptStartsWithLoad("# c\n\nload Menu 1\n"));
     EXPECT_FALSE(talvero::app::scriptStartsWithLoad("tap x\nload Menu 1\n"));
