@@ -4,7 +4,7 @@
 
 namespace talvero {
 
-void registerAccountScenes(platform::SceneRegistry &registry) {
+void registerAccountScenes(platform::SceneRegistry& registry) {
     registry.add("Login-SignUp4", buildUserManagerScene);
     registry.add("SocialLogin", buildSocialLoginScene);
 }

@@ -12,15 +12,17 @@ std::string folded(std::string_view s) {
 }
 } // namespace
 
-StoreCountryCode &StoreCountryCode::asset() {
+StoreCountryCode& StoreCountryCode::asset() {
     static StoreCountryCode store;
     return store;
 }
 
-void CountryCodeHandler::initialise() { instance = this; }
+void CountryCodeHandler::initialise() {
+    instance = this;
+}
 
 void CountryCodeHandler::startUp() {
-    auto *holder = CountryCodes::countryCodes.get();
+    auto* holder = CountryCodes::countryCodes.get();
     if (!holder || holder->CountryCodesValue().empty())
         return;
     parseCountriesCode(holder->CountryCodesValue(), countriesCode);
@@ -31,12 +33,13 @@ void CountryCodeHandler::startUp() {
 
 platform::Routine CountryCodeHandler::LoadCountryCode() {
     // Rows of an open list are chosen by index: rebuild only once it is closed.
-    co_await platform::waitUntil([this] { return !_countryDropdown || !_countryDropdown->isExpanded(); });
+    co_await platform::waitUntil(
+        [this] { return !_countryDropdown || !_countryDropdown->isExpanded(); });
     co_await platform::endOfFrame();
     if (!_countryDropdown)
         co_return;
     auto options = _countryDropdown->options;
-    for (auto &entry : countriesCode.Countries) {
+    for (auto& entry : countriesCode.Countries) {
         entry.countryCode = shownText(entry);
         platform::log::debug("{}", entry.countryCode);
         const std::string key = folded(entry.countryCode);
@@ -51,12 +54,13 @@ platform::Routine CountryCodeHandler::LoadCountryCode() {
     }
     replaceOptionsKeepingCaption(std::move(options));
     _dropdownOptions.clear();
-    for (auto &o : _countryDropdown->options)
+    for (auto& o : _countryDropdown->options)
         _dropdownOptions.push_back(o.text);
     _storeCodes->_storeDropdownOptions = _dropdownOptions;
+    loaded_ = true;
 }
 
-void CountryCodeHandler::FilterDropdown(platform::InputField *input) {
+void CountryCodeHandler::FilterDropdown(platform::InputField* input) {
     platform::log::debug("enter in filter drop down");
     _storeCodes->_storeDropdownOptions = buildCountryOptions(countriesCode);
     _dropdownOptions = _storeCodes->_storeDropdownOptions;
@@ -69,7 +73,7 @@ platform::Routine CountryCodeHandler::UpdateDropDown(std::vector<std::string> ke
     if (!_countryDropdown)
         co_return;
     std::vector<platform::DropdownOption> options;
-    for (auto &t : kept)
+    for (auto& t : kept)
         options.push_back({t, std::nullopt});
     // The list stays open while the user types; closing it would take the search field's focus.
     replaceOptionsKeepingCaption(std::move(options));
@@ -80,7 +84,7 @@ platform::Routine CountryCodeHandler::UpdateDropDown(std::vector<std::string> ke
 
 void CountryCodeHandler::replaceOptionsKeepingCaption(
     std::vector<platform::DropdownOption> options) {
-    auto *dd = _countryDropdown;
+    auto* dd = _countryDropdown;
     std::string shown = dd->captionText ? dd->captionText->text : std::string();
     dd->options = std::move(options);
     int index = -1;
@@ -98,7 +102,7 @@ void CountryCodeHandler::replaceOptionsKeepingCaption(
     }
 }
 
-void CountryCodeHandler::CloseSearch(platform::InputField *input) {
+void CountryCodeHandler::CloseSearch(platform::InputField* input) {
     if (input)
         input->object().setActive(false);
     startUp();
@@ -116,8 +120,12 @@ void CountryCodeHandler::OnPointerClick() {
     _isSearchKeySelected = false;
 }
 
-void CountryCodeHandler::OnPointerDown() { platform::log::debug("country picker pressed"); }
+void CountryCodeHandler::OnPointerDown() {
+    platform::log::debug("country picker pressed");
+}
 
-void CountryCodeHandler::OnSelect() { platform::log::debug("country picker selected"); }
+void CountryCodeHandler::OnSelect() {
+    platform::log::debug("country picker selected");
+}
 
 } // namespace talvero

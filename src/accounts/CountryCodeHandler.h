@@ -16,22 +16,22 @@ public:
     std::string _countryCodes;
     static inline platform::Handle<CountryCodes> countryCodes;
 
-    const std::string &CountryCodesValue() const { return _countryCodes; }
+    const std::string& CountryCodesValue() const { return _countryCodes; }
     void initialise() override { countryCodes = this; }
 };
 
 // The picker's option texts, kept for the running process.
 struct StoreCountryCode {
     std::vector<std::string> _storeDropdownOptions;
-    static StoreCountryCode &asset();
+    static StoreCountryCode& asset();
 };
 
 // A searchable dial-code picker.
 class CountryCodeHandler : public platform::Behaviour {
 public:
-    platform::Dropdown *_countryDropdown = nullptr;
-    platform::InputField *_searchInputField = nullptr;
-    StoreCountryCode *_storeCodes = &StoreCountryCode::asset();
+    platform::Dropdown* _countryDropdown = nullptr;
+    platform::InputField* _searchInputField = nullptr;
+    StoreCountryCode* _storeCodes = &StoreCountryCode::asset();
     CountriesCode countriesCode;
     bool _isSearchKeySelected = false;
 
@@ -41,9 +41,14 @@ public:
 
     void initialise() override;
     void beforeFirstFrame() override { startUp(); }
+    // A panel hidden before the list loaded stopped the loading routine: load on showing.
+    void onEnabled() override {
+        if (!loaded_ && started())
+            startUp();
+    }
 
-    void FilterDropdown(platform::InputField *input);
-    void CloseSearch(platform::InputField *input);
+    void FilterDropdown(platform::InputField* input);
+    void CloseSearch(platform::InputField* input);
     void OnSelectInputField(bool selected);
     void OnPointerClick();
     void OnPointerDown();
@@ -56,6 +61,7 @@ private:
     // Replaces the options without changing what the caption shows: a search or a reload must
     // not pick a dial code the user did not choose.
     void replaceOptionsKeepingCaption(std::vector<platform::DropdownOption> options);
+    bool loaded_ = false;
 };
 
 } // namespace talvero

@@ -11,11 +11,13 @@
 namespace talvero {
 
 namespace {
-constexpr const char *kGoogleNotLogged = "Google is not logged.";
-constexpr const char *kFacebookNotLogged = "Facebook is not logged.";
+constexpr const char* kGoogleNotLogged = "Google is not logged.";
+constexpr const char* kFacebookNotLogged = "Facebook is not logged.";
 } // namespace
 
-platform::SocialSignIn &SocialLogin::social() { return platform::socialSignIn(engine()); }
+platform::SocialSignIn& SocialLogin::social() {
+    return platform::socialSignIn(engine());
+}
 
 void SocialLogin::beforeFirstFrame() {
     if (webClientId.empty())
@@ -28,25 +30,25 @@ void SocialLogin::beforeFirstFrame() {
 
 // ---- log and status
 
-void SocialLogin::WriteLog(const std::string &handler, const std::string &mes, int /*logType*/) {
+void SocialLogin::WriteLog(const std::string& handler, const std::string& mes, int /*logType*/) {
     ++cntLog;
     lstLog.push_back(fmt::format("{}. [{}] {}\n", cntLog, handler, mes));
     AddStatusText(mes);
     log.clear();
-    for (auto &l : lstLog)
+    for (auto& l : lstLog)
         log += l;
     if (logText)
         logText->text = log;
     platform::log::debug("[{}] {}", handler, mes);
 }
 
-void SocialLogin::AddStatusText(const std::string &text) {
+void SocialLogin::AddStatusText(const std::string& text) {
     ++cntStatus;
     if (screen_status.size() >= 5)
         screen_status.pop_front();
     screen_status.push_back(fmt::format("{}.{}", cntStatus, text));
     status.clear();
-    for (auto &l : screen_status)
+    for (auto& l : screen_status)
         status += "\n" + l;
     if (statusText)
         statusText->text = status;
@@ -68,26 +70,26 @@ void SocialLogin::ClearLog() {
 
 void SocialLogin::BtnGoogle_Click() {
     ClearLog();
-    for (auto *o : {btnBack, txtStatus, pnlGoogle})
+    for (auto* o : {btnBack, txtStatus, pnlGoogle})
         if (o)
             o->setActive(true);
-    for (auto *o : {pnlMenu, pnlFacebook, pnlTwitter, pnlLog})
+    for (auto* o : {pnlMenu, pnlFacebook, pnlTwitter, pnlLog})
         if (o)
             o->setActive(false);
 }
 
 void SocialLogin::BtnFacebook_Click() {
     ClearLog();
-    for (auto *o : {btnBack, txtStatus, pnlFacebook})
+    for (auto* o : {btnBack, txtStatus, pnlFacebook})
         if (o)
             o->setActive(true);
-    for (auto *o : {pnlMenu, pnlGoogle, pnlTwitter, pnlLog})
+    for (auto* o : {pnlMenu, pnlGoogle, pnlTwitter, pnlLog})
         if (o)
             o->setActive(false);
 }
 
 void SocialLogin::BtnBack_Click() {
-    for (auto *o : {btnBack, txtStatus, pnlTwitter, pnlGoogle, pnlFacebook})
+    for (auto* o : {btnBack, txtStatus, pnlTwitter, pnlGoogle, pnlFacebook})
         if (o)
             o->setActive(false);
     if (pnlMenu)
@@ -102,7 +104,9 @@ void SocialLogin::BtnBackLog_Click() {
     if (pnlLog)
         pnlLog->setActive(false);
 }
-void SocialLogin::BtnClearLog_Click() { ClearLog(); }
+void SocialLogin::BtnClearLog_Click() {
+    ClearLog();
+}
 
 // ---- Google
 
@@ -118,7 +122,7 @@ void SocialLogin::BtnGoogle_ManualInit_Click() {
     configuration = c;
 }
 
-void SocialLogin::googleSignIn(bool silently, const char *handler) {
+void SocialLogin::googleSignIn(bool silently, const char* handler) {
     if (!configuration) {
         WriteLog(handler, "Google is not init.");
         return;
@@ -134,7 +138,7 @@ void SocialLogin::googleSignIn(bool silently, const char *handler) {
     social().googleConfigure(*configuration);
     WriteLog(handler, silently ? "Login silently." : "Start login normal.");
     platform::Handle<SocialLogin> self(this);
-    platform::Engine *loop = &engine();
+    platform::Engine* loop = &engine();
     social().googleSignIn(silently, [self, loop](platform::GoogleSignInResult result) {
         loop->post([self, result = std::move(result)] {
             if (self)
@@ -143,14 +147,16 @@ void SocialLogin::googleSignIn(bool silently, const char *handler) {
     });
 }
 
-void SocialLogin::BtnGoogle_SignIn_Click() { googleSignIn(false, "BtnGoogle_SignIn_Click"); }
+void SocialLogin::BtnGoogle_SignIn_Click() {
+    googleSignIn(false, "BtnGoogle_SignIn_Click");
+}
 void SocialLogin::BtnGoogle_SignInSilently_Click() {
     googleSignIn(true, "BtnGoogle_SignInSilently_Click");
 }
 
-void SocialLogin::GoogleLoginHandler(const platform::GoogleSignInResult &task) {
+void SocialLogin::GoogleLoginHandler(const platform::GoogleSignInResult& task) {
     using Status = platform::GoogleSignInResult::Status;
-    const char *h = "GoogleLoginHandler";
+    const char* h = "GoogleLoginHandler";
     if (task.status == Status::Faulted) {
         WriteLog(h, "Login is faulted.");
         if (task.hasInnerError) {
@@ -169,7 +175,7 @@ void SocialLogin::GoogleLoginHandler(const platform::GoogleSignInResult &task) {
     WriteLog(h, "Login successed. Welcome " + task.user.displayName);
 }
 
-void SocialLogin::googleValue(const char *handler, const char *format, const std::string &value) {
+void SocialLogin::googleValue(const char* handler, const char* format, const std::string& value) {
     if (!googleUser)
         return WriteLog(handler, kGoogleNotLogged);
     WriteLog(handler, fmt::format(fmt::runtime(format), value));
@@ -183,7 +189,8 @@ void SocialLogin::BtnGoogle_DisplayName_Click() {
                 googleUser ? googleUser->displayName : "");
 }
 void SocialLogin::BtnGoogle_ImageUrl_Click() {
-    googleValue("BtnGoogle_ImageUrl_Click", "Image Url: {}.", googleUser ? googleUser->imageUrl : "");
+    googleValue("BtnGoogle_ImageUrl_Click", "Image Url: {}.",
+                googleUser ? googleUser->imageUrl : "");
 }
 void SocialLogin::BtnGoogle_EmailAddress_Click() {
     googleValue("BtnGoogle_EmailAddress_Click", "Email Address: {}.",
@@ -234,7 +241,7 @@ void SocialLogin::BtnFacebook_ManualInit_Click() {
 
 void SocialLogin::graphMe() {
     platform::Handle<SocialLogin> self(this);
-    social().facebookGraphGet("me", "email,name", [self](const platform::GraphResult &r) {
+    social().facebookGraphGet("me", "email,name", [self](const platform::GraphResult& r) {
         if (self)
             self->APICallBack(r);
     });
@@ -250,7 +257,7 @@ void SocialLogin::InitCallback() {
         graphMe();
 }
 
-std::string SocialLogin::fbMember(const char *member) const {
+std::string SocialLogin::fbMember(const char* member) const {
     if (!fbResult)
         return {};
     auto doc = nlohmann::json::parse(fbResult->rawResult, nullptr, false);
@@ -260,12 +267,14 @@ std::string SocialLogin::fbMember(const char *member) const {
     return it != doc.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-void SocialLogin::APICallBack(const platform::GraphResult &result) {
+void SocialLogin::APICallBack(const platform::GraphResult& result) {
     fbResult = result;
     WriteLog("APICallBack", fmt::format("FB Logged In. Welcome {}!", fbMember("name")));
 }
 
-void SocialLogin::OnHideUnity(bool appShown) { engine().setTimeScale(appShown ? 1 : 0); }
+void SocialLogin::OnHideUnity(bool appShown) {
+    engine().setTimeScale(appShown ? 1 : 0);
+}
 
 void SocialLogin::BtnFacebook_Login_Click() {
     if (!social().facebookInitialised())
@@ -273,14 +282,14 @@ void SocialLogin::BtnFacebook_Login_Click() {
     if (social().facebookLoggedIn())
         return WriteLog("BtnFacebook_Login_Click", "Facebook is logged.");
     platform::Handle<SocialLogin> self(this);
-    social().facebookLogInWithPublishPermissions(
-        {"publish_to_groups"}, [self](const platform::FacebookLoginResult &r) {
-            if (self)
-                self->OnFacebookAuthenticationFinished(r);
-        });
+    social().facebookLogInWithPublishPermissions({"publish_to_groups"},
+                                                 [self](const platform::FacebookLoginResult& r) {
+                                                     if (self)
+                                                         self->OnFacebookAuthenticationFinished(r);
+                                                 });
 }
 
-void SocialLogin::OnFacebookAuthenticationFinished(const platform::FacebookLoginResult &result) {
+void SocialLogin::OnFacebookAuthenticationFinished(const platform::FacebookLoginResult& result) {
     if (!result.loggedIn || !social().facebookLoggedIn())
         return WriteLog("OnFacebookAuthenticationFinished", "User cancelled login.");
     WriteLog("OnFacebookAuthenticationFinished", "Facebook login successed.");
@@ -305,22 +314,22 @@ void SocialLogin::BtnFacebook_Id_Click() {
 void SocialLogin::BtnFacebook_PhotoUrl_Click() {
     if (!social().facebookLoggedIn())
         return WriteLog("BtnFacebook_PhotoUrl_Click", kFacebookNotLogged);
-    WriteLog("BtnFacebook_PhotoUrl_Click",
-             "PhotoUrl: https://graph.facebook.com/" + social().facebookUserId() +
-                 "/picture?type=large&width=100&height=100");
+    WriteLog("BtnFacebook_PhotoUrl_Click", "PhotoUrl: https://graph.facebook.com/" +
+                                               social().facebookUserId() +
+                                               "/picture?type=large&width=100&height=100");
 }
 
 void SocialLogin::BtnFacebook_ShareLink_Click() {
     if (!social().facebookLoggedIn())
         return WriteLog("BtnFacebook_ShareLink_Click", kFacebookNotLogged);
     platform::Handle<SocialLogin> self(this);
-    social().facebookShareLink(shareLink, "", "", [self](const platform::FacebookShareResult &r) {
+    social().facebookShareLink(shareLink, "", "", [self](const platform::FacebookShareResult& r) {
         if (self)
             self->ShareLinkCallback(r);
     });
 }
 
-void SocialLogin::ShareLinkCallback(const platform::FacebookShareResult &result) {
+void SocialLogin::ShareLinkCallback(const platform::FacebookShareResult& result) {
     if (result.cancelled || !result.error.empty())
         return WriteLog("ShareLinkCallback", "ShareLink Error: " + result.error);
     if (result.postId.empty())
@@ -346,13 +355,13 @@ platform::Routine SocialLogin::SharePhoto() {
     }
     platform::Handle<SocialLogin> self(this);
     social().facebookGraphPostPhoto("me/photos", *bytes, "ScreenShot.png", "Welcome to Zolvane!",
-                                    [self](const platform::GraphResult &r) {
+                                    [self](const platform::GraphResult& r) {
                                         if (self)
                                             self->ShareScreenShotCallback(r);
                                     });
 }
 
-void SocialLogin::ShareScreenShotCallback(const platform::GraphResult &result) {
+void SocialLogin::ShareScreenShotCallback(const platform::GraphResult& result) {
     if (result.cancelled)
         return WriteLog("ShareScreenShotCallback", "User canceled photo sharing.");
     if (!result.error.empty())

@@ -14,15 +14,15 @@ namespace talvero {
 // A developer screen for trying Google and Facebook sign-in by hand.
 class SocialLogin : public platform::Behaviour {
 public:
-    platform::SceneObject *pnlMenu = nullptr;
-    platform::SceneObject *pnlGoogle = nullptr;
-    platform::SceneObject *pnlFacebook = nullptr;
-    platform::SceneObject *pnlTwitter = nullptr;
-    platform::SceneObject *pnlLog = nullptr;
-    platform::SceneObject *btnBack = nullptr;
-    platform::SceneObject *txtStatus = nullptr;
-    platform::TextLabel *logText = nullptr;    // shows `log`
-    platform::TextLabel *statusText = nullptr; // shows `status`
+    platform::SceneObject* pnlMenu = nullptr;
+    platform::SceneObject* pnlGoogle = nullptr;
+    platform::SceneObject* pnlFacebook = nullptr;
+    platform::SceneObject* pnlTwitter = nullptr;
+    platform::SceneObject* pnlLog = nullptr;
+    platform::SceneObject* btnBack = nullptr;
+    platform::SceneObject* txtStatus = nullptr;
+    platform::TextLabel* logText = nullptr;    // shows `log`
+    platform::TextLabel* statusText = nullptr; // shows `status`
 
     std::string webClientId;
     std::optional<platform::GoogleConfiguration> configuration;
@@ -52,7 +52,7 @@ public:
     void BtnGoogle_ManualInit_Click();
     void BtnGoogle_SignIn_Click();
     void BtnGoogle_SignInSilently_Click();
-    void GoogleLoginHandler(const platform::GoogleSignInResult &task);
+    void GoogleLoginHandler(const platform::GoogleSignInResult& task);
     void BtnGoogle_UserId_Click();
     void BtnGoogle_DisplayName_Click();
     void BtnGoogle_ImageUrl_Click();
@@ -63,31 +63,31 @@ public:
 
     void BtnFacebook_ManualInit_Click();
     void InitCallback();
-    void APICallBack(const platform::GraphResult &result);
+    void APICallBack(const platform::GraphResult& result);
     void OnHideUnity(bool appShown);
     void BtnFacebook_Login_Click();
-    void OnFacebookAuthenticationFinished(const platform::FacebookLoginResult &result);
+    void OnFacebookAuthenticationFinished(const platform::FacebookLoginResult& result);
     void BtnFacebook_DisplayName_Click();
     void BtnFacebook_Email_Click();
     void BtnFacebook_Id_Click();
     void BtnFacebook_PhotoUrl_Click();
     void BtnFacebook_ShareLink_Click();
-    void ShareLinkCallback(const platform::FacebookShareResult &result);
+    void ShareLinkCallback(const platform::FacebookShareResult& result);
     void BtnFacebook_SharePhoto_Click();
     platform::Routine SharePhoto();
-    void ShareScreenShotCallback(const platform::GraphResult &result);
+    void ShareScreenShotCallback(const platform::GraphResult& result);
     void BtnFacebook_Logout_Click();
 
-    void WriteLog(const std::string &handler, const std::string &mes, int logType = 0);
-    void AddStatusText(const std::string &text);
+    void WriteLog(const std::string& handler, const std::string& mes, int logType = 0);
+    void AddStatusText(const std::string& text);
     void ClearLog();
 
 private:
-    void googleSignIn(bool silently, const char *handler);
-    void googleValue(const char *handler, const char *format, const std::string &value);
-    std::string fbMember(const char *member) const;
+    void googleSignIn(bool silently, const char* handler);
+    void googleValue(const char* handler, const char* format, const std::string& value);
+    std::string fbMember(const char* member) const;
     void graphMe();
-    platform::SocialSignIn &social();
+    platform::SocialSignIn& social();
 };
 
 } // namespace talvero

@@ -13,15 +13,15 @@ using platform::ui::Place;
 using Handler = void (SocialLogin::*)();
 
 // A column of buttons, each named after its handler.
-void buttons(platform::Engine &engine, SceneObject &panel,
-             std::initializer_list<std::pair<const char *, Handler>> list, float top = 160) {
+void buttons(platform::Engine& engine, SceneObject& panel,
+             std::initializer_list<std::pair<const char*, Handler>> list, float top = 160) {
     float y = top;
-    for (auto &[name, h] : list) {
+    for (auto& [name, h] : list) {
         Handler m = h;
         platform::ui::button(
             panel, name,
             [&engine, m] {
-                if (auto *c = engine.findComponent<SocialLogin>(true))
+                if (auto* c = engine.findComponent<SocialLogin>(true))
                     (c->*m)();
             },
             Place::at(Align::Top, 0, -y, 860, 100), name);
@@ -30,9 +30,9 @@ void buttons(platform::Engine &engine, SceneObject &panel,
 }
 } // namespace
 
-void buildSocialLoginScene(platform::Engine &engine) {
+void buildSocialLoginScene(platform::Engine& engine) {
     namespace ui = platform::ui;
-    auto &root = ui::canvas(engine);
+    auto& root = ui::canvas(engine);
     SocialLogin s;
     s.pnlMenu = &ui::panel(root, "pnlMenu", Color::white());
     ui::label(*s.pnlMenu, "Title", "Social sign-in", Place::at(Align::Top, 0, -40, 900, 100), 56);
@@ -72,7 +72,7 @@ void buildSocialLoginScene(platform::Engine &engine) {
     ui::label(*s.pnlTwitter, "Text", "Twitter", Place::centre(800, 120), 48);
     s.pnlTwitter->setActive(false);
 
-    auto &status = ui::label(root, "txtStatus", "", Place::bottom(420, 0, 40), 36, Align::TopLeft);
+    auto& status = ui::label(root, "txtStatus", "", Place::bottom(420, 0, 40), 36, Align::TopLeft);
     s.txtStatus = &status.object();
     s.statusText = &status;
 
@@ -84,10 +84,10 @@ void buildSocialLoginScene(platform::Engine &engine) {
             1650);
     s.pnlLog->setActive(false);
 
-    auto &back = ui::button(
+    auto& back = ui::button(
         root, "btnBack",
         [&engine] {
-            if (auto *c = engine.findComponent<SocialLogin>(true))
+            if (auto* c = engine.findComponent<SocialLogin>(true))
                 c->BtnBack_Click();
         },
         Place::at(Align::TopLeft, 30, -30, 200, 100), "Back");

@@ -23,50 +23,54 @@ namespace {
 using platform::log::debug;
 using services::CallOutcome;
 
-constexpr const char *kLoginNetwork = "Please check your internet connection";
-constexpr const char *kLoginHttp = "Something went wrong, Please contact Admin";
-constexpr const char *kNetwork = "Please Check Your Internet Connection";
-constexpr const char *kHttp = "Something Went Wrong, Please Contact Admin";
-constexpr const char *kSelectCode = "Please select your Country Code";
-constexpr const char *kPasswordLength = "Password should be between 4 to 15 characters";
-constexpr const char *kCountryCodeShown = "Country Code*";
+constexpr const char* kLoginNetwork = "Please check your internet connection";
+constexpr const char* kLoginHttp = "Something went wrong, Please contact Admin";
+constexpr const char* kNetwork = "Please Check Your Internet Connection";
+constexpr const char* kHttp = "Something Went Wrong, Please Contact Admin";
+constexpr const char* kSelectCode = "Please select your Country Code";
+constexpr const char* kPasswordLength = "Password should be between 4 to 15 characters";
+constexpr const char* kCountryCodeShown = "Country Code*";
 // The repeating countdown call runs at the fixed time step.
 constexpr double kFixedStep = 0.02;
 
-void show(platform::SceneObject *o, bool on) {
+void show(platform::SceneObject* o, bool on) {
     if (o)
         o->setActive(on);
 }
 
-void setText(platform::TextLabel *label, const std::string &text) {
+void setText(platform::TextLabel* label, const std::string& text) {
     if (label)
         label->text = text;
 }
 
-void clear(platform::InputField *field) {
+void clear(platform::InputField* field) {
     if (field)
         field->setText("");
 }
 
-std::string textOf(const platform::InputField *field) { return field ? field->text() : ""; }
+std::string textOf(const platform::InputField* field) {
+    return field ? field->text() : "";
+}
 
-void setInteractable(platform::Button *b, bool on) {
+void setInteractable(platform::Button* b, bool on) {
     if (b)
         b->setInteractable(on);
 }
 
 // A panel is enabled and its group interactable together.
-void setPanel(platform::SceneObject *canvas, bool on) {
+void setPanel(platform::SceneObject* canvas, bool on) {
     if (!canvas)
         return;
     canvas->setActive(on);
-    if (auto *g = canvas->getComponent<platform::CanvasGroup>())
+    if (auto* g = canvas->getComponent<platform::CanvasGroup>())
         g->interactable = on;
 }
 
 } // namespace
 
-platform::SocialSignIn &UserManager::social() { return platform::socialSignIn(engine()); }
+platform::SocialSignIn& UserManager::social() {
+    return platform::socialSignIn(engine());
+}
 
 // ---- screen set-up
 
@@ -94,7 +98,7 @@ void UserManager::beforeFirstFrame() {
     show(otpPopup, false);
     _isOtpVerified = false;
     _istermsChecked = false;
-    const auto &prefs = Constant::Constants::prefs;
+    const auto& prefs = Constant::Constants::prefs;
     show(_mandatoryBack, prefs == "Window" || prefs == "Door" || prefs == "Profile");
 }
 
@@ -106,8 +110,8 @@ void UserManager::everyFrame() {
     applyButtonRule(resetPasswordPopup, newPasswordInput, savePassword);
 }
 
-void UserManager::applyButtonRule(platform::SceneObject *popup, platform::InputField *input,
-                                  platform::Button *button) {
+void UserManager::applyButtonRule(platform::SceneObject* popup, platform::InputField* input,
+                                  platform::Button* button) {
     if (!popup || !input || !button || !popup->activeInHierarchy())
         return;
     if (input->text().empty())
@@ -118,12 +122,12 @@ void UserManager::applyButtonRule(platform::SceneObject *popup, platform::InputF
 
 // ---- login
 
-bool UserManager::passwordLengthAccepted(const std::string &password) {
+bool UserManager::passwordLengthAccepted(const std::string& password) {
     auto n = platform::text::utf16Length(password);
     return n && *n >= 4 && *n <= 15;
 }
 
-void UserManager::showLoginError(const std::string &message) {
+void UserManager::showLoginError(const std::string& message) {
     setText(errormessage, message);
     show(loginerrorPanel, true);
 }
@@ -161,7 +165,7 @@ platform::Routine UserManager::CallLogin(std::string username, std::string passw
         co_return;
     }
     debug("Login Response");
-    const auto *reply = call->reply();
+    const auto* reply = call->reply();
     if (!reply) {
         platform::log::warning("login reply is not a login record");
         failed();
@@ -170,7 +174,7 @@ platform::Routine UserManager::CallLogin(std::string username, std::string passw
     if (reply->status) {
         engine().preferences().setString(services::userDataKey,
                                          services::userDataFromLogin(*reply));
-        const auto &prefs = Constant::Constants::prefs;
+        const auto& prefs = Constant::Constants::prefs;
         engine().loadScene(prefs == "Window"    ? "Live_MenuSel 1"
                            : prefs == "Door"    ? "Live_MenuSelDoor"
                            : prefs == "Profile" ? "MyProfile"
@@ -181,23 +185,27 @@ platform::Routine UserManager::CallLogin(std::string username, std::string passw
     failed();
 }
 
-void UserManager::onSocialSignupcanClicked(const SocialLoginUserData &user) {
+void UserManager::onSocialSignupcanClicked(const SocialLoginUserData& user) {
     startRoutine(CallLogin(user.email, user.id, user.name, "social"));
 }
 
-void UserManager::onSkipClicked() { engine().loadScene("Menu 1"); }
-void UserManager::onMandatoryBackClicked() { engine().loadScene("Menu 1"); }
+void UserManager::onSkipClicked() {
+    engine().loadScene("Menu 1");
+}
+void UserManager::onMandatoryBackClicked() {
+    engine().loadScene("Menu 1");
+}
 
 // ---- Facebook
 
 void UserManager::onFbClicked() {
     platform::Handle<UserManager> self(this);
     if (social().facebookInitialised()) {
-        social().facebookLogInWithReadPermissions(
-            {"public_profile", "email"}, [self](const platform::FacebookLoginResult &r) {
-                if (self)
-                    self->AuthCallback(r);
-            });
+        social().facebookLogInWithReadPermissions({"public_profile", "email"},
+                                                  [self](const platform::FacebookLoginResult& r) {
+                                                      if (self)
+                                                          self->AuthCallback(r);
+                                                  });
         return;
     }
     social().facebookInit(
@@ -218,9 +226,11 @@ void UserManager::InitCallback() {
         debug("Failed to Initialize the Facebook SDK");
 }
 
-void UserManager::OnHideUnity(bool appShown) { engine().setTimeScale(appShown ? 1 : 0); }
+void UserManager::OnHideUnity(bool appShown) {
+    engine().setTimeScale(appShown ? 1 : 0);
+}
 
-void UserManager::AuthCallback(const platform::FacebookLoginResult &result) {
+void UserManager::AuthCallback(const platform::FacebookLoginResult& result) {
     debug("result : {}", result.error);
     if (!social().facebookLoggedIn() || !result.loggedIn) {
         debug("User cancelled login.");
@@ -229,13 +239,13 @@ void UserManager::AuthCallback(const platform::FacebookLoginResult &result) {
     debug("Facebook login successed.");
     platform::Handle<UserManager> self(this);
     social().facebookGraphGet(social().facebookUserId(), "id,name,email",
-                              [self](const platform::GraphResult &r) {
+                              [self](const platform::GraphResult& r) {
                                   if (self)
                                       self->APICallBack(r);
                               });
 }
 
-void UserManager::APICallBack(const platform::GraphResult &result) {
+void UserManager::APICallBack(const platform::GraphResult& result) {
     // The raw answer carries the user's personal data: only its size is logged.
     debug("result ({} bytes)", result.rawResult.size());
     if (result.cancelled || !result.error.empty()) {
@@ -272,7 +282,7 @@ void UserManager::onGoogleClicked() {
         social().googleConfigure(*configuration);
     }
     platform::Handle<UserManager> self(this);
-    platform::Engine *loop = &engine();
+    platform::Engine* loop = &engine();
     social().googleSignIn(false, [self, loop](platform::GoogleSignInResult result) {
         // May run on the provider's thread: the screen is only touched on the frame loop.
         loop->post([self, result = std::move(result)] {
@@ -282,7 +292,7 @@ void UserManager::onGoogleClicked() {
     });
 }
 
-void UserManager::GoogleLoginHandler(const platform::GoogleSignInResult &task) {
+void UserManager::GoogleLoginHandler(const platform::GoogleSignInResult& task) {
     using Status = platform::GoogleSignInResult::Status;
     if (task.status == Status::Faulted) {
         debug("Login is faulted.");
@@ -308,23 +318,25 @@ void UserManager::GoogleLoginHandler(const platform::GoogleSignInResult &task) {
 
 // ---- dial codes
 
-std::string UserManager::CountryCode(const std::string &text) const {
+std::string UserManager::CountryCode(const std::string& text) const {
     if (text.empty()) {
         debug("country code: nothing chosen");
         return {};
     }
     debug("country code of {}", text);
-    auto *handler = CountryCodeHandler::instance.get();
+    auto* handler = CountryCodeHandler::instance.get();
     if (!handler)
         return {};
     const std::string key = platform::text::toLowerUtf8(platform::text::trim(text));
-    for (const auto &entry : handler->countriesCode.Countries)
-        if (platform::text::toLowerUtf8(platform::text::trim(entry.countryCode)) == key)
+    // The shown text, which the picker writes into `countryCode` once its list has loaded; a
+    // picker on a hidden panel may not have loaded it yet.
+    for (const auto& entry : handler->countriesCode.Countries)
+        if (platform::text::toLowerUtf8(platform::text::trim(shownText(entry))) == key)
             return entry.code;
     return {};
 }
 
-void UserManager::SearchCountry(platform::InputField *countryName) {
+void UserManager::SearchCountry(platform::InputField* countryName) {
     debug("search country : {}", textOf(countryName));
 }
 
@@ -333,7 +345,7 @@ void UserManager::SearchCountry(platform::InputField *countryName) {
 void UserManager::onSignupcanClicked() {
     setPanel(LoginCanvas, false);
     setPanel(SignUpCanvas, true);
-    for (auto *f : {signUpName, signUpUsername, signUpEmail, signUpPassword, phone})
+    for (auto* f : {signUpName, signUpUsername, signUpEmail, signUpPassword, phone})
         clear(f);
     _istermsChecked = true;
     if (_acceptTerms)
@@ -369,8 +381,12 @@ void UserManager::onAcceptTermsClicked() {
         _acceptTerms->sprite = _istermsChecked ? _acceptTermsCheckImg : _acceptTermsUncheckImg;
 }
 
-void UserManager::onTermsClicked() { show(_termsPopup, true); }
-void UserManager::onCloseTerms() { show(_termsPopup, false); }
+void UserManager::onTermsClicked() {
+    show(_termsPopup, true);
+}
+void UserManager::onCloseTerms() {
+    show(_termsPopup, false);
+}
 
 void UserManager::onVerifyClicked() {
     const std::string code = CountryCode(countryCode ? countryCode->text : "");
@@ -383,29 +399,31 @@ void UserManager::onVerifyClicked() {
     setText(errormessage2, "");
     clear(otpVerifyInput);
     setText(_otpResponseMessage, "");
-    startRoutine(CallOtp(code + textOf(phone), "registration", errormessage1, nextOTPBtn, false,
-                         false));
+    startRoutine(
+        CallOtp(code + textOf(phone), "registration", errormessage1, nextOTPBtn, false, false));
 }
 
 void UserManager::onSignUpResendOTPClicked() {
     const std::string code = CountryCode(countryCode ? countryCode->text : "");
     if (code.empty())
         return setText(errormessage1, kSelectCode);
-    startRoutine(CallOtp(code + textOf(phone), "registration", errormessage1, reEnterOTPBtn,
-                         false, true));
+    startRoutine(
+        CallOtp(code + textOf(phone), "registration", errormessage1, reEnterOTPBtn, false, true));
 }
 
 void UserManager::onVerifyOtpClicked() {
     startRoutine(VerifyOtp(textOf(otpVerifyInput), errormessage2, nextOTPBtn, false));
 }
 
-void UserManager::onSignUpOTPCloseClicked() { show(otpPopup, false); }
+void UserManager::onSignUpOTPCloseClicked() {
+    show(otpPopup, false);
+}
 
 void UserManager::onSignUpClicked() {
     const std::string name = textOf(signUpName), user = textOf(signUpUsername),
                       email = textOf(signUpEmail), password = textOf(signUpPassword),
                       number = textOf(phone);
-    const char *message = nullptr;
+    const char* message = nullptr;
     std::string code;
     if (name.empty())
         message = "Please enter your name";
@@ -495,7 +513,7 @@ void UserManager::onOTPPopupCloseButtonClicked() {
     show(resetPasswordPopup, false);
 }
 
-std::string UserManager::maskedNumber(const std::string &number) {
+std::string UserManager::maskedNumber(const std::string& number) {
     std::vector<char32_t> cps;
     if (!platform::text::decodeUtf8(number, cps))
         cps.assign(number.begin(), number.end());
@@ -515,8 +533,8 @@ std::string UserManager::maskedNumber(const std::string &number) {
 // ---- requests
 
 platform::Routine UserManager::CallOtp(std::string text1, std::string type,
-                                       platform::TextLabel *errorMessageField,
-                                       platform::Button *nextButton,
+                                       platform::TextLabel* errorMessageField,
+                                       platform::Button* nextButton,
                                        bool isForgotPasswordVerification, bool isResendClicked) {
     setInteractable(nextButton, false);
     debug("OTP request ({})", type);
@@ -531,7 +549,7 @@ platform::Routine UserManager::CallOtp(std::string text1, std::string type,
         }
         // The reply may carry the code itself: it is not logged.
         debug("Generate OTP Response");
-        const auto *reply = call->reply();
+        const auto* reply = call->reply();
         if (!reply) {
             platform::log::warning("OTP reply is not an OTP record");
             co_return;
@@ -560,7 +578,7 @@ platform::Routine UserManager::CallOtp(std::string text1, std::string type,
             co_return;
         }
         debug("Generate OTP Response");
-        const auto *reply = call->reply();
+        const auto* reply = call->reply();
         if (!reply) {
             platform::log::warning("OTP reply is not an OTP record");
             co_return;
@@ -580,8 +598,8 @@ platform::Routine UserManager::CallOtp(std::string text1, std::string type,
         StartCoundownTimer(kind);
 }
 
-platform::Routine UserManager::VerifyOtp(std::string text1, platform::TextLabel *errorMessageField,
-                                         platform::Button *nextButton,
+platform::Routine UserManager::VerifyOtp(std::string text1, platform::TextLabel* errorMessageField,
+                                         platform::Button* nextButton,
                                          bool isForgotPasswordVerification) {
     setInteractable(nextButton, false);
     auto call = services::webServices().verifyOtp(text1);
@@ -592,7 +610,7 @@ platform::Routine UserManager::VerifyOtp(std::string text1, platform::TextLabel 
         co_return;
     }
     debug("OTP Verification Response");
-    const auto *reply = call->reply();
+    const auto* reply = call->reply();
     if (!reply) {
         platform::log::warning("OTP check reply is not an OTP record");
         co_return;
@@ -629,16 +647,15 @@ platform::Routine UserManager::Register(std::string text1, std::string text2, st
     show(_signUpLoaderPanel, true);
     const std::string number(platform::text::trim(text5));
     debug("phn {}", maskedNumber(number));
-    auto call = services::webServices().registerUser(text1, text2, text3, text4, number,
-                                                     engine().appServices().deviceId(),
-                                                     DeviceType());
+    auto call = services::webServices().registerUser(
+        text1, text2, text3, text4, number, engine().appServices().deviceId(), DeviceType());
     co_await call;
     show(_signUpLoaderPanel, false);
     if (call->isNetworkError() || call->isHttpError()) {
         setText(errormessage1, call->isNetworkError() ? kNetwork : kHttp);
         co_return;
     }
-    const auto *reply = call->reply();
+    const auto* reply = call->reply();
     debug("respomse status {}", reply && reply->status);
     if (!reply) {
         platform::log::warning("registration reply is not a registration record");
@@ -653,7 +670,7 @@ platform::Routine UserManager::Register(std::string text1, std::string text2, st
 }
 
 platform::Routine UserManager::SetPassword(std::string text, std::string textMobile,
-                                           platform::Button *saveButton) {
+                                           platform::Button* saveButton) {
     setInteractable(saveButton, false);
     const std::string code =
         CountryCode(forgetPasswordCountryCode ? forgetPasswordCountryCode->text : "");
@@ -670,7 +687,7 @@ platform::Routine UserManager::SetPassword(std::string text, std::string textMob
         co_return;
     }
     debug("New Password response");
-    const auto *reply = call->reply();
+    const auto* reply = call->reply();
     if (!reply) {
         platform::log::warning("password reset reply is not a reset record");
         co_return;
@@ -696,10 +713,10 @@ std::string UserManager::countdownText(double secondsLeft) {
     return fmt::format("{:02}:{:02}", total / 60, total % 60);
 }
 
-void UserManager::StartCoundownTimer(const std::string &text) {
+void UserManager::StartCoundownTimer(const std::string& text) {
     const bool forgot = text == "forgot_password";
-    platform::TextLabel *label = forgot ? timerText : timerTextSignUp;
-    platform::Button *resend = forgot ? resendOTP : reEnterOTPBtn;
+    platform::TextLabel* label = forgot ? timerText : timerTextSignUp;
+    platform::Button* resend = forgot ? resendOTP : reEnterOTPBtn;
     if (!label)
         return;
     timerStarted = true;
@@ -720,7 +737,7 @@ void UserManager::StartCoundownTimer(const std::string &text) {
     }
 }
 
-void UserManager::updateCountdown(platform::TextLabel *label, platform::Button *resend) {
+void UserManager::updateCountdown(platform::TextLabel* label, platform::Button* resend) {
     if (!label)
         return;
     if (time > 0) {
@@ -734,7 +751,11 @@ void UserManager::updateCountdown(platform::TextLabel *label, platform::Button *
         show(&resend->object(), true);
 }
 
-void UserManager::UpdateTimer() { updateCountdown(timerText, resendOTP); }
-void UserManager::UpdateTimerSignUp() { updateCountdown(timerTextSignUp, reEnterOTPBtn); }
+void UserManager::UpdateTimer() {
+    updateCountdown(timerText, resendOTP);
+}
+void UserManager::UpdateTimerSignUp() {
+    updateCountdown(timerTextSignUp, reEnterOTPBtn);
+}
 
 } // namespace talvero

@@ -33,14 +33,14 @@ protected:
         world->services().set<platform::SocialSignIn>(social);
         services::webServices().setFormTimeout(std::chrono::milliseconds(3000));
         registerAccountScenes(world->sceneRegistry());
-        for (const char *name : {"Menu 1", "Live_MenuSel 1", "Live_MenuSelDoor", "MyProfile"})
-            world->sceneRegistry().add(name, [name](platform::Engine &e) {
+        for (const char* name : {"Menu 1", "Live_MenuSel 1", "Live_MenuSelDoor", "MyProfile"})
+            world->sceneRegistry().add(name, [name](platform::Engine& e) {
                 e.createObject(std::string("stand-in ") + name);
             });
     }
     void TearDown() override { social->join(); }
 
-    static void useBaseUrl(const std::string &url) {
+    static void useBaseUrl(const std::string& url) {
         platform::io::Settings s;
         s.base_url = url;
         s.service_credentials = "dummy-user:dummy-pass";
@@ -57,15 +57,15 @@ protected:
         ASSERT_NE(um, nullptr);
     }
 
-    platform::SceneObject &object(const std::string &path) {
-        auto *o = world->findIncludingInactive(path);
+    platform::SceneObject& object(const std::string& path) {
+        auto* o = world->findIncludingInactive(path);
         EXPECT_NE(o, nullptr) << path;
         return *o;
     }
 
     // Presses a control as a finger does; fails when a user could not press it.
-    void tap(const std::string &path) {
-        auto &o = object(path);
+    void tap(const std::string& path) {
+        auto& o = object(path);
         auto check = platform::ui::checkTap(*world, o);
         ASSERT_EQ(check.problem, platform::ui::TapProblem::None)
             << path << ": " << platform::ui::describe(check.problem) << " by "
@@ -76,20 +76,20 @@ protected:
         world.step();
     }
 
-    void type(const std::string &path, const std::string &text) {
+    void type(const std::string& path, const std::string& text) {
         tap(path);
-        auto *field = object(path).getComponent<platform::InputField>();
+        auto* field = object(path).getComponent<platform::InputField>();
         ASSERT_NE(field, nullptr) << path;
         field->setText("");
         field->typeCharacters(text);
         world.step();
     }
 
-    std::string text(const std::string &path) {
-        auto *l = object(path).getComponent<platform::TextLabel>();
+    std::string text(const std::string& path) {
+        auto* l = object(path).getComponent<platform::TextLabel>();
         return l ? l->plainText() : "";
     }
-    bool shown(const std::string &path) { return object(path).activeInHierarchy(); }
+    bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
 
     bool waitForRequests(size_t n) {
         return world.runUntil([&] { return peer.requests().size() >= n; }, 600);
@@ -101,19 +101,19 @@ protected:
     }
 
     // Picks the dial-code entry with this shown text in a picker.
-    void chooseDialCode(const std::string &picker, const std::string &shownText) {
+    void chooseDialCode(const std::string& picker, const std::string& shownText) {
         world.step(2);
         tap(picker + "/_countryDropdown");
-        auto *dd = object(picker + "/_countryDropdown").getComponent<platform::Dropdown>();
+        auto* dd = object(picker + "/_countryDropdown").getComponent<platform::Dropdown>();
         ASSERT_NE(dd, nullptr);
         int index = -1;
         for (size_t i = 0; i < dd->options.size(); ++i)
             if (dd->options[i].text == shownText)
                 index = int(i);
         ASSERT_GE(index, 0) << shownText;
-        auto *list = dd->listObject();
+        auto* list = dd->listObject();
         ASSERT_NE(list, nullptr);
-        auto *row = list->findDescendant("Item " + std::to_string(index));
+        auto* row = list->findDescendant("Item " + std::to_string(index));
         ASSERT_NE(row, nullptr);
         // The list scrolls; a chosen row is pressed through its button as a finger would.
         row->getComponent<platform::Button>()->click();
@@ -123,11 +123,11 @@ protected:
     testing_support::TestWorld world;
     peer::LoopbackPeer peer;
     std::shared_ptr<testing_support::SocialSignInDouble> social;
-    UserManager *um = nullptr;
+    UserManager* um = nullptr;
 };
 
-inline std::string formValue(const peer::RecordedRequest &q, const std::string &name) {
-    for (auto &[k, v] : q.form)
+inline std::string formValue(const peer::RecordedRequest& q, const std::string& name) {
+    for (auto& [k, v] : q.form)
         if (k == name)
             return v;
     return "<absent>";

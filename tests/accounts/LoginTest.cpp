@@ -6,7 +6,7 @@ namespace talvero::test {
 namespace {
 
 struct LoginCase {
-    const char *label;
+    const char* label;
     std::string email;
     std::string password;
     std::string message; // empty: the login request is sent
@@ -15,7 +15,7 @@ struct LoginCase {
 class LoginChecks : public AccountsTest, public ::testing::WithParamInterface<LoginCase> {};
 
 TEST_P(LoginChecks, ShowTheFirstFailingMessageOrSend) {
-    const auto &c = GetParam();
+    const auto& c = GetParam();
     openScreen();
     type("loginEmail", c.email);
     type("loginPassword", c.password);
@@ -49,8 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoginCase{"TwoUnitsMakeFour", "john@talvero.com", "ab" + kFace, ""},
         LoginCase{"TwoUnitsMakeSixteen", "john@talvero.com", "abcdefghijklmn" + kFace, kLength},
         LoginCase{"TrailingLineBreakInEmail", "john@talvero.com\n", "abcd", ""}),
-    [](const auto &info) { return std::string(info.param.label); });
-
+    [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
 } // namespace talvero::test
@@ -74,7 +73,7 @@ TEST_F(Login, SendsTheFormWithTheAppScopedDeviceId) {
     signIn();
     auto requests = peer.requests();
     ASSERT_EQ(requests.size(), 1u);
-    const auto &q = requests[0];
+    const auto& q = requests[0];
     EXPECT_EQ(q.path, "/apitalvero/services/login");
     EXPECT_EQ(q.form, (peer::Pairs{{"username", "john@talvero.com"},
                                    {"password", "s3cretPass"},
@@ -117,7 +116,7 @@ TEST_F(Login, UnreadableReplyLeavesTheScreenWithItsLoaderHidden) {
     EXPECT_EQ(world->sceneName(), "Login-SignUp4");
 }
 
-constexpr const char *kReply =
+constexpr const char* kReply =
     R"({"status":true,"message":"ok","key":"k-1","extra":"dropped","userdetail":{"user_id":"7",)"
     R"("user_name":"john","name":"John","user_email":"john@talvero.com","user_phone":"+919812345678",)"
     R"("file_path":"","windows":[],"doors":[],"token":"dropped too"}})";
@@ -132,8 +131,8 @@ TEST_F(Login, SuccessStoresOnlyTheRecordMembers) {
 }
 
 struct Target {
-    const char *prefs;
-    const char *scene;
+    const char* prefs;
+    const char* scene;
     bool backShown;
 };
 class LoginTarget : public Login, public ::testing::WithParamInterface<Target> {};

@@ -17,7 +17,8 @@ TEST_F(SocialSignIn, FacebookLogsInWithTheProviderIdAndNeverSeesTheToken) {
     settle();
     EXPECT_EQ(social->permissions, (std::vector<std::string>{"public_profile", "email"}));
     ASSERT_EQ(social->graphGets.size(), 1u);
-    EXPECT_EQ(social->graphGets[0], (std::pair<std::string, std::string>{"10001", "id,name,email"}));
+    EXPECT_EQ(social->graphGets[0],
+              (std::pair<std::string, std::string>{"10001", "id,name,email"}));
     auto requests = peer.requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(formValue(requests[0], "username"), "asha@talvero.com");
@@ -41,7 +42,7 @@ TEST_F(SocialSignIn, FirstFacebookPressOnlyInitialises) {
 }
 
 struct GraphCase {
-    const char *label;
+    const char* label;
     platform::GraphResult answer;
 };
 class EmptyGraph : public AccountsTest, public ::testing::WithParamInterface<GraphCase> {};
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, EmptyGraph,
                                            GraphCase{"NoId", {false, "", R"({"name":"x"})"}},
                                            GraphCase{"Error", {false, "rate limited", ""}},
                                            GraphCase{"Cancelled", {true, "", ""}}),
-                         [](const auto &i) { return std::string(i.param.label); });
+                         [](const auto& i) { return std::string(i.param.label); });
 
 TEST_F(SocialSignIn, FacebookCancelShowsNothing) {
     social->fbLogin = SocialSignInDouble::FbLogin::Cancel;
@@ -86,7 +87,7 @@ TEST_F(SocialSignIn, GoogleCompletionOnAnotherThreadRunsOnTheLoop) {
     EXPECT_EQ(formValue(requests[0], "type"), "social");
     EXPECT_EQ(social->googleSignOutCalls, 1);
     ASSERT_FALSE(social->configurations.empty());
-    const auto &c = social->configurations.back();
+    const auto& c = social->configurations.back();
     EXPECT_EQ(c.webClientId, "dummy-client.apps.example");
     EXPECT_TRUE(c.requestIdToken && c.requestAuthCode && c.requestEmail && !c.useGameSignIn);
     EXPECT_TRUE(world.log.contains("Login successed. Welcome Ravi Kumar"));
@@ -115,7 +116,7 @@ TEST_F(SocialSignIn, SecondGooglePressWhileItsLoginRunsIsRefused) {
     peer.setReply("/services/login", peer::Reply::success().after(300));
     openScreen();
     tap("onGoogleClicked");
-    world.step(); // the posted completion
+    world.step();                            // the posted completion
     EXPECT_TRUE(shown("_loginLoaderPanel")); // covers the panel while the login runs
     um->onGoogleClicked();
     EXPECT_EQ(social->googleSignInCalls, 1);

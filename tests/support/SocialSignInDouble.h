@@ -21,7 +21,8 @@ public:
     enum class FbLogin { Succeed, Cancel, Fail } fbLogin = FbLogin::Succeed;
     std::string fbUserId = "10001";
     std::string fbAccessToken = "FB-SECRET-ACCESS-TOKEN";
-    platform::GraphResult graphAnswer{false, "", R"({"id":"10001","name":"Asha Rao","email":"asha@talvero.com"})"};
+    platform::GraphResult graphAnswer{
+        false, "", R"({"id":"10001","name":"Asha Rao","email":"asha@talvero.com"})"};
     bool loggedIn = false;
 
     // Google script.
@@ -37,13 +38,17 @@ public:
     static platform::GoogleSignInResult succeeded() {
         platform::GoogleSignInResult r;
         r.status = platform::GoogleSignInResult::Status::Succeeded;
-        r.user = {"g-42", "Ravi Kumar", "ravi@talvero.com", "https://img.example/r.png",
-                  "GOOGLE-SECRET-ID-TOKEN", "GOOGLE-SECRET-AUTH-CODE"};
+        r.user = {"g-42",
+                  "Ravi Kumar",
+                  "ravi@talvero.com",
+                  "https://img.example/r.png",
+                  "GOOGLE-SECRET-ID-TOKEN",
+                  "GOOGLE-SECRET-AUTH-CODE"};
         return r;
     }
 
     void join() {
-        for (auto &t : threads_)
+        for (auto& t : threads_)
             if (t.joinable())
                 t.join();
         threads_.clear();
@@ -59,8 +64,8 @@ public:
     }
     void facebookActivateApp() override { ++activateCalls; }
     void facebookLogInWithReadPermissions(
-        const std::vector<std::string> &p,
-        std::function<void(const platform::FacebookLoginResult &)> done) override {
+        const std::vector<std::string>& p,
+        std::function<void(const platform::FacebookLoginResult&)> done) override {
         permissions = p;
         if (hide_)
             hide_(false);
@@ -74,29 +79,30 @@ public:
         done(r);
     }
     void facebookLogInWithPublishPermissions(
-        const std::vector<std::string> &p,
-        std::function<void(const platform::FacebookLoginResult &)> done) override {
+        const std::vector<std::string>& p,
+        std::function<void(const platform::FacebookLoginResult&)> done) override {
         facebookLogInWithReadPermissions(p, std::move(done));
     }
     bool facebookLoggedIn() const override { return loggedIn; }
     std::string facebookUserId() const override { return loggedIn ? fbUserId : ""; }
-    void facebookGraphGet(const std::string &path, const std::string &fields,
-                          std::function<void(const platform::GraphResult &)> done) override {
+    void facebookGraphGet(const std::string& path, const std::string& fields,
+                          std::function<void(const platform::GraphResult&)> done) override {
         graphGets.emplace_back(path, fields);
         done(graphAnswer);
     }
-    void facebookGraphPostPhoto(const std::string &, const std::string &, const std::string &,
-                                const std::string &,
-                                std::function<void(const platform::GraphResult &)> done) override {
+    void facebookGraphPostPhoto(const std::string&, const std::string&, const std::string&,
+                                const std::string&,
+                                std::function<void(const platform::GraphResult&)> done) override {
         done({});
     }
-    void facebookShareLink(const std::string &, const std::string &, const std::string &,
-                           std::function<void(const platform::FacebookShareResult &)> done) override {
+    void
+    facebookShareLink(const std::string&, const std::string&, const std::string&,
+                      std::function<void(const platform::FacebookShareResult&)> done) override {
         done({});
     }
     void facebookLogOut() override { loggedIn = false; }
 
-    void googleConfigure(const platform::GoogleConfiguration &c) override {
+    void googleConfigure(const platform::GoogleConfiguration& c) override {
         configurations.push_back(c);
     }
     void googleSignIn(bool, std::function<void(platform::GoogleSignInResult)> done) override {

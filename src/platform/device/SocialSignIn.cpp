@@ -14,7 +14,9 @@ void unavailable(const char* provider) {
 void DesktopSocialSignIn::facebookInit(std::function<void()>, std::function<void(bool)>) {
     unavailable("Facebook");
 }
-void DesktopSocialSignIn::facebookActivateApp() { unavailable("Facebook"); }
+void DesktopSocialSignIn::facebookActivateApp() {
+    unavailable("Facebook");
+}
 void DesktopSocialSignIn::facebookLogInWithReadPermissions(
     const std::vector<std::string>&, std::function<void(const FacebookLoginResult&)>) {
     unavailable("Facebook");
@@ -37,12 +39,18 @@ void DesktopSocialSignIn::facebookShareLink(const std::string&, const std::strin
                                             std::function<void(const FacebookShareResult&)>) {
     unavailable("Facebook");
 }
-void DesktopSocialSignIn::facebookLogOut() { unavailable("Facebook"); }
-void DesktopSocialSignIn::googleConfigure(const GoogleConfiguration&) { unavailable("Google"); }
+void DesktopSocialSignIn::facebookLogOut() {
+    unavailable("Facebook");
+}
+void DesktopSocialSignIn::googleConfigure(const GoogleConfiguration&) {
+    unavailable("Google");
+}
 void DesktopSocialSignIn::googleSignIn(bool, std::function<void(GoogleSignInResult)>) {
     unavailable("Google");
 }
-void DesktopSocialSignIn::googleSignOut() { unavailable("Google"); }
+void DesktopSocialSignIn::googleSignOut() {
+    unavailable("Google");
+}
 
 SocialSignIn& socialSignIn(Engine& engine) {
     if (auto* s = engine.services().get<SocialSignIn>())

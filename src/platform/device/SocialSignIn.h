@@ -67,12 +67,12 @@ public:
     virtual void facebookInit(std::function<void()> onInit,
                               std::function<void(bool appShown)> onHide) = 0;
     virtual void facebookActivateApp() = 0;
-    virtual void facebookLogInWithReadPermissions(
-        const std::vector<std::string>& permissions,
-        std::function<void(const FacebookLoginResult&)> done) = 0;
-    virtual void facebookLogInWithPublishPermissions(
-        const std::vector<std::string>& permissions,
-        std::function<void(const FacebookLoginResult&)> done) = 0;
+    virtual void
+    facebookLogInWithReadPermissions(const std::vector<std::string>& permissions,
+                                     std::function<void(const FacebookLoginResult&)> done) = 0;
+    virtual void
+    facebookLogInWithPublishPermissions(const std::vector<std::string>& permissions,
+                                        std::function<void(const FacebookLoginResult&)> done) = 0;
     virtual bool facebookLoggedIn() const = 0;
     // Id of the user the current access token belongs to; empty when logged out.
     virtual std::string facebookUserId() const = 0;
@@ -105,14 +105,16 @@ public:
     void facebookActivateApp() override;
     void facebookLogInWithReadPermissions(const std::vector<std::string>&,
                                           std::function<void(const FacebookLoginResult&)>) override;
-    void facebookLogInWithPublishPermissions(
-        const std::vector<std::string>&, std::function<void(const FacebookLoginResult&)>) override;
+    void
+    facebookLogInWithPublishPermissions(const std::vector<std::string>&,
+                                        std::function<void(const FacebookLoginResult&)>) override;
     bool facebookLoggedIn() const override { return false; }
     std::string facebookUserId() const override { return {}; }
     void facebookGraphGet(const std::string&, const std::string&,
                           std::function<void(const GraphResult&)>) override;
     void facebookGraphPostPhoto(const std::string&, const std::string&, const std::string&,
-                                const std::string&, std::function<void(const GraphResult&)>) override;
+                                const std::string&,
+                                std::function<void(const GraphResult&)>) override;
     void facebookShareLink(const std::string&, const std::string&, const std::string&,
                            std::function<void(const FacebookShareResult&)>) override;
     void facebookLogOut() override;
