@@ -21,18 +21,18 @@ struct CountriesCode {
 // Reads the JSON form. Text that is not an object fails (with a log line) and leaves `out`
 // empty; a missing or mistyped "Countries" gives an empty list; in an entry, missing or mistyped
 // members stay empty and an element that is not an object is skipped.
-bool parseCountriesCode(std::string_view json, CountriesCode &out);
+bool parseCountriesCode(std::string_view json, CountriesCode& out);
 
 // The text the picker shows for an entry: name, a blank, dial code.
-std::string shownText(const Countries &entry);
+std::string shownText(const Countries& entry);
 
 // One option per entry in list order; also writes each entry's shown text into its
 // `countryCode`, as the picker does whenever it rebuilds its options.
-std::vector<std::string> buildCountryOptions(CountriesCode &list);
+std::vector<std::string> buildCountryOptions(CountriesCode& list);
 
 // The picker's search: keeps, in order, the options whose lower-cased text contains the
 // lower-cased input anywhere (no trimming; an empty input keeps all).
-std::vector<std::string> filterCountryOptions(const std::vector<std::string> &options,
+std::vector<std::string> filterCountryOptions(const std::vector<std::string>& options,
                                               std::string_view input);
 
 } // namespace talvero

@@ -59,7 +59,7 @@ static_assert(sortedAndDisjoint(), "the lookup below needs sorted ranges");
 
 bool isWord(char32_t c) {
     auto it = std::upper_bound(std::begin(kWordRanges), std::end(kWordRanges), c,
-                               [](char32_t v, const Range &r) { return v < r.first; });
+                               [](char32_t v, const Range& r) { return v < r.first; });
     if (it == std::begin(kWordRanges))
         return false;
     --it;
@@ -152,7 +152,7 @@ bool EmailValidation::validateEmail(std::string_view email) {
     return localPartMatches(text.substr(0, at)) && domainMatches(text.substr(at + 1));
 }
 
-bool EmailValidation::validateEmail(const char *email) {
+bool EmailValidation::validateEmail(const char* email) {
     return email != nullptr && validateEmail(std::string_view(email));
 }
 

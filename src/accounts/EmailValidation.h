@@ -18,7 +18,7 @@ public:
     // UTF-8 text in. Invalid UTF-8 and over-long text give false.
     static bool validateEmail(std::string_view email);
     // A missing text (null) gives false.
-    static bool validateEmail(const char *email);
+    static bool validateEmail(const char* email);
 };
 
 } // namespace talvero::Validations

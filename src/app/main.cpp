@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/AppServices.h"
 #include "platform/io/DataFolder.h"
+#include "platform/device/SocialSignIn.h"
 #include "platform/io/Files.h"
 #include "platform/io/Settings.h"
 #include "platform/io/StoredPreferences.h"
@@ -57,6 +58,7 @@ int main(int argc, char **argv) {
     platform::Engine engine(std::move(cfg));
     talvero::services::installWebServices(engine);
     platform::setDataFolder(engine, dataDir);
+    engine.services().set<platform::SocialSignIn>(std::make_shared<platform::DesktopSocialSignIn>());
     registerAllScenes(engine.sceneRegistry());
     if (const char *t = std::getenv("TALVERO_DESKTOP_TEST_SCENE"); t && *t)
         registerDesktopTestScene(engine.sceneRegistry());

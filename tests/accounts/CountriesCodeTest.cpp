@@ -23,7 +23,7 @@ TEST(ShippedDialCodes, LoadWhole) {
     auto list = shipped();
     ASSERT_GT(list.Countries.size(), 230u);
     std::set<std::string> names;
-    for (const auto &c : list.Countries) {
+    for (const auto& c : list.Countries) {
         EXPECT_FALSE(c.name.empty());
         ASSERT_GE(c.code.size(), 2u) << c.name;
         EXPECT_EQ(c.code[0], '+') << c.name;
@@ -39,7 +39,7 @@ TEST(ShippedDialCodes, HoldTheDefaultEntry) {
     auto options = talvero::buildCountryOptions(list);
     EXPECT_EQ(std::count(options.begin(), options.end(), "India +91"), 1);
     auto india = std::find_if(list.Countries.begin(), list.Countries.end(),
-                              [](const auto &c) { return c.name == "India"; });
+                              [](const auto& c) { return c.name == "India"; });
     ASSERT_NE(india, list.Countries.end());
     EXPECT_EQ(india->countryCode, "India +91");
     EXPECT_EQ(india->code, "+91");
@@ -87,7 +87,7 @@ struct SearchCase {
     std::vector<std::string> kept;
 };
 
-void PrintTo(const SearchCase &c, std::ostream *os) {
+void PrintTo(const SearchCase& c, std::ostream* os) {
     *os << ::testing::PrintToString(c.input);
 }
 
@@ -128,7 +128,7 @@ TEST(DialCodeSearch, ShippedListFindsByPartOfName) {
     auto kept = talvero::filterCountryOptions(options, "ind");
     EXPECT_NE(std::find(kept.begin(), kept.end(), "India +91"), kept.end());
     EXPECT_NE(std::find(kept.begin(), kept.end(), "Indonesia +62"), kept.end());
-    for (const auto &k : kept)
+    for (const auto& k : kept)
         EXPECT_NE(platform::text::toLowerUtf8(k).find("ind"), std::string::npos) << k;
 }
 

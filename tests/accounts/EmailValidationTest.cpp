@@ -13,7 +13,7 @@ struct EmailCase {
     bool valid;
 };
 
-void PrintTo(const EmailCase &c, std::ostream *os) {
+void PrintTo(const EmailCase& c, std::ostream* os) {
     *os << ::testing::PrintToString(c.email);
 }
 
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         EmailCase{"jos\xe9@talvero.com", false})); // raw Latin-1 byte
 
 TEST(EmailCheck, MissingTextIsRejected) {
-    EXPECT_FALSE(EmailValidation::validateEmail(static_cast<const char *>(nullptr)));
+    EXPECT_FALSE(EmailValidation::validateEmail(static_cast<const char*>(nullptr)));
     EXPECT_TRUE(EmailValidation::validateEmail("a@talvero.com"));
 }
 
