@@ -1,5 +1,7 @@
 #include "platform/ui/TextLabel.h"
 
+#include <cctype>
+
 #include <cstdlib>
 #include <map>
 
@@ -78,6 +80,9 @@ std::vector<TextRun> parseRichText(const std::string &text, const TextRun &base)
             size_t close = text.find('>', i);
             if (close != std::string::npos) {
                 std::string tag = text.substr(i + 1, close - i - 1);
+                // Tag names match in any case ("<B>SMS</B>"); values keep theirs.
+                for (size_t k = 0; k < tag.size() && tag[k] != '='; ++k)
+                    tag[k] = char(std::tolower(static_cast<unsigned char>(tag[k])));
                 bool ok = false;
                 if (!tag.empty() && tag[0] == '/') {
                     std::string name = tag.substr(1);

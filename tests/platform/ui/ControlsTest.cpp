@@ -242,6 +242,10 @@ TEST(RichText, BoldAndColourTagsMakeRuns) {
     TextLabel l("<b>Hi</b> <unknown>");
     l.richText = true;
     EXPECT_EQ(l.plainText(), "Hi <unknown>");
+    auto upper = parseRichText("via <B>SMS</B>", base);
+    ASSERT_EQ(upper.size(), 2u);
+    EXPECT_TRUE(upper[1].bold);
+    EXPECT_EQ(upper[1].text, "SMS");
 }
 
 TEST_F(ControlsTest, ClonedTemplateRowsKeepTheirOwnReferences) {
