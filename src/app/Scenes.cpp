@@ -1,9 +1,15 @@
 #include "app/Scenes.h"
 
+#include "app/Placeholders.h"
 #include "platform/core/Scene.h"
+#include "shell/ShellScenes.h"
 
 namespace talvero::app {
 
-void registerAllScenes(platform::SceneRegistry& registry) { (void)registry; }
+void registerAllScenes(platform::SceneRegistry& registry) {
+    talvero::registerShellScenes(registry);
+    // Stand-ins for every scene not built yet; keep this line last.
+    registerPlaceholders(registry);
+}
 
 } // namespace talvero::app
