@@ -150,6 +150,7 @@ void buildMenuManagerScene(platform::Engine& engine) {
     auto& range = ui::area(card, "_windowTypeAnim", Place::at(Align::Top, 0, -580, 900, 520));
     auto& rangeGroup = ui::group(range, 0, false, false);
     auto& rangeAnim = range.addComponent<platform::Animator>();
+    m._windowTypeAnim = &rangeAnim;
     auto setRange = [](SceneObject& o, float v) {
         if (auto* g = o.getComponent<platform::CanvasGroup>()) {
             g->alpha = v;
