@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/Placeholders.h"
+#include "customise/common/EnvironmentMenuScenes.h"
 #include "platform/core/Scene.h"
 #include "shell/ShellScenes.h"
 
@@ -8,6 +9,7 @@ namespace talvero::app {
 
 void registerAllScenes(platform::SceneRegistry& registry) {
     talvero::registerShellScenes(registry);
+    talvero::registerEnvironmentMenuScenes(registry);
     // Stand-ins for every scene not built yet; keep this line last.
     registerPlaceholders(registry);
 }
