@@ -5,9 +5,9 @@
 #include "platform/device/AppServices.h"
 #include "platform/io/StoredPreferences.h"
 #include "platform/net/HttpClient.h"
+#include "platform/render/TextureLoad.h"
 #include "services/Constants.h"
 #include "services/StoredUser.h"
-#include "shell/PictureTexture.h"
 
 #include <memory>
 
@@ -66,7 +66,6 @@ platform::Routine SidePanelScript::UpdateImage(std::string filepath) {
         platform::log::error("error no HTTP client for the profile picture");
         co_return;
     }
-    auto texture = std::make_shared<platform::Texture>();
     auto request = platform::net::HttpRequest::download(filepath);
     http->send(request);
     co_await request;
@@ -74,13 +73,13 @@ platform::Routine SidePanelScript::UpdateImage(std::string filepath) {
         platform::log::warning("error {}", request->error());
         co_return;
     }
-    std::string error;
-    if (!textureFromBytes(request->bytes(), *texture, error)) {
-        platform::log::warning("error {}", error);
+    auto picture = platform::textureFromBytes(request->bytes(), "profilePic");
+    if (!picture.ok()) {
+        platform::log::warning("error {}", picture.error);
         co_return;
     }
     if (profilePic)
-        profilePic->texture = texture;
+        profilePic->texture = picture.texture;
 }
 
 void SidePanelScript::remember(Flag target) {
