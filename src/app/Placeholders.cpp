@@ -19,7 +19,9 @@ bool isCustomiser(const std::string& name) {
     return name.rfind("New_AllComplete", 0) == 0 || name.rfind("NewLiveViewSelection", 0) == 0;
 }
 
-bool isLiveView(const std::string& name) { return name.rfind("NewLiveViewSelection", 0) == 0; }
+bool isLiveView(const std::string& name) {
+    return name.rfind("NewLiveViewSelection", 0) == 0;
+}
 
 std::string setFlags() {
     auto* s = Statics_NonDestructables::inst.get();
@@ -48,9 +50,9 @@ struct PlaceholderBuilder {
             ui::label(canvas, "placeholderFlags", setFlags(),
                       Place::at(Align::Top, 0, -420, 1000, 1000), 40, Align::Centre);
         }
-        auto& back = ui::button(canvas, "placeholderBack",
-                                [&engine] { engine.loadScene("Menu 1"); },
-                                Place::at(Align::Bottom, 0, 120, 940, 160), "Back to home");
+        auto& back = ui::button(
+            canvas, "placeholderBack", [&engine] { engine.loadScene("Menu 1"); },
+            Place::at(Align::Bottom, 0, 120, 940, 160), "Back to home");
         back.object().getComponent<platform::Image>()->color = Color::rgba8(0, 124, 194);
         if (isLiveView(name))
             addSidePanelScript(canvas);

@@ -12,7 +12,9 @@ float FadeOut::BeginFade(int direction) {
     return fadeSpeed;
 }
 
-void FadeOut::onSceneLoaded() { fadeDir = -1; }
+void FadeOut::onSceneLoaded() {
+    fadeDir = -1;
+}
 
 void FadeOut::drawImmediate(platform::ImmediateCanvas& canvas) {
     alpha += float(fadeDir) * fadeSpeed * float(engine().deltaTime());

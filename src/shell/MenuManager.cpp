@@ -45,7 +45,9 @@ void MenuManager::everyFrame() {
         engine().appServices().quit();
 }
 
-void MenuManager::backgroundLoad(const std::string& scene) { startRoutine(AsynchronousLoad(scene)); }
+void MenuManager::backgroundLoad(const std::string& scene) {
+    startRoutine(AsynchronousLoad(scene));
+}
 
 platform::Routine MenuManager::AsynchronousLoad(std::string scene) {
     auto loading = engine().loadSceneInBackground(scene);
@@ -97,7 +99,9 @@ void MenuManager::onDoorClicked() {
     backgroundLoad("DoorListing");
 }
 
-void MenuManager::onCustomiseClicked() { fadePopup(kPopupFade, true); }
+void MenuManager::onCustomiseClicked() {
+    fadePopup(kPopupFade, true);
+}
 
 void MenuManager::onWindowCustomiseSelected() {
     Constants::prefs = "Window";
@@ -202,10 +206,18 @@ void MenuManager::locate(int type) {
     backgroundLoad("LocateUs");
 }
 
-void MenuManager::onInternationalMarketClicked() { locate(1); }
-void MenuManager::onParnerShowroomsClicked() { locate(2); }
-void MenuManager::onOrvalenStudiosClicked() { locate(3); }
-void MenuManager::onTalveroOfficeLocations() { locate(4); }
+void MenuManager::onInternationalMarketClicked() {
+    locate(1);
+}
+void MenuManager::onParnerShowroomsClicked() {
+    locate(2);
+}
+void MenuManager::onOrvalenStudiosClicked() {
+    locate(3);
+}
+void MenuManager::onTalveroOfficeLocations() {
+    locate(4);
+}
 
 void MenuManager::onContactUsButtonClicked() {
     colourTab(_ContactImage, _contactText, true);

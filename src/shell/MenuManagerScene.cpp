@@ -20,9 +20,9 @@ const Color kBackground = Color::rgba8(245, 247, 250);
 const Color kDark = Color::rgba8(34, 40, 49);
 const Color kAccent = Color::rgba8(0, 124, 194);
 
-platform::Button& captioned(SceneObject& parent, const std::string& name,
-                            std::function<void()> fn, const Place& place,
-                            const std::string& caption, Color background = Color::white(),
+platform::Button& captioned(SceneObject& parent, const std::string& name, std::function<void()> fn,
+                            const Place& place, const std::string& caption,
+                            Color background = Color::white(),
                             Color text = Color::rgba8(40, 40, 40)) {
     auto& b = ui::button(parent, name, std::move(fn), place, caption);
     b.object().getComponent<platform::Image>()->color = background;
@@ -66,21 +66,25 @@ void buildMenuManagerScene(platform::Engine& engine) {
 
     // Header with the about (side) menu button.
     auto& header = ui::panel(canvas, "header", kDark, Place::top(220));
-    captioned(header, "onAboutClicked", [&m] { m.onAboutClicked(); },
-              Place::at(Align::Left, 30, 0, 200, 120), "Menu");
+    captioned(
+        header, "onAboutClicked", [&m] { m.onAboutClicked(); },
+        Place::at(Align::Left, 30, 0, 200, 120), "Menu");
     auto& title = ui::label(header, "title", "Home", Place::centre(560, 100), 60, Align::Centre);
     title.color = Color::white();
     title.bold = true;
 
     ui::label(canvas, "welcome", "What would you like to see?",
               Place::at(Align::Top, 0, -270, 940, 80), 48, Align::Centre);
-    captioned(canvas, "onWindowClicked", [&m] { m.onWindowClicked(); },
-              Place::at(Align::Top, 0, -380, 940, 240), "Window catalogue");
-    captioned(canvas, "onDoorClicked", [&m] { m.onDoorClicked(); },
-              Place::at(Align::Top, 0, -660, 940, 240), "Door catalogue");
-    captioned(canvas, "onCustomiseClicked", [&m] { m.onCustomiseClicked(); },
-              Place::at(Align::Top, 0, -960, 940, 320), "Customise a window or door", kAccent,
-              Color::white());
+    captioned(
+        canvas, "onWindowClicked", [&m] { m.onWindowClicked(); },
+        Place::at(Align::Top, 0, -380, 940, 240), "Window catalogue");
+    captioned(
+        canvas, "onDoorClicked", [&m] { m.onDoorClicked(); },
+        Place::at(Align::Top, 0, -660, 940, 240), "Door catalogue");
+    captioned(
+        canvas, "onCustomiseClicked", [&m] { m.onCustomiseClicked(); },
+        Place::at(Align::Top, 0, -960, 940, 320), "Customise a window or door", kAccent,
+        Color::white());
 
     // Locate-us slider, above the bottom bar once up.
     auto& slider = ui::panel(canvas, "_locateusSlider", Color::white(), Place::bottom(900, 220));
@@ -96,33 +100,38 @@ void buildMenuManagerScene(platform::Engine& engine) {
     const Row rows[] = {
         {"onInternationalMarketClicked", &MenuManager::onInternationalMarketClicked,
          "International Market"},
-        {"onParnerShowroomsClicked", &MenuManager::onParnerShowroomsClicked,
-         "Partner's Showrooms"},
+        {"onParnerShowroomsClicked", &MenuManager::onParnerShowroomsClicked, "Partner's Showrooms"},
         {"onOrvalenStudiosClicked", &MenuManager::onOrvalenStudiosClicked, "Orvalen Studios"},
         {"onTalveroOfficeLocations", &MenuManager::onTalveroOfficeLocations, "Talvero Offices"},
     };
     float y = -140;
     for (const auto& r : rows) {
         auto fn = r.fn;
-        captioned(slider, r.handler, [&m, fn] { (m.*fn)(); },
-                  Place::at(Align::Top, 0, y, 900, 130), r.caption, kBackground);
+        captioned(
+            slider, r.handler, [&m, fn] { (m.*fn)(); }, Place::at(Align::Top, 0, y, 900, 130),
+            r.caption, kBackground);
         y -= 150;
     }
-    captioned(slider, "onCloseLocateUsSliderClicked", [&m] { m.onCloseLocateUsSliderClicked(); },
-              Place::at(Align::Top, 0, y - 10, 900, 120), "Close", kDark, Color::white());
+    captioned(
+        slider, "onCloseLocateUsSliderClicked", [&m] { m.onCloseLocateUsSliderClicked(); },
+        Place::at(Align::Top, 0, y - 10, 900, 120), "Close", kDark, Color::white());
     auto& slideAnim = slider.addComponent<platform::Animator>();
     slideAnim.addState("LocateUsDown").add(slide(true, 220, -900, 0.35f));
     slideAnim.addState("LocateUsUp").add(slide(true, -900, 220, 0.35f));
 
     // Bottom tabs.
     auto& bar = ui::panel(canvas, "bottomBar", kDark, Place::bottom(220));
-    tab(bar, "onHomeButtonClicked", [&m] { m.onHomeButtonClicked(); }, 0, "Home", m._homeImage,
+    tab(
+        bar, "onHomeButtonClicked", [&m] { m.onHomeButtonClicked(); }, 0, "Home", m._homeImage,
         "_homeImage", m._homeText, "_homeText");
-    tab(bar, "onLocateUsButtonClicked", [&m] { m.onLocateUsButtonClicked(); }, 1, "Locate us",
+    tab(
+        bar, "onLocateUsButtonClicked", [&m] { m.onLocateUsButtonClicked(); }, 1, "Locate us",
         m._locateUsImage, "_locateUsImage", m._locateUstext, "_locateUstext");
-    tab(bar, "onContactUsButtonClicked", [&m] { m.onContactUsButtonClicked(); }, 2, "Contact",
+    tab(
+        bar, "onContactUsButtonClicked", [&m] { m.onContactUsButtonClicked(); }, 2, "Contact",
         m._ContactImage, "_ContactImage", m._contactText, "_contactText");
-    tab(bar, "onAccountClicked", [&m] { m.onAccountClicked(); }, 3, "Account", m._AccountImage,
+    tab(
+        bar, "onAccountClicked", [&m] { m.onAccountClicked(); }, 3, "Account", m._AccountImage,
         "_AccountImage", m._AccountText, "_AccountText");
 
     // Customise popup: window or door, then the product line.
@@ -135,15 +144,17 @@ void buildMenuManagerScene(platform::Engine& engine) {
         .bold = true;
     auto choice = [&](const char* handler, void (MenuManager::*fn)(), float x, const char* icon,
                       const char* caption, platform::Image*& field) {
-        auto& b = captioned(card, handler, [&m, fn] { (m.*fn)(); },
-                            Place::at(Align::Top, x, -150, 420, 380), "", kBackground);
-        field = &ui::image(b.object(), icon, Color::white(), Place::at(Align::Top, 0, -30, 260, 240));
+        auto& b = captioned(
+            card, handler, [&m, fn] { (m.*fn)(); }, Place::at(Align::Top, x, -150, 420, 380), "",
+            kBackground);
+        field =
+            &ui::image(b.object(), icon, Color::white(), Place::at(Align::Top, 0, -30, 260, 240));
         field->raycastTarget = false;
         ui::label(b.object(), "caption", caption, Place::at(Align::Bottom, 0, 20, 400, 70), 44,
                   Align::Centre);
     };
-    choice("onWindowCustomiseSelected", &MenuManager::onWindowCustomiseSelected, -230, "_windowType",
-           "Window", m._windowType);
+    choice("onWindowCustomiseSelected", &MenuManager::onWindowCustomiseSelected, -230,
+           "_windowType", "Window", m._windowType);
     choice("onDoorCustomiseSelected", &MenuManager::onDoorCustomiseSelected, 230, "_doorType",
            "Door", m._doorType);
 
@@ -159,37 +170,42 @@ void buildMenuManagerScene(platform::Engine& engine) {
     };
     rangeAnim.addState("rangeHidden").add(platform::AnimatorEffect::value(0, 0, 0, setRange));
     rangeAnim.addState("rangeShown").add(platform::AnimatorEffect::value(0, 1, 0.3f, setRange));
-    rangeAnim.addTransition({"", "rangeShown", platform::AnimatorTransition::When::BoolTrue,
-                             "fadeIn"});
-    rangeAnim.addTransition({"", "rangeHidden", platform::AnimatorTransition::When::BoolFalse,
-                             "fadeIn"});
+    rangeAnim.addTransition(
+        {"", "rangeShown", platform::AnimatorTransition::When::BoolTrue, "fadeIn"});
+    rangeAnim.addTransition(
+        {"", "rangeHidden", platform::AnimatorTransition::When::BoolFalse, "fadeIn"});
     (void)rangeGroup;
     ui::label(range, "rangeTitle", "Choose the product line", Place::at(Align::Top, 0, 0, 900, 70),
               44, Align::Centre);
-    captioned(range, "onUPVCCustomiseSelected", [&m] { m.onUPVCCustomiseSelected(); },
-              Place::at(Align::Top, -230, -90, 420, 160), "uPVC", kAccent, Color::white());
-    captioned(range, "onAluminumCustomiseSelected", [&m] { m.onAluminumCustomiseSelected(); },
-              Place::at(Align::Top, 230, -90, 420, 160), "Aluminium", kAccent, Color::white());
-    captioned(range, ui::argumentName("IsAluminiumSelection", "false"),
-              [&m] { m.IsAluminiumSelection(false); }, Place::at(Align::Top, -230, -270, 420, 110),
-              "About uPVC", kBackground);
-    captioned(range, ui::argumentName("IsAluminiumSelection", "true"),
-              [&m] { m.IsAluminiumSelection(true); }, Place::at(Align::Top, 230, -270, 420, 110),
-              "About aluminium", kBackground);
-    captioned(card, "onCloseClicked", [&m] { m.onCloseClicked(); },
-              Place::at(Align::Bottom, 0, 40, 900, 120), "Close", kDark, Color::white());
+    captioned(
+        range, "onUPVCCustomiseSelected", [&m] { m.onUPVCCustomiseSelected(); },
+        Place::at(Align::Top, -230, -90, 420, 160), "uPVC", kAccent, Color::white());
+    captioned(
+        range, "onAluminumCustomiseSelected", [&m] { m.onAluminumCustomiseSelected(); },
+        Place::at(Align::Top, 230, -90, 420, 160), "Aluminium", kAccent, Color::white());
+    captioned(
+        range, ui::argumentName("IsAluminiumSelection", "false"),
+        [&m] { m.IsAluminiumSelection(false); }, Place::at(Align::Top, -230, -270, 420, 110),
+        "About uPVC", kBackground);
+    captioned(
+        range, ui::argumentName("IsAluminiumSelection", "true"),
+        [&m] { m.IsAluminiumSelection(true); }, Place::at(Align::Top, 230, -270, 420, 110),
+        "About aluminium", kBackground);
+    captioned(
+        card, "onCloseClicked", [&m] { m.onCloseClicked(); },
+        Place::at(Align::Bottom, 0, 40, 900, 120), "Close", kDark, Color::white());
 
     // The product-line panels behind the "About" buttons.
-    auto line = [&](const char* name, const char* heading, const char* body,
-                    SceneObject*& field) {
+    auto line = [&](const char* name, const char* heading, const char* body, SceneObject*& field) {
         auto& p = ui::panel(canvas, name, Color::white());
         field = &p;
         ui::label(p, "heading", heading, Place::at(Align::Top, 0, -120, 940, 100), 64,
                   Align::Centre)
             .bold = true;
         ui::label(p, "body", body, Place::at(Align::Top, 0, -260, 940, 900), 44, Align::Left);
-        captioned(p, "BackToCategorySelction", [&m] { m.BackToCategorySelction(); },
-                  Place::at(Align::Bottom, 0, 80, 940, 140), "Back", kDark, Color::white());
+        captioned(
+            p, "BackToCategorySelction", [&m] { m.BackToCategorySelction(); },
+            Place::at(Align::Bottom, 0, 80, 940, 140), "Back", kDark, Color::white());
         p.setActive(false);
     };
     line("_upvcSelection", "uPVC",
@@ -214,8 +230,9 @@ void buildMenuManagerScene(platform::Engine& engine) {
                                  Place::at(Align::Left, 40, 0, 500, 100), 60, Align::Left);
     aboutTitle.color = Color::white();
     aboutTitle.bold = true;
-    captioned(aboutHeader, "onCloseFromAboutClicked", [&m] { m.onCloseFromAboutClicked(); },
-              Place::at(Align::Right, -30, 0, 220, 120), "Close");
+    captioned(
+        aboutHeader, "onCloseFromAboutClicked", [&m] { m.onCloseFromAboutClicked(); },
+        Place::at(Align::Right, -30, 0, 220, 120), "Close");
     auto& items = ui::area(about, "SidePanelMenu", Place::fill(0, 0, 0, 220));
     addSidePanelMenu(items);
     auto& edgeAnim = about.addComponent<platform::Animator>();
@@ -227,8 +244,8 @@ void buildMenuManagerScene(platform::Engine& engine) {
     auto& logo = ui::panel(canvas, "TalveroLogo", kDark, Place::top(220));
     logo.getComponent<platform::Image>()->raycastTarget = false;
     ui::group(logo, 1, false, false);
-    auto& logoText = ui::label(logo, "logoText", "TALVERO", Place::centre(800, 140), 96,
-                               Align::Centre);
+    auto& logoText =
+        ui::label(logo, "logoText", "TALVERO", Place::centre(800, 140), 96, Align::Centre);
     logoText.bold = true;
     logoText.color = Color::white();
     logo.addComponent<CanvasGroupFader>();
@@ -237,8 +254,8 @@ void buildMenuManagerScene(platform::Engine& engine) {
     // Loader over everything while a scene loads behind it.
     auto& loader = ui::panel(canvas, "loader", Color(0, 0, 0, 0.75f));
     m.loader = &loader;
-    auto& loading = ui::label(loader, "loadingText", "Loading...", Place::centre(800, 100), 56,
-                              Align::Centre);
+    auto& loading =
+        ui::label(loader, "loadingText", "Loading...", Place::centre(800, 100), 56, Align::Centre);
     loading.color = Color::white();
 }
 

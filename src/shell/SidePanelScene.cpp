@@ -29,8 +29,8 @@ void items(SceneObject& parent, const Place& place, T& menu, const Item<T> (&lis
     content.getComponent<platform::VerticalLayout>()->spacing = 8;
     for (const auto& it : list) {
         auto fn = it.fn;
-        platform::Button& b = ui::button(content, it.handler, [&menu, fn] { (menu.*fn)(); },
-                                         Place::sized(800, 100), it.caption);
+        platform::Button& b = ui::button(
+            content, it.handler, [&menu, fn] { (menu.*fn)(); }, Place::sized(800, 100), it.caption);
         b.object().getComponent<platform::Image>()->color = kRow;
     }
 }
@@ -86,8 +86,9 @@ SidePanelScript& addSidePanelScript(SceneObject& canvas) {
     edge.set = true;
     auto& panel = ui::panel(holder, "SidePanel", Color::white(), edge);
     auto* panelPtr = &panel;
-    auto& open = ui::button(holder, "openSidePanel", [panelPtr] { panelPtr->setActive(true); },
-                            Place::at(Align::TopRight, -30, -50, 200, 120), "Menu");
+    auto& open = ui::button(
+        holder, "openSidePanel", [panelPtr] { panelPtr->setActive(true); },
+        Place::at(Align::TopRight, -30, -50, 200, 120), "Menu");
     open.object().setSiblingIndex(0); // under the panel when it is open
 
     auto& head = ui::panel(panel, "profileHeader", kDark, Place::top(420));
@@ -100,8 +101,9 @@ SidePanelScript& addSidePanelScript(SceneObject& canvas) {
     s.userEmail = &ui::label(head, "userEmail", "", Place::at(Align::TopLeft, 40, -330, 780, 60),
                              38, Align::Left);
     s.userEmail->color = Color::rgba8(200, 210, 220);
-    ui::button(head, "closeSidePanel", [panelPtr] { panelPtr->setActive(false); },
-               Place::at(Align::TopRight, -30, -40, 200, 110), "Close");
+    ui::button(
+        head, "closeSidePanel", [panelPtr] { panelPtr->setActive(false); },
+        Place::at(Align::TopRight, -30, -40, 200, 110), "Close");
 
     using S = SidePanelScript;
     static const Item<S> list[] = {
@@ -123,9 +125,10 @@ SidePanelScript& addSidePanelScript(SceneObject& canvas) {
     float x = 0;
     for (const auto& link : socialLinks()) {
         std::string url = link.url;
-        auto& b = ui::button(social, ui::argumentName("OpenSocialLink", link.name),
-                             [&s, url] { s.OpenSocialLink(url); },
-                             Place::at(Align::Left, x, 0, 195, 130), link.name);
+        auto& b = ui::button(
+            social, ui::argumentName("OpenSocialLink", link.name),
+            [&s, url] { s.OpenSocialLink(url); }, Place::at(Align::Left, x, 0, 195, 130),
+            link.name);
         b.object().getComponent<platform::Image>()->color = kRow;
         if (auto* t = b.object().findChild("Text"))
             t->getComponent<platform::TextLabel>()->fontSize = 36;
@@ -138,11 +141,13 @@ SidePanelScript& addSidePanelScript(SceneObject& canvas) {
     auto& card = ui::panel(popup, "card", Color::white(), Place::centre(900, 560));
     ui::label(card, "question", "Do you want to leave this screen?",
               Place::at(Align::Top, 0, -60, 820, 160), 48, Align::Centre);
-    auto& yes = ui::button(card, "onYesClicked", [&s] { s.onYesClicked(); },
-                           Place::at(Align::Bottom, -210, 60, 380, 140), "Yes");
+    auto& yes = ui::button(
+        card, "onYesClicked", [&s] { s.onYesClicked(); },
+        Place::at(Align::Bottom, -210, 60, 380, 140), "Yes");
     yes.object().getComponent<platform::Image>()->color = Color::rgba8(0, 124, 194);
-    ui::button(card, "onNoClicked", [&s] { s.onNoClicked(); },
-               Place::at(Align::Bottom, 210, 60, 380, 140), "No")
+    ui::button(
+        card, "onNoClicked", [&s] { s.onNoClicked(); }, Place::at(Align::Bottom, 210, 60, 380, 140),
+        "No")
         .object()
         .getComponent<platform::Image>()
         ->color = kRow;

@@ -44,8 +44,7 @@ void SidePanelScript::beforeFirstFrame() {
         _ExitPopup->setActive(false);
     for (auto& t : kTargets)
         this->*t.flag = false;
-    auto user = services::userFromUserData(
-        engine().preferences().getString(services::userDataKey));
+    auto user = services::userFromUserData(engine().preferences().getString(services::userDataKey));
     if (!user)
         return; // nobody signed in: the labels and picture keep what the scene shows
     if (userName)
@@ -89,17 +88,39 @@ void SidePanelScript::remember(Flag target) {
         _ExitPopup->setActive(true);
 }
 
-void SidePanelScript::onSidePanelAboutClicked() { remember(&SidePanelScript::_talveroabout); }
-void SidePanelScript::onSidePanelWindowClicked() { remember(&SidePanelScript::_windowviz); }
-void SidePanelScript::onSidePanelDoorClicked() { remember(&SidePanelScript::_doorviz); }
-void SidePanelScript::onSidePanelLocateUsClicked() { remember(&SidePanelScript::_locateus); }
-void SidePanelScript::onSidePanelProvideVidClicked() { remember(&SidePanelScript::_prodVid); }
-void SidePanelScript::onSidePanelSiteReadyClicked() { remember(&SidePanelScript::_Siteready); }
-void SidePanelScript::onSidePanelTriviaClicked() { remember(&SidePanelScript::_trivia); }
-void SidePanelScript::onSidePanelContactUsClicked() { remember(&SidePanelScript::_Contactus); }
-void SidePanelScript::onSidePanelPrivacyClicked() { remember(&SidePanelScript::_privacy); }
-void SidePanelScript::onSidePanelTermsClicked() { remember(&SidePanelScript::_terms); }
-void SidePanelScript::onEditProfileClicked() { remember(&SidePanelScript::_editprof); }
+void SidePanelScript::onSidePanelAboutClicked() {
+    remember(&SidePanelScript::_talveroabout);
+}
+void SidePanelScript::onSidePanelWindowClicked() {
+    remember(&SidePanelScript::_windowviz);
+}
+void SidePanelScript::onSidePanelDoorClicked() {
+    remember(&SidePanelScript::_doorviz);
+}
+void SidePanelScript::onSidePanelLocateUsClicked() {
+    remember(&SidePanelScript::_locateus);
+}
+void SidePanelScript::onSidePanelProvideVidClicked() {
+    remember(&SidePanelScript::_prodVid);
+}
+void SidePanelScript::onSidePanelSiteReadyClicked() {
+    remember(&SidePanelScript::_Siteready);
+}
+void SidePanelScript::onSidePanelTriviaClicked() {
+    remember(&SidePanelScript::_trivia);
+}
+void SidePanelScript::onSidePanelContactUsClicked() {
+    remember(&SidePanelScript::_Contactus);
+}
+void SidePanelScript::onSidePanelPrivacyClicked() {
+    remember(&SidePanelScript::_privacy);
+}
+void SidePanelScript::onSidePanelTermsClicked() {
+    remember(&SidePanelScript::_terms);
+}
+void SidePanelScript::onEditProfileClicked() {
+    remember(&SidePanelScript::_editprof);
+}
 
 void SidePanelScript::onYesClicked() {
     for (auto& t : kTargets) {
@@ -122,6 +143,8 @@ void SidePanelScript::onNoClicked() {
         _ExitPopup->setActive(false);
 }
 
-void SidePanelScript::OpenSocialLink(const std::string& url) { engine().appServices().openUrl(url); }
+void SidePanelScript::OpenSocialLink(const std::string& url) {
+    engine().appServices().openUrl(url);
+}
 
 } // namespace talvero

@@ -11,7 +11,9 @@ std::string startSceneFor(const std::string& storedUserData) {
     return storedUserData.empty() ? "Login-SignUp4" : "Menu 1";
 }
 
-void Splash::beforeFirstFrame() { startRoutine(GoToMainMenu()); }
+void Splash::beforeFirstFrame() {
+    startRoutine(GoToMainMenu());
+}
 
 platform::Routine Splash::GoToMainMenu() {
     co_await platform::seconds(kWaitSeconds);

@@ -29,13 +29,27 @@ void onBoarding::showOnly(platform::SceneObject* panel) {
         setActive(p, p == panel);
 }
 
-void onBoarding::onNextFromGyro() { showOnly(calibrate); }
-void onBoarding::onBackFromCalibrate() { showOnly(gyro); }
-void onBoarding::onNextFromCalibrate() { showOnly(view); }
-void onBoarding::onNextFromView() { showOnly(edit); }
-void onBoarding::onNextFromEdit() { showOnly(choice); }
-void onBoarding::onNextFromChoice() { showOnly(slider); }
-void onBoarding::onNextFromSlider() { showOnly(progress); }
+void onBoarding::onNextFromGyro() {
+    showOnly(calibrate);
+}
+void onBoarding::onBackFromCalibrate() {
+    showOnly(gyro);
+}
+void onBoarding::onNextFromCalibrate() {
+    showOnly(view);
+}
+void onBoarding::onNextFromView() {
+    showOnly(edit);
+}
+void onBoarding::onNextFromEdit() {
+    showOnly(choice);
+}
+void onBoarding::onNextFromChoice() {
+    showOnly(slider);
+}
+void onBoarding::onNextFromSlider() {
+    showOnly(progress);
+}
 
 void onBoarding::onNextFromProgress() {
     setActive(onBoardingPan, false);
@@ -43,6 +57,8 @@ void onBoarding::onNextFromProgress() {
         _onBoardingFinished();
 }
 
-void onBoarding::onStartMain() { setActive(onBoardingPan, false); }
+void onBoarding::onStartMain() {
+    setActive(onBoardingPan, false);
+}
 
 } // namespace talvero

@@ -26,17 +26,18 @@ onBoarding& addOnBoarding(platform::SceneObject& canvas) {
         float x = buttons.size() == 1 ? 0.f : -220.f;
         for (const auto& b : buttons) {
             auto fn = b.fn;
-            auto& btn = ui::button(p, b.handler, [&ob, fn] { (ob.*fn)(); },
-                                   Place::at(Align::Bottom, x, 60, 400, 140), b.caption);
+            auto& btn = ui::button(
+                p, b.handler, [&ob, fn] { (ob.*fn)(); }, Place::at(Align::Bottom, x, 60, 400, 140),
+                b.caption);
             btn.object().getComponent<platform::Image>()->color = Color::rgba8(0, 124, 194);
             x += 440;
         }
         return &p;
     };
     using O = onBoarding;
-    ob.gyro = page("gyro", "Move your phone to look around the room.",
-                   {{"onStartMain", &O::onStartMain, "Skip"},
-                    {"onNextFromGyro", &O::onNextFromGyro, "Next"}});
+    ob.gyro = page(
+        "gyro", "Move your phone to look around the room.",
+        {{"onStartMain", &O::onStartMain, "Skip"}, {"onNextFromGyro", &O::onNextFromGyro, "Next"}});
     ob.calibrate = page("calibrate", "Hold the phone upright and still to set the view.",
                         {{"onBackFromCalibrate", &O::onBackFromCalibrate, "Back"},
                          {"onNextFromCalibrate", &O::onNextFromCalibrate, "Next"}});

@@ -1,6 +1,6 @@
 #include "app/Placeholders.h"
-#include "shell/ShellFixture.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/ShellFixture.h"
 
 #include <algorithm>
 #include <cctype>
@@ -58,19 +58,17 @@ TEST_P(PlaceholderSceneTest, ShowsItsNameAndGoesBackHome) {
     EXPECT_EQ(scene(), "Menu 1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StandIns, PlaceholderSceneTest,
-    ::testing::ValuesIn([] {
-        platform::SceneRegistry r;
-        app::registerAllScenes(r);
-        return app::placeholderSceneNames(r);
-    }()),
-    [](const auto& info) {
-        std::string n;
-        for (char c : info.param)
-            n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return n;
-    });
+INSTANTIATE_TEST_SUITE_P(StandIns, PlaceholderSceneTest, ::testing::ValuesIn([] {
+                             platform::SceneRegistry r;
+                             app::registerAllScenes(r);
+                             return app::placeholderSceneNames(r);
+                         }()),
+                         [](const auto& info) {
+                             std::string n;
+                             for (char c : info.param)
+                                 n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return n;
+                         });
 
 TEST_F(ShellTest, CustomiserStandInListsTheChoiceFlagsThatAreSet) {
     open("Splash");

@@ -1,7 +1,7 @@
+#include "shell/FadeOut.h"
 #include "app/Scenes.h"
 #include "platform/core/Engine.h"
 #include "platform/render/ImmediateDraw.h"
-#include "shell/FadeOut.h"
 #include "shell/ShellScenes.h"
 #include "support/TestWorld.h"
 

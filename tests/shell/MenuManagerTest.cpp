@@ -10,9 +10,7 @@ namespace {
 
 class HomeMenuTest : public ShellTest {
 protected:
-    void SetUp() override {
-        ShellTest::SetUp();
-    }
+    void SetUp() override { ShellTest::SetUp(); }
     void openMenu() {
         open("Menu 1");
         menu = engine().findComponent<MenuManager>();

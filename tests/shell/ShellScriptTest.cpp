@@ -10,9 +10,8 @@ namespace {
 
 TEST_F(ShellTest, ScriptWalksFromTheSplashToTheCustomisePopup) {
     signIn();
-    auto text = platform::files::readAll(std::string(TALVERO_SOURCE_DIR) +
-                                             "/tests/shell/splash_to_popup.script",
-                                         1u << 20);
+    auto text = platform::files::readAll(
+        std::string(TALVERO_SOURCE_DIR) + "/tests/shell/splash_to_popup.script", 1u << 20);
     ASSERT_TRUE(text);
     open("Splash");
     std::ostringstream out, err;

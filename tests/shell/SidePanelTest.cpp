@@ -177,11 +177,10 @@ TEST_P(SidePanelBadPictureTest, LogsAndKeepsTheScenePicture) {
     openPanel();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, SidePanelBadPictureTest,
-    ::testing::Values(BadPicture{"missing", "/pics/gone.png"},
-                      BadPicture{"notAPicture", "/pics/broken.png"}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Pictures, SidePanelBadPictureTest,
+                         ::testing::Values(BadPicture{"missing", "/pics/gone.png"},
+                                           BadPicture{"notAPicture", "/pics/broken.png"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SidePanelPictureTest, LocalFileAddressesAreNeverRead) {
     world->prefs->setString("user_data", storedUser("file:///etc/hostname"));
@@ -232,8 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase{"onSidePanelTermsClicked", "Terms", 9},
                       MenuCase{"onEditProfileClicked", "EditProfile", 9},
                       MenuCase{"onSavedDesigns", "SavedDesigns", 9},
-                      MenuCase{"onUpvc", "WhatisUPVC", 9},
-                      MenuCase{"onUpvcBen", "UpvcBenifits", 9},
+                      MenuCase{"onUpvc", "WhatisUPVC", 9}, MenuCase{"onUpvcBen", "UpvcBenifits", 9},
                       MenuCase{"onInnovation", "Innovation", 9},
                       MenuCase{"onAwards", "AwardsAccredation", 9},
                       MenuCase{"onGreenwindows", "GreenWindow", 9},

@@ -40,13 +40,13 @@ TEST_P(StartUpTest, WaitsFadesAndOpensTheSceneTheStoredUserAsksFor) {
     EXPECT_EQ(scene(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    StoredUser, StartUpTest,
-    ::testing::Values(StartCase{"absent", std::nullopt, "Login-SignUp4"},
-                      StartCase{"empty", std::string(), "Login-SignUp4"},
-                      StartCase{"notARecord", std::string("not a login record"), "Menu 1"},
-                      StartCase{"record", storedUser(), "Menu 1"}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(StoredUser, StartUpTest,
+                         ::testing::Values(StartCase{"absent", std::nullopt, "Login-SignUp4"},
+                                           StartCase{"empty", std::string(), "Login-SignUp4"},
+                                           StartCase{"notARecord",
+                                                     std::string("not a login record"), "Menu 1"},
+                                           StartCase{"record", storedUser(), "Menu 1"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ShellTest, LaterCopiesOfTheSurvivingObjectsDestroyThemselves) {
     signIn();

@@ -14,9 +14,8 @@ class OnBoardingTest : public ShellTest {
 protected:
     void SetUp() override {
         ShellTest::SetUp();
-        engine().sceneRegistry().add("Guided", [](platform::Engine& e) {
-            addOnBoarding(platform::ui::canvas(e));
-        });
+        engine().sceneRegistry().add(
+            "Guided", [](platform::Engine& e) { addOnBoarding(platform::ui::canvas(e)); });
     }
     void openGuided() {
         open("Guided");
