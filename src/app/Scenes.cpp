@@ -1,14 +1,19 @@
 #include "app/Scenes.h"
 
+#include "app/Placeholders.h"
 #include "customise/common/EnvironmentMenuScenes.h"
 #include "accounts/AccountScenes.h"
 #include "platform/core/Scene.h"
+#include "shell/ShellScenes.h"
 
 namespace talvero::app {
 
 void registerAllScenes(platform::SceneRegistry& registry) {
+    talvero::registerShellScenes(registry);
     talvero::registerEnvironmentMenuScenes(registry);
     talvero::registerAccountScenes(registry);
+    // Stand-ins for every scene not built yet; keep this line last.
+    registerPlaceholders(registry);
 }
 
 } // namespace talvero::app
