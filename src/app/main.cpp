@@ -4,6 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/AppServices.h"
+#include "platform/device/DesktopDevices.h"
 #include "platform/io/Files.h"
 #include "platform/io/Settings.h"
 #include "platform/io/StoredPreferences.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     cfg.screenHeight = options->height;
     platform::Engine engine(std::move(cfg));
     talvero::services::installWebServices(engine);
+    platform::installDesktopDevices(engine, platform::files::join(dataDir, "gallery"));
     registerAllScenes(engine.sceneRegistry());
 
     std::string first = options->scene.empty() ? "Splash" : options->scene;
