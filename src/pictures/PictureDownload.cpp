@@ -43,8 +43,6 @@ void PictureDownload::settle() const {
     settled_ = true;
     if (!request_->succeeded()) {
         error_ = request_->error().empty() ? "download failed" : request_->error();
-        if (request_->statusCode() >= 400)
-            error_ += " (HTTP " + std::to_string(request_->statusCode()) + ")";
         request_.reset();
         return;
     }
