@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     cfg.screenHeight = options->height;
     platform::Engine engine(std::move(cfg));
     talvero::services::installWebServices(engine);
-    platform::installDesktopDevices(engine, platform::files::join(dataDir, "gallery"));
+    platform::installDesktopDevices(engine, dataDir);
     registerAllScenes(engine.sceneRegistry());
 
     std::string first = options->scene.empty() ? "Splash" : options->scene;

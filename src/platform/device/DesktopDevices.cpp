@@ -9,6 +9,8 @@
 #include "platform/device/PicturePicker.h"
 #include "platform/device/PicturePlugin.h"
 #include "platform/device/ShareSheet.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Files.h"
 
 #include <sys/stat.h>
 
@@ -59,7 +61,9 @@ bool DesktopImagePlugin::launch() {
     return true;
 }
 
-void installDesktopDevices(Engine& engine, const std::string& galleryRoot) {
+void installDesktopDevices(Engine& engine, const std::string& dataFolder) {
+    std::string galleryRoot = files::join(dataFolder, "gallery");
+    engine.services().set<DataFolder>(std::make_shared<DataFolder>(DataFolder{dataFolder}));
     auto picker = std::make_shared<PicturePicker>(engine);
     engine.services().set<PicturePicker>(picker);
     engine.services().set<PicturePlugin>(

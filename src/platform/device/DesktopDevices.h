@@ -6,8 +6,8 @@ namespace platform {
 
 class Engine;
 
-// Installs the desktop picture plugin, picture picker, share sheet, gallery viewer and image
-// plugin; galleryRoot is the data folder's gallery folder.
-void installDesktopDevices(Engine& engine, const std::string& galleryRoot);
+// Installs the data folder, the desktop picture plugin and picker, share sheet, gallery viewer
+// and image plugin; the gallery is the data folder's gallery/ folder.
+void installDesktopDevices(Engine& engine, const std::string& dataFolder);
 
 } // namespace platform

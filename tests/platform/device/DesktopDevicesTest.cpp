@@ -18,7 +18,7 @@ namespace {
 class DesktopPicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::installDesktopDevices(*world, folder.file("gallery"));
+        platform::installDesktopDevices(*world, folder.path());
         world->services().get<platform::PicturePicker>()->choosersAllowed = false;
         auto& o = world->createObject("ImagePickAndSave");
         component = &o.addComponent<talvero::ImagePickAndSave>();
