@@ -1,5 +1,7 @@
 #include "accounts/MyProfile.h"
 
+#include "customise/common/SwitchToOtherWindowType.h"
+
 #include "pictures/ImagePickAndSave.h"
 #include "pictures/PictureDownload.h"
 #include "platform/core/Engine.h"
@@ -409,8 +411,9 @@ void MyProfile::onBackButonPressed() {
     }
 }
 
-void MyProfile::switchWindowTypeOnOff(bool on, float /*duration*/) {
-    setActive(_selectWindowType, on);
+void MyProfile::switchWindowTypeOnOff(bool on, float duration) {
+    if (auto* popup = _selectWindowType->getComponent<SwitchToOtherWindowType>())
+        popup->SwitchWindowTypeOnOff(on, duration);
 }
 
 platform::Vec2 MyProfile::SizeToParent(platform::PictureView& image, float fraction) {

@@ -1,5 +1,6 @@
 #include "accounts/MyProfile.h"
 #include "accounts/ProfileScenes.h"
+#include "customise/common/SwitchToOtherWindowType.h"
 #include "pictures/ImagePickAndSave.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Builder.h"
@@ -12,7 +13,6 @@ using platform::Color;
 using ui::Place;
 
 namespace {
-constexpr Color kBlue = Color::rgba8(0, 124, 194);
 constexpr Color kGrey = Color::rgba8(124, 124, 124);
 constexpr Color kShade = Color::rgba8(0, 0, 0, 160);
 
@@ -146,15 +146,16 @@ void buildMyProfileScene(platform::Engine& engine) {
 
     // Product range choice after a shortcut.
     auto& range = ui::panel(canvas, "_selectWindowType", kShade);
+    // Built faded out; the shortcuts fade it in.
+    ui::group(range, 0, false, false);
+    range.addComponent<SwitchToOtherWindowType>();
     auto& rangeBox = ui::panel(range, "Box", Color::white(), Place::centre(800, 500));
     ui::label(rangeBox, "Title", "Choose a range", Place::at(Align::Top, 0, -30, 760, 80), 44);
     ui::button(rangeBox, "onUPVCCustomiseSelected", [&p] { p.onUPVCCustomiseSelected(); },
-               Place::at(Align::Centre, 0, 30, 600, 120), "uPVC")
-        .object();
+               Place::at(Align::Centre, 0, 30, 600, 120), "uPVC");
     ui::button(rangeBox, "onAluminumCustomiseSelected", [&p] { p.onAluminumCustomiseSelected(); },
                Place::at(Align::Centre, 0, -120, 600, 120), "Aluminium");
     p._selectWindowType = &range;
-    (void)kBlue;
 }
 
 void registerProfileScenes(platform::SceneRegistry& registry) {

@@ -1,3 +1,5 @@
+#include "app/DesktopTestScene.h"
+#include "app/DesktopWindow.h"
 #include "app/Options.h"
 #include "app/Scenes.h"
 #include "app/ScriptRunner.h"
@@ -5,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/AppServices.h"
 #include "platform/device/DesktopDevices.h"
+#include "platform/io/DataFolder.h"
 #include "platform/io/Files.h"
 #include "platform/io/Settings.h"
 #include "platform/io/StoredPreferences.h"
@@ -14,7 +17,7 @@
 #include <cstdlib>
 #include <iostream>
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     using namespace talvero::app;
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -26,7 +29,7 @@ int main(int argc, char** argv) {
         std::cout << usage();
         return 0;
     }
-    const char* display = std::getenv("DISPLAY");
+    const char *display = std::getenv("DISPLAY");
     bool headless = options->headless || !options->script.empty() || !display || !*display;
 
     auto settingsPath = platform::io::resolveSettingsPath(
@@ -43,8 +46,9 @@ int main(int argc, char** argv) {
     platform::files::makeDirectories(platform::files::join(dataDir, "gallery"));
 
     platform::EngineConfig cfg;
-    cfg.clock = headless ? std::unique_ptr<platform::Clock>(std::make_unique<platform::SimClock>())
-                         : std::unique_ptr<platform::Clock>(std::make_unique<platform::RealClock>());
+    cfg.clock = headless
+                    ? std::unique_ptr<platform::Clock>(std::make_unique<platform::SimClock>())
+                    : std::unique_ptr<platform::Clock>(std::make_unique<platform::RealClock>());
     cfg.preferences = std::make_shared<platform::FilePreferences>(
         platform::files::join(dataDir, "preferences.json"));
     auto app = std::make_shared<platform::DesktopAppServices>(dataDir);
@@ -53,17 +57,40 @@ int main(int argc, char** argv) {
     cfg.screenHeight = options->height;
     platform::Engine engine(std::move(cfg));
     talvero::services::installWebServices(engine);
+    platform::setDataFolder(engine, dataDir);
     platform::installDesktopDevices(engine, dataDir);
     registerAllScenes(engine.sceneRegistry());
+    if (const char *t = std::getenv("TALVERO_DESKTOP_TEST_SCENE"); t && *t)
+        registerDesktopTestScene(engine.sceneRegistry());
 
+    std::string script;
+    if (!options->script.empty()) {
+        auto text = platform::files::readAll(options->script, 4u << 20);
+        if (!text) {
+            std::cerr << "cannot read script " << options->script << "\n";
+            return 1;
+        }
+        script = std::move(*text);
+    }
     std::string first = options->scene.empty() ? "Splash" : options->scene;
-    if (engine.sceneRegistry().contains(first))
-        engine.loadSceneNow(first);
-    else
-        platform::log::error("scene \"{}\" is not in the build", first);
+    // A script that begins with `load` picks its own first scene.
+    if (options->scene.empty() && scriptStartsWithLoad(script))
+        first.clear();
+    if (!first.empty()) {
+        if (engine.sceneRegistry().contains(first))
+            engine.loadSceneNow(first);
+        else
+            platform::log::error("scene \"{}\" is not in the build", first);
+    }
 
     if (!options->script.empty())
-        return runScript(engine, options->script, std::cout, std::cerr);
+        return runScriptText(engine, script, std::cout, std::cerr);
+    if (!headless) {
+        std::string windowError;
+        if (runDesktopWindow(engine, *app, windowError))
+            return 0;
+        platform::log::error("no window ({}); running headless", windowError);
+    }
     // Without a script the headless run steps a few seconds and stops.
     for (int i = 0; i < 300 && !app->quitRequested(); ++i)
         engine.step();

@@ -21,7 +21,7 @@ public:
                                                          platform::render::IRect rect) = 0;
 };
 
-// The engine's frame capture; null when no renderer is installed.
+// The engine's frame capture: the one installed (tests), else the renderer's.
 FrameCapture* frameCapture(platform::Engine& engine);
 
 } // namespace talvero::pictures

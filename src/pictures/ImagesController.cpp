@@ -3,7 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/ImagePlugin.h"
-#include "platform/render/ImageDecode.h"
+#include "platform/render/TextureLoad.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 
@@ -29,9 +29,9 @@ void ImagesController::GetImage() {
 
 void ImagesController::OnImageReceived(const std::string& path) {
     // Pictures from outside are decoded within the image limits; anything else is refused.
-    auto decoded = platform::render::decodeImageFile(path);
-    if (!decoded.ok()) {
-        log::error("received picture not shown: {}", decoded.error);
+    auto loaded = platform::textureFromFile(path);
+    if (!loaded.ok()) {
+        log::error("received picture not shown: {}", loaded.error);
         return;
     }
     auto* renderer = Preview ? Preview->getComponent<platform::Renderer>() : nullptr;
@@ -39,8 +39,7 @@ void ImagesController::OnImageReceived(const std::string& path) {
         log::error("received picture: Preview has no material");
         return;
     }
-    renderer->material()->mainTexture = std::make_shared<platform::Texture>(
-        decoded.image.width, decoded.image.height, std::move(decoded.image.pixels));
+    renderer->material()->mainTexture = std::move(loaded.texture);
 }
 
 bool ImagesController::receiveDeviceMessage(const std::string& method,

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/HttpRequest.h"
+#include "platform/render/TextureLoad.h"
 #include "platform/text/Text.h"
 
 namespace talvero::pictures {
@@ -46,14 +47,13 @@ void PictureDownload::settle() const {
         request_.reset();
         return;
     }
-    auto decoded = platform::render::decodeImage(request_->bytes(), limits_);
+    auto loaded = platform::textureFromBytes(request_->bytes(), url_, limits_);
     request_.reset();
-    if (!decoded.ok()) {
-        error_ = "not a picture: " + decoded.error;
+    if (!loaded.ok()) {
+        error_ = "not a picture: " + loaded.error;
         return;
     }
-    texture_ = std::make_shared<platform::Texture>(decoded.image.width, decoded.image.height,
-                                                   std::move(decoded.image.pixels));
+    texture_ = std::move(loaded.texture);
 }
 
 bool PictureDownload::succeeded() const {

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/net/HttpClient.h"
+#include "platform/render/RenderModule.h"
 #include "platform/render/SceneModule.h"
 #include "platform/ui/UiSystem.h"
 
@@ -16,6 +17,7 @@ void installPlatform(Engine& engine) {
                             [raw](int ms) { raw->waitForActivity(ms); });
     installSceneModule(engine);
     ui::install(engine);
+    installRenderModule(engine);
 }
 
 } // namespace platform

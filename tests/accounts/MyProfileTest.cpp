@@ -1,5 +1,7 @@
 #include "accounts/MyProfile.h"
 #include "accounts/ProfileScenes.h"
+#include "customise/common/SwitchToOtherWindowType.h"
+#include "platform/ui/Canvas.h"
 #include "peer/LoopbackPeer.h"
 #include "peer/TinyPng.h"
 #include "pictures/ImagePickAndSave.h"
@@ -119,6 +121,15 @@ protected:
     bool active(const std::string& name) {
         auto* o = world->findIncludingInactive(name);
         return o && o->activeInHierarchy();
+    }
+    bool rangeShown() {
+        auto* g = profile->_selectWindowType->getComponent<platform::CanvasGroup>();
+        return g->alpha == 1.f && g->interactable;
+    }
+    void closeRange() {
+        profile->_selectWindowType->getComponent<talvero::SwitchToOtherWindowType>()
+            ->SwitchWindowTypeOnOff(false, 0);
+        world.step(2);
     }
     bool settle(const std::function<bool()>& c) { return world.runUntil(c, 300); }
 
@@ -422,12 +433,14 @@ TEST_F(ProfileTest, BackKeyAlwaysGoesHome) {
 TEST_F(ProfileTest, DoorShortcutAfterWindowShortcutOpensTheDoorMenu) {
     profileReply("[]", "[]");
     open();
-    EXPECT_FALSE(active("_selectWindowType"));
+    EXPECT_FALSE(rangeShown());
     ASSERT_TRUE(tapObject(world, "onCustomiseWindowClicked"));
-    EXPECT_TRUE(active("_selectWindowType"));
+    world.runFor(0.6);
+    EXPECT_TRUE(rangeShown());
     EXPECT_EQ(world.prefs->getString("fromwindow"), "true");
-    profile->_selectWindowType->setActive(false);
+    closeRange();
     ASSERT_TRUE(tapObject(world, "onCustomiseDoorClicked"));
+    world.runFor(0.6);
     EXPECT_EQ(world.prefs->getString("fromwindow"), "false");
     EXPECT_EQ(world.prefs->getString("fromdoor"), "true");
     ASSERT_TRUE(tapObject(world, "onUPVCCustomiseSelected"));
@@ -441,7 +454,8 @@ TEST_F(ProfileTest, BackAfterAShortcutStillGoesWhereTheUserCameFrom) {
     profileReply("[]", "[]");
     open();
     ASSERT_TRUE(tapObject(world, "onCustomiseWindowClicked"));
-    profile->_selectWindowType->setActive(false);
+    world.runFor(0.6);
+    closeRange();
     ASSERT_TRUE(tapObject(world, "onBackButonPressed"));
     EXPECT_EQ(world->sceneName(), "Menu 1");
 }

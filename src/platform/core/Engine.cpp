@@ -122,34 +122,16 @@ void Engine::killObject(SceneObject& o) {
         return;
     for (auto& child : o.children_)
         killObject(*child);
-    for (auto& c : o.components_) {
-        if (!c->isAlive())
-            continue;
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-            if (b->enabledState_) {
-                b->enabledState_ = false;
-                b->onDisabled();
-            }
-            if (b->initialised_)
-                b->onDestroyed();
-            stopAllRoutines(*b);
-            b->cancelCalls();
-        }
-        c->token_->alive = false;
-    }
+    for (auto& c : o.components_)
+        killComponent(*c);
     o.token_->alive = false;
     needsCompaction_ = true;
 }
 
-void Engine::destroy(SceneObject* object) {
-    if (object && object->isAlive())
-        killObject(*object);
-}
-
-void Engine::destroy(Component* c) {
-    if (!c || !c->isAlive())
+void Engine::killComponent(Component& c) {
+    if (!c.isAlive())
         return;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
         if (b->enabledState_) {
             b->enabledState_ = false;
             b->onDisabled();
@@ -159,8 +141,18 @@ void Engine::destroy(Component* c) {
         stopAllRoutines(*b);
         b->cancelCalls();
     }
-    c->token_->alive = false;
+    c.token_->alive = false;
     needsCompaction_ = true;
+}
+
+void Engine::destroy(SceneObject* object) {
+    if (object && object->isAlive())
+        killObject(*object);
+}
+
+void Engine::destroy(Component* c) {
+    if (c)
+        killComponent(*c);
 }
 
 std::vector<SceneObject*> Engine::roots() const {

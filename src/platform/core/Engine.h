@@ -138,6 +138,7 @@ private:
     void registerBehaviour(Behaviour* b);
     void wake(SceneObject& root);
     void killObject(SceneObject& o);
+    void killComponent(Component& c);
     SceneObject* findImpl(std::string_view path, bool includeInactive) const;
 
     std::unique_ptr<Clock> clock_;

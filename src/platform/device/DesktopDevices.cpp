@@ -63,7 +63,7 @@ bool DesktopImagePlugin::launch() {
 
 void installDesktopDevices(Engine& engine, const std::string& dataFolder) {
     std::string galleryRoot = files::join(dataFolder, "gallery");
-    engine.services().set<DataFolder>(std::make_shared<DataFolder>(DataFolder{dataFolder}));
+    setDataFolder(engine, dataFolder);
     auto picker = std::make_shared<PicturePicker>(engine);
     engine.services().set<PicturePicker>(picker);
     engine.services().set<PicturePlugin>(

@@ -10,7 +10,8 @@
 namespace platform::render::blend {
 
 inline uint8_t toByte(float v) {
-    return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    // Written as a comparison chain so NaN gives 0; +0.5 and truncation round half up.
+    return v > 0.0f ? (v < 1.0f ? uint8_t(v * 255.0f + 0.5f) : uint8_t(255)) : uint8_t(0);
 }
 
 // Straight-alpha "over": src colour with coverage alpha a (0..255) onto dst.

@@ -66,6 +66,24 @@ struct RgbImage {
     }
 };
 
+// Read-only view of RGBA pixels laid out like RgbaImage (top row first, tightly packed), so
+// textures held elsewhere can be drawn without a copy.
+struct ImageView {
+    int width = 0;
+    int height = 0;
+    const uint8_t* pixels = nullptr;
+
+    ImageView() = default;
+    ImageView(int w, int h, const uint8_t* p) : width(w), height(h), pixels(p) {}
+    ImageView(const RgbaImage& img) // NOLINT: implicit on purpose
+        : width(img.width), height(img.height),
+          pixels(img.pixels.size() >= size_t(img.width) * size_t(img.height) * 4 && !img.empty()
+                     ? img.pixels.data()
+                     : nullptr) {}
+    ImageView(const RgbaImage* img) : ImageView(img ? ImageView(*img) : ImageView()) {} // NOLINT
+    bool usable() const { return pixels && width > 0 && height > 0; }
+};
+
 // Clips a rectangle (bottom-left coordinates) to an image of the given size.
 IRect clipRect(IRect r, int width, int height);
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/RectArea.h" // ScreenRect: one rectangle type for UI and immediate drawing
 
 #include <memory>
 #include <string>
@@ -10,13 +11,6 @@
 namespace platform {
 
 class Engine;
-
-// Rectangle in screen pixels: (x, y) is its bottom-left corner, origin at the screen's bottom
-// left, y up.
-struct ScreenRect {
-    float x = 0, y = 0, w = 0, h = 0;
-    constexpr bool operator==(const ScreenRect&) const = default;
-};
 
 enum class DrawAlign { Start, Centre, End }; // left/bottom, centre, right/top
 

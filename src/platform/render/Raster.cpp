@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 namespace platform::render {
 namespace {
@@ -20,13 +22,8 @@ int wrapIndex(float t, int n) {
     return std::min(int(wrap01(t) * float(n)), n - 1);
 }
 
-const uint8_t* texel(const RgbaImage& img, int x, int yFromBottom) {
+const uint8_t* texel(const ImageView& img, int x, int yFromBottom) {
     return &img.pixels[(size_t(img.height - 1 - yFromBottom) * img.width + x) * 4];
-}
-
-bool usable(const RgbaImage* img) {
-    return img && img->width > 0 && img->height > 0 &&
-           img->pixels.size() >= size_t(img->width) * img->height * 4;
 }
 
 // Edge function: twice the signed area of (a, b, p); positive when p is left of a->b.
@@ -40,6 +37,25 @@ float edge(float ax, float ay, float bx, float by, float px, float py) {
 bool ownsEdge(float ax, float ay, float bx, float by) {
     const float dx = bx - ax, dy = by - ay;
     return dy < 0 || (dy == 0 && dx < 0);
+}
+
+// Runs fn(y0, y1) over row ranges; large areas are split into bands filled in parallel. Each
+// row is written by one band only, so the result is the same as one pass.
+template <typename Fn> void forRowBands(const blend::Span& s, Fn fn) {
+    const long long area = (long long)(s.x1 - s.x0) * (s.y1 - s.y0);
+    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
+    const int bands = area >= 200'000 && s.y1 - s.y0 >= 64 ? threads : 1;
+    if (bands == 1) {
+        fn(s.y0, s.y1);
+        return;
+    }
+    const int rows = s.y1 - s.y0;
+    std::vector<std::jthread> workers;
+    for (int i = 1; i < bands; ++i)
+        workers.emplace_back([&fn, &s, rows, i, bands] {
+            fn(s.y0 + rows * i / bands, s.y0 + rows * (i + 1) / bands);
+        });
+    fn(s.y0, s.y0 + rows / bands);
 }
 
 } // namespace
@@ -67,7 +83,7 @@ Rgba lambertLight(const float n[3], const float l[3], Rgba lightColour, float in
 
 void fillTriangle(RgbaImage& target, DepthBuffer& depth, const RasterVertex& a0,
                   const RasterVertex& b0, const RasterVertex& c0, const SurfaceMaterial& m,
-                  Rgba light) {
+                  Rgba light, const IRect* clip) {
     if (target.empty() || depth.width != target.width || depth.height != target.height)
         return;
     const RasterVertex* v[3] = {&a0, &b0, &c0};
@@ -83,59 +99,92 @@ void fillTriangle(RgbaImage& target, DepthBuffer& depth, const RasterVertex& a0,
         if (!std::isfinite(p->z) || !std::isfinite(p->w) || p->w == 0)
             return;
 
-    const blend::Span span =
-        blend::coveredPixels(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
-                             std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}),
-                             std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}), target.width,
-                             target.height, nullptr);
+    const blend::Span span = blend::coveredPixels(
+        std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+        std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}),
+        std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}), target.width, target.height, clip);
     if (span.empty())
         return;
 
-    const bool own0 = ownsEdge(b.x, b.y, c.x, c.y); // edge opposite a
-    const bool own1 = ownsEdge(c.x, c.y, a.x, a.y);
-    const bool own2 = ownsEdge(a.x, a.y, b.x, b.y);
-    const bool textured = usable(m.texture);
+    // Edges as (start, end) pairs: edge k is opposite vertex k.
+    const RasterVertex* e0[3] = {&b, &c, &a};
+    const RasterVertex* e1[3] = {&c, &a, &b};
+    bool own[3];
+    for (int k = 0; k < 3; ++k)
+        own[k] = ownsEdge(e0[k]->x, e0[k]->y, e1[k]->x, e1[k]->y);
+    const bool textured = m.texture.usable();
     const float invW[3] = {1.0f / a.w, 1.0f / b.w, 1.0f / c.w};
     const float uw[3] = {a.u * invW[0], b.u * invW[1], c.u * invW[2]};
     const float vw[3] = {a.v * invW[0], b.v * invW[1], c.v * invW[2]};
     const float base[4] = {m.colour.r * light.r, m.colour.g * light.g, m.colour.b * light.b,
                            m.colour.a * light.a};
+    const int flat[4] = {blend::toByte(base[0]), blend::toByte(base[1]), blend::toByte(base[2]),
+                         blend::toByte(base[3])};
+    if (!textured && flat[3] == 0)
+        return;
     const float invArea = 1.0f / area;
+    const ImageView& t = m.texture;
 
     for (int y = span.y0; y < span.y1; ++y) {
         const float py = float(y) + 0.5f;
-        uint8_t* px = target.at(span.x0, y);
-        float* dz = &depth.at(span.x0, y);
-        for (int x = span.x0; x < span.x1; ++x, px += 4, ++dz) {
+        // Edge value at px is rowTerm - slope * (px - e0.x), the same arithmetic as edge().
+        float rowTerm[3], slope[3];
+        float xlo = float(span.x0), xhi = float(span.x1);
+        for (int k = 0; k < 3; ++k) {
+            rowTerm[k] = (e1[k]->x - e0[k]->x) * (py - e0[k]->y);
+            slope[k] = e1[k]->y - e0[k]->y;
+            // Narrow the row to where this edge can be non-negative (widened by a pixel; the
+            // exact test below decides).
+            if (slope[k] > 0)
+                xhi = std::min(xhi, e0[k]->x + rowTerm[k] / slope[k] + 1.0f);
+            else if (slope[k] < 0)
+                xlo = std::max(xlo, e0[k]->x + rowTerm[k] / slope[k] - 1.0f);
+            else if (rowTerm[k] < 0)
+                xhi = xlo; // horizontal edge with the row outside
+        }
+        if (!(xlo < xhi))
+            continue;
+        const int xs = std::max(span.x0, int(std::floor(xlo)));
+        const int xe = std::min(span.x1, int(std::ceil(xhi)));
+        uint8_t* px = target.at(xs, y);
+        float* dz = &depth.at(xs, y);
+        for (int x = xs; x < xe; ++x, px += 4, ++dz) {
             const float pxc = float(x) + 0.5f;
-            const float w0 = edge(b.x, b.y, c.x, c.y, pxc, py);
-            const float w1 = edge(c.x, c.y, a.x, a.y, pxc, py);
-            const float w2 = edge(a.x, a.y, b.x, b.y, pxc, py);
-            if (w0 < 0 || w1 < 0 || w2 < 0 || (w0 == 0 && !own0) || (w1 == 0 && !own1) ||
-                (w2 == 0 && !own2))
+            const float w0 = rowTerm[0] - slope[0] * (pxc - e0[0]->x);
+            const float w1 = rowTerm[1] - slope[1] * (pxc - e0[1]->x);
+            const float w2 = rowTerm[2] - slope[2] * (pxc - e0[2]->x);
+            if (w0 < 0 || w1 < 0 || w2 < 0 || (w0 == 0 && !own[0]) || (w1 == 0 && !own[1]) ||
+                (w2 == 0 && !own[2]))
                 continue;
             const float l0 = w0 * invArea, l1 = w1 * invArea, l2 = w2 * invArea;
             const float z = l0 * a.z + l1 * b.z + l2 * c.z;
             if (!(z < *dz))
                 continue;
-            float col[4] = {base[0], base[1], base[2], base[3]};
-            if (textured) {
-                const float q = l0 * invW[0] + l1 * invW[1] + l2 * invW[2];
-                const float u = (l0 * uw[0] + l1 * uw[1] + l2 * uw[2]) / q;
-                const float tv = (l0 * vw[0] + l1 * vw[1] + l2 * vw[2]) / q;
-                const RgbaImage& t = *m.texture;
-                const uint8_t* s = texel(t, wrapIndex(u * m.scaleU + m.offsetU, t.width),
-                                         wrapIndex(tv * m.scaleV + m.offsetV, t.height));
-                for (int k = 0; k < 4; ++k)
-                    col[k] *= float(s[k]) / 255.0f;
-            }
-            const int alpha = blend::toByte(col[3]);
-            if (alpha == 0)
+            if (!textured) {
+                if (flat[3] == 255) {
+                    *dz = z;
+                    px[0] = uint8_t(flat[0]);
+                    px[1] = uint8_t(flat[1]);
+                    px[2] = uint8_t(flat[2]);
+                    px[3] = 255;
+                } else {
+                    blend::over(px, flat[0], flat[1], flat[2], flat[3]);
+                }
                 continue;
-            if (alpha == 255)
+            }
+            const float q = l0 * invW[0] + l1 * invW[1] + l2 * invW[2];
+            const float u = (l0 * uw[0] + l1 * uw[1] + l2 * uw[2]) / q;
+            const float tv = (l0 * vw[0] + l1 * vw[1] + l2 * vw[2]) / q;
+            const uint8_t* s = texel(t, wrapIndex(u * m.scaleU + m.offsetU, t.width),
+                                     wrapIndex(tv * m.scaleV + m.offsetV, t.height));
+            int col[4];
+            for (int k = 0; k < 4; ++k)
+                col[k] = blend::toByte(base[k] * (float(s[k]) * (1.0f / 255.0f)));
+            if (col[3] == 0)
+                continue;
+            if (col[3] == 255)
                 *dz = z;
-            blend::over(px, blend::toByte(col[0]), blend::toByte(col[1]), blend::toByte(col[2]),
-                        alpha);
+            blend::over(px, col[0], col[1], col[2], col[3]);
         }
     }
 }
@@ -148,11 +197,13 @@ void fillRect(RgbaImage& target, Rect r, Rgba colour, const IRect* clip) {
         return;
     const int cr = blend::toByte(colour.r), cg = blend::toByte(colour.g),
               cb = blend::toByte(colour.b);
-    for (int y = s.y0; y < s.y1; ++y) {
-        uint8_t* p = target.at(s.x0, y);
-        for (int x = s.x0; x < s.x1; ++x, p += 4)
-            blend::over(p, cr, cg, cb, a);
-    }
+    forRowBands(s, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            uint8_t* p = target.at(s.x0, y);
+            for (int x = s.x0; x < s.x1; ++x, p += 4)
+                blend::over(p, cr, cg, cb, a);
+        }
+    });
 }
 
 namespace {
@@ -186,7 +237,7 @@ bool insideFill(const ImageDraw& d, float s, float t) {
     return true;
 }
 
-void sampleBilinear(const RgbaImage& t, float u, float v, float out[4]) {
+void sampleBilinear(const ImageView& t, float u, float v, float out[4]) {
     // Clamped at the edges: a stretched UI image should not bleed its opposite border.
     const float fx = std::clamp(u * float(t.width) - 0.5f, 0.0f, float(t.width - 1));
     const float fy = std::clamp(v * float(t.height) - 0.5f, 0.0f, float(t.height - 1));
@@ -206,9 +257,9 @@ void sampleBilinear(const RgbaImage& t, float u, float v, float out[4]) {
 
 } // namespace
 
-void drawImage(RgbaImage& target, const RgbaImage& src, Rect r, const ImageDraw& d,
+void drawImage(RgbaImage& target, const ImageView& src, Rect r, const ImageDraw& d,
                const IRect* clip) {
-    if (!usable(&src) || !(r.w > 0) || !(r.h > 0))
+    if (!src.usable() || !(r.w > 0) || !(r.h > 0))
         return;
     if (d.fillMethod != FillMethod::None && !(d.fillAmount > 0))
         return;
@@ -216,30 +267,33 @@ void drawImage(RgbaImage& target, const RgbaImage& src, Rect r, const ImageDraw&
         blend::coveredPixels(r.x, r.y, r.w, r.h, target.width, target.height, clip);
     if (s.empty())
         return;
-    for (int y = s.y0; y < s.y1; ++y) {
-        const float t = (float(y) + 0.5f - r.y) / r.h;
-        uint8_t* p = target.at(s.x0, y);
-        for (int x = s.x0; x < s.x1; ++x, p += 4) {
-            const float sx = (float(x) + 0.5f - r.x) / r.w;
-            if (!insideFill(d, sx, t))
-                continue;
-            const float u = d.uv.x + sx * d.uv.w;
-            const float v = d.uv.y + t * d.uv.h;
-            float c[4];
-            if (d.sampling == Sampling::Bilinear) {
-                sampleBilinear(src, u, v, c);
-            } else {
-                const int tx = std::clamp(int(std::floor(u * float(src.width))), 0, src.width - 1);
-                const int ty =
-                    std::clamp(int(std::floor(v * float(src.height))), 0, src.height - 1);
-                const uint8_t* q = texel(src, tx, ty);
-                for (int k = 0; k < 4; ++k)
-                    c[k] = float(q[k]) / 255.0f;
+    forRowBands(s, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) {
+            const float t = (float(y) + 0.5f - r.y) / r.h;
+            uint8_t* p = target.at(s.x0, y);
+            for (int x = s.x0; x < s.x1; ++x, p += 4) {
+                const float sx = (float(x) + 0.5f - r.x) / r.w;
+                if (!insideFill(d, sx, t))
+                    continue;
+                const float u = d.uv.x + sx * d.uv.w;
+                const float v = d.uv.y + t * d.uv.h;
+                float c[4];
+                if (d.sampling == Sampling::Bilinear) {
+                    sampleBilinear(src, u, v, c);
+                } else {
+                    const int tx =
+                        std::clamp(int(std::floor(u * float(src.width))), 0, src.width - 1);
+                    const int ty =
+                        std::clamp(int(std::floor(v * float(src.height))), 0, src.height - 1);
+                    const uint8_t* q = texel(src, tx, ty);
+                    for (int k = 0; k < 4; ++k)
+                        c[k] = float(q[k]) / 255.0f;
+                }
+                blend::over(p, blend::toByte(c[0] * d.tint.r), blend::toByte(c[1] * d.tint.g),
+                            blend::toByte(c[2] * d.tint.b), blend::toByte(c[3] * d.tint.a));
             }
-            blend::over(p, blend::toByte(c[0] * d.tint.r), blend::toByte(c[1] * d.tint.g),
-                        blend::toByte(c[2] * d.tint.b), blend::toByte(c[3] * d.tint.a));
         }
-    }
+    });
 }
 
 Rect aspectFit(float srcWidth, float srcHeight, Rect box) {

@@ -35,7 +35,7 @@ struct RasterVertex {
 // Texture coordinates have (0, 0) at the bottom left of the texture and wrap around.
 struct SurfaceMaterial {
     Rgba colour{1, 1, 1, 1};
-    const RgbaImage* texture = nullptr; // sampled nearest, wrapped
+    ImageView texture{}; // sampled nearest, wrapped; none when empty
     float scaleU = 1;
     float scaleV = 1;
     float offsetU = 0;
@@ -51,7 +51,7 @@ Rgba lambertLight(const float normal[3], const float towardsLight[3], Rgba light
 // is material colour x texture x light; a translucent result is blended and writes no depth.
 void fillTriangle(RgbaImage& target, DepthBuffer& depth, const RasterVertex& a,
                   const RasterVertex& b, const RasterVertex& c, const SurfaceMaterial& material,
-                  Rgba light = {1, 1, 1, 1});
+                  Rgba light = {1, 1, 1, 1}, const IRect* clip = nullptr);
 
 // Alpha-blends a colour over the pixels whose centres lie in the rectangle.
 void fillRect(RgbaImage& target, Rect rect, Rgba colour, const IRect* clip = nullptr);
@@ -71,7 +71,7 @@ struct ImageDraw {
 };
 
 // Draws src stretched over rect, tinted and alpha-blended, cut by the fill amount.
-void drawImage(RgbaImage& target, const RgbaImage& src, Rect rect, const ImageDraw& draw = {},
+void drawImage(RgbaImage& target, const ImageView& src, Rect rect, const ImageDraw& draw = {},
                const IRect* clip = nullptr);
 
 // Largest rectangle of the source's aspect inside box, centred (letterboxed).

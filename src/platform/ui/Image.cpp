@@ -6,7 +6,9 @@
 
 namespace platform {
 
-void Image::setFillAmount(float f) { fillAmount_ = std::clamp(f, 0.f, 1.f); }
+void Image::setFillAmount(float f) {
+    fillAmount_ = std::clamp(f, 0.f, 1.f);
+}
 
 ScreenRect Image::filledRect() const {
     ScreenRect r = screenRect();

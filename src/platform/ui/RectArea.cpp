@@ -8,7 +8,7 @@
 
 namespace platform {
 
-ScreenRect ScreenRect::intersect(const ScreenRect& o) const {
+ScreenRect ScreenRect::intersect(const ScreenRect &o) const {
     float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
     float x1 = std::min(xMax(), o.xMax()), y1 = std::min(yMax(), o.yMax());
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
@@ -19,14 +19,14 @@ Vec2 alignPoint(Align a) {
     return {float(i % 3) * 0.5f, 1.f - float(i / 3) * 0.5f};
 }
 
-RectArea& RectArea::place(Align anchor, Vec2 position, Vec2 size) {
+RectArea &RectArea::place(Align anchor, Vec2 position, Vec2 size) {
     anchorMin = anchorMax = pivot = alignPoint(anchor);
     anchoredPosition = position;
     sizeDelta = size;
     return *this;
 }
 
-RectArea& RectArea::stretch(float left, float bottom, float right, float top) {
+RectArea &RectArea::stretch(float left, float bottom, float right, float top) {
     anchorMin = {0, 0};
     anchorMax = {1, 1};
     pivot = {0.5f, 0.5f};
@@ -36,7 +36,7 @@ RectArea& RectArea::stretch(float left, float bottom, float right, float top) {
     return *this;
 }
 
-RectArea& RectArea::stretchWidth(float verticalAnchor, float height, float y, float inset) {
+RectArea &RectArea::stretchWidth(float verticalAnchor, float height, float y, float inset) {
     anchorMin = {0, verticalAnchor};
     anchorMax = {1, verticalAnchor};
     pivot = {0.5f, verticalAnchor};
@@ -45,12 +45,12 @@ RectArea& RectArea::stretchWidth(float verticalAnchor, float height, float y, fl
     return *this;
 }
 
-RectArea& RectArea::setSize(Vec2 size) {
+RectArea &RectArea::setSize(Vec2 size) {
     sizeDelta = size;
     return *this;
 }
 
-ScreenRect RectArea::rectIn(const ScreenRect& p) const {
+ScreenRect RectArea::rectIn(const ScreenRect &p) const {
     float x0 = p.x + anchorMin.x * p.w + anchoredPosition.x - sizeDelta.x * pivot.x;
     float y0 = p.y + anchorMin.y * p.h + anchoredPosition.y - sizeDelta.y * pivot.y;
     float x1 = p.x + anchorMax.x * p.w + anchoredPosition.x + sizeDelta.x * (1 - pivot.x);
@@ -61,12 +61,12 @@ ScreenRect RectArea::rectIn(const ScreenRect& p) const {
 namespace {
 
 // Own size along a fitting layout's axis follows the children.
-ScreenRect fitted(const RectArea& self, ScreenRect r) {
-    auto* lg = self.object().getComponent<LayoutGroup>();
+ScreenRect fitted(const RectArea &self, ScreenRect r) {
+    auto *lg = self.object().getComponent<LayoutGroup>();
     if (!lg || !lg->enabled() || !lg->fitContent)
         return r;
     Vec2 pref = lg->preferredSize({r.w, r.h});
-    if (dynamic_cast<HorizontalLayout*>(lg)) {
+    if (dynamic_cast<HorizontalLayout *>(lg)) {
         float px = r.x + r.w * self.pivot.x;
         r.w = pref.x;
         r.x = px - r.w * self.pivot.x;
@@ -81,23 +81,27 @@ ScreenRect fitted(const RectArea& self, ScreenRect r) {
 } // namespace
 
 ScreenRect RectArea::canvasRect() const {
-    const SceneObject& o = object();
-    if (auto* c = o.getComponent<Canvas>(); c && c->isRoot())
+    const SceneObject &o = object();
+    if (auto *c = o.getComponent<Canvas>(); c && c->isRoot())
         return Canvas::rootRect(engine());
-    SceneObject* p = o.parent();
-    RectArea* pr = p ? p->getComponent<RectArea>() : nullptr;
+    SceneObject *p = o.parent();
+    RectArea *pr = p ? p->getComponent<RectArea>() : nullptr;
     ScreenRect parentRect = pr ? pr->canvasRect() : Canvas::rootRect(engine());
     if (pr && !ignoreLayout && o.activeSelf())
-        if (auto* lg = p->getComponent<LayoutGroup>(); lg && lg->enabled())
-            for (auto& [child, rect] : lg->arrange(parentRect))
+        if (auto *lg = p->getComponent<LayoutGroup>(); lg && lg->enabled())
+            for (auto &[child, rect] : lg->arrange(parentRect))
                 if (child == this)
                     return fitted(*this, rect);
     return fitted(*this, rectIn(parentRect));
 }
 
-ScreenRect RectArea::screenRect() const { return canvasRect().scaled(scale()); }
+ScreenRect RectArea::screenRect() const {
+    return canvasRect().scaled(scale());
+}
 
-float RectArea::scale() const { return Canvas::screenScale(engine()); }
+float RectArea::scale() const {
+    return Canvas::screenScale(engine());
+}
 
 // ---- Canvas
 
@@ -107,19 +111,19 @@ float Canvas::scaleFor(int w, int h) {
     return std::min(float(w) / kReferenceWidth, float(h) / kReferenceHeight);
 }
 
-float Canvas::screenScale(const Engine& engine) {
-    auto& in = const_cast<Engine&>(engine).input();
+float Canvas::screenScale(const Engine &engine) {
+    auto &in = const_cast<Engine &>(engine).input();
     return scaleFor(in.screenWidth, in.screenHeight);
 }
 
-ScreenRect Canvas::rootRect(const Engine& engine) {
-    auto& in = const_cast<Engine&>(engine).input();
+ScreenRect Canvas::rootRect(const Engine &engine) {
+    auto &in = const_cast<Engine &>(engine).input();
     float s = scaleFor(in.screenWidth, in.screenHeight);
     return {0, 0, float(in.screenWidth) / s, float(in.screenHeight) / s};
 }
 
 bool Canvas::isRoot() const {
-    for (auto* p = object().parent(); p; p = p->parent())
+    for (auto *p = object().parent(); p; p = p->parent())
         if (p->getComponent<Canvas>())
             return false;
     return true;
@@ -128,17 +132,17 @@ bool Canvas::isRoot() const {
 int Canvas::effectiveSortOrder() const {
     if (isRoot() || overrideSorting)
         return sortOrder;
-    for (auto* p = object().parent(); p; p = p->parent())
-        if (auto* c = p->getComponent<Canvas>())
+    for (auto *p = object().parent(); p; p = p->parent())
+        if (auto *c = p->getComponent<Canvas>())
             return c->effectiveSortOrder();
     return sortOrder;
 }
 
-CanvasGroup::State CanvasGroup::of(const SceneObject& object) {
+CanvasGroup::State CanvasGroup::of(const SceneObject &object) {
     State s;
-    for (auto* o = &object; o; o = o->parent()) {
+    for (auto *o = &object; o; o = o->parent()) {
         bool stop = false;
-        for (auto* g : o->getComponents<CanvasGroup>()) {
+        for (auto *g : o->getComponents<CanvasGroup>()) {
             if (!g->enabled())
                 continue;
             s.alpha *= g->alpha;
@@ -154,11 +158,11 @@ CanvasGroup::State CanvasGroup::of(const SceneObject& object) {
 
 // ---- layouts
 
-std::vector<const RectArea*> LayoutGroup::laidOutChildren() const {
-    std::vector<const RectArea*> out;
-    for (auto* c : object().children())
+std::vector<const RectArea *> LayoutGroup::laidOutChildren() const {
+    std::vector<const RectArea *> out;
+    for (auto *c : object().children())
         if (c->activeSelf())
-            if (auto* r = c->getComponent<RectArea>(); r && !r->ignoreLayout)
+            if (auto *r = c->getComponent<RectArea>(); r && !r->ignoreLayout)
                 out.push_back(r);
     return out;
 }
@@ -166,11 +170,11 @@ std::vector<const RectArea*> LayoutGroup::laidOutChildren() const {
 namespace {
 
 // A child's own size: its sizeDelta, or what its own fitting layout needs.
-Vec2 childSize(const RectArea& r) {
+Vec2 childSize(const RectArea &r) {
     Vec2 s = r.sizeDelta;
-    if (auto* lg = r.object().getComponent<LayoutGroup>(); lg && lg->enabled() && lg->fitContent) {
+    if (auto *lg = r.object().getComponent<LayoutGroup>(); lg && lg->enabled() && lg->fitContent) {
         Vec2 pref = lg->preferredSize(s);
-        if (dynamic_cast<HorizontalLayout*>(lg))
+        if (dynamic_cast<HorizontalLayout *>(lg))
             s.x = pref.x;
         else
             s.y = pref.y;
@@ -180,15 +184,16 @@ Vec2 childSize(const RectArea& r) {
 
 } // namespace
 
-std::vector<std::pair<const RectArea*, ScreenRect>>
-VerticalLayout::arrange(const ScreenRect& own) const {
+std::vector<std::pair<const RectArea *, ScreenRect>>
+VerticalLayout::arrange(const ScreenRect &own) const {
     auto kids = laidOutChildren();
     ScreenRect in{own.x + padding.left, own.y + padding.bottom,
                   own.w - padding.left - padding.right, own.h - padding.top - padding.bottom};
     std::vector<Vec2> sizes;
     float total = 0;
-    float shared = kids.empty() ? 0 : (in.h - spacing * float(kids.size() - 1)) / float(kids.size());
-    for (auto* k : kids) {
+    float shared =
+        kids.empty() ? 0 : (in.h - spacing * float(kids.size() - 1)) / float(kids.size());
+    for (auto *k : kids) {
         Vec2 s = childSize(*k);
         if (controlChildWidth)
             s.x = in.w;
@@ -201,7 +206,7 @@ VerticalLayout::arrange(const ScreenRect& own) const {
         total += spacing * float(kids.size() - 1);
     Vec2 a = alignPoint(childAlignment);
     float cursor = in.yMax() - (in.h - total) * (1 - a.y);
-    std::vector<std::pair<const RectArea*, ScreenRect>> out;
+    std::vector<std::pair<const RectArea *, ScreenRect>> out;
     for (size_t i = 0; i < kids.size(); ++i) {
         Vec2 s = sizes[i];
         out.push_back({kids[i], {in.x + (in.w - s.x) * a.x, cursor - s.y, s.x, s.y}});
@@ -213,22 +218,23 @@ VerticalLayout::arrange(const ScreenRect& own) const {
 Vec2 VerticalLayout::preferredSize(Vec2 current) const {
     auto kids = laidOutChildren();
     float total = padding.top + padding.bottom;
-    for (auto* k : kids)
+    for (auto *k : kids)
         total += childSize(*k).y;
     if (!kids.empty())
         total += spacing * float(kids.size() - 1);
     return {current.x, total};
 }
 
-std::vector<std::pair<const RectArea*, ScreenRect>>
-HorizontalLayout::arrange(const ScreenRect& own) const {
+std::vector<std::pair<const RectArea *, ScreenRect>>
+HorizontalLayout::arrange(const ScreenRect &own) const {
     auto kids = laidOutChildren();
     ScreenRect in{own.x + padding.left, own.y + padding.bottom,
                   own.w - padding.left - padding.right, own.h - padding.top - padding.bottom};
     std::vector<Vec2> sizes;
     float total = 0;
-    float shared = kids.empty() ? 0 : (in.w - spacing * float(kids.size() - 1)) / float(kids.size());
-    for (auto* k : kids) {
+    float shared =
+        kids.empty() ? 0 : (in.w - spacing * float(kids.size() - 1)) / float(kids.size());
+    for (auto *k : kids) {
         Vec2 s = childSize(*k);
         if (controlChildHeight)
             s.y = in.h;
@@ -241,7 +247,7 @@ HorizontalLayout::arrange(const ScreenRect& own) const {
         total += spacing * float(kids.size() - 1);
     Vec2 a = alignPoint(childAlignment);
     float cursor = in.x + (in.w - total) * a.x;
-    std::vector<std::pair<const RectArea*, ScreenRect>> out;
+    std::vector<std::pair<const RectArea *, ScreenRect>> out;
     for (size_t i = 0; i < kids.size(); ++i) {
         Vec2 s = sizes[i];
         out.push_back({kids[i], {cursor, in.y + (in.h - s.y) * a.y, s.x, s.y}});
@@ -253,7 +259,7 @@ HorizontalLayout::arrange(const ScreenRect& own) const {
 Vec2 HorizontalLayout::preferredSize(Vec2 current) const {
     auto kids = laidOutChildren();
     float total = padding.left + padding.right;
-    for (auto* k : kids)
+    for (auto *k : kids)
         total += childSize(*k).x;
     if (!kids.empty())
         total += spacing * float(kids.size() - 1);
@@ -268,8 +274,8 @@ int GridLayout::columnCount(float width) const {
     return std::max(1, n);
 }
 
-std::vector<std::pair<const RectArea*, ScreenRect>>
-GridLayout::arrange(const ScreenRect& own) const {
+std::vector<std::pair<const RectArea *, ScreenRect>>
+GridLayout::arrange(const ScreenRect &own) const {
     auto kids = laidOutChildren();
     ScreenRect in{own.x + padding.left, own.y + padding.bottom,
                   own.w - padding.left - padding.right, own.h - padding.top - padding.bottom};
@@ -281,13 +287,13 @@ GridLayout::arrange(const ScreenRect& own) const {
     Vec2 a = alignPoint(childAlignment);
     float x0 = in.x + (in.w - blockW) * a.x;
     float top = in.yMax() - (in.h - blockH) * (1 - a.y);
-    std::vector<std::pair<const RectArea*, ScreenRect>> out;
+    std::vector<std::pair<const RectArea *, ScreenRect>> out;
     for (size_t i = 0; i < kids.size(); ++i) {
         int c = int(i) % cols, r = int(i) / cols;
-        out.push_back({kids[i],
-                       {x0 + float(c) * (cellSize.x + cellSpacing.x),
-                        top - float(r) * (cellSize.y + cellSpacing.y) - cellSize.y, cellSize.x,
-                        cellSize.y}});
+        out.push_back(
+            {kids[i],
+             {x0 + float(c) * (cellSize.x + cellSpacing.x),
+              top - float(r) * (cellSize.y + cellSpacing.y) - cellSize.y, cellSize.x, cellSize.y}});
     }
     return out;
 }

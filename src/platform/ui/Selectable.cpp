@@ -39,7 +39,7 @@ void Selectable::setPressed(bool p) {
     refreshTint();
 }
 
-void Selectable::afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) {
+void Selectable::afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) {
     targetGraphic = remapToClone(targetGraphic, originalRoot, cloneRoot);
     pressed_ = false;
 }
@@ -58,7 +58,7 @@ void Toggle::setIsOn(bool on, bool notify) {
         return;
     on_ = on;
     if (on && group && group->isAlive())
-        for (auto* t : group->toggles())
+        for (auto *t : group->toggles())
             if (t != this && t->isOn())
                 t->setIsOn(false, notify);
     showCheckmark();
@@ -66,7 +66,7 @@ void Toggle::setIsOn(bool on, bool notify) {
         onValueChanged(on_);
 }
 
-void Toggle::pointerClick(const PointerInfo&) {
+void Toggle::pointerClick(const PointerInfo &) {
     if (!isInteractable())
         return;
     if (on_ && group && group->isAlive() && !group->allowSwitchOff)
@@ -84,22 +84,22 @@ void Toggle::refreshState() {
     showCheckmark();
 }
 
-void Toggle::afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) {
+void Toggle::afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) {
     Selectable::afterClone(originalRoot, cloneRoot);
     checkmark = remapToClone(checkmark, originalRoot, cloneRoot);
     group = remapToClone(group, originalRoot, cloneRoot);
 }
 
-std::vector<Toggle*> ToggleGroup::toggles() const {
-    std::vector<Toggle*> out;
-    for (auto* t : engine().findComponents<Toggle>(true))
+std::vector<Toggle *> ToggleGroup::toggles() const {
+    std::vector<Toggle *> out;
+    for (auto *t : engine().findComponents<Toggle>(true))
         if (t->group == this)
             out.push_back(t);
     return out;
 }
 
-Toggle* ToggleGroup::activeToggle() const {
-    for (auto* t : toggles())
+Toggle *ToggleGroup::activeToggle() const {
+    for (auto *t : toggles())
         if (t->isOn())
             return t;
     return nullptr;
@@ -128,7 +128,9 @@ void Slider::setValue(float v, bool notify) {
         onValueChanged(value_);
 }
 
-float Slider::normalisedValue() const { return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0; }
+float Slider::normalisedValue() const {
+    return max_ > min_ ? (value_ - min_) / (max_ - min_) : 0;
+}
 
 void Slider::setNormalisedValue(float t, bool notify) {
     setValue(min_ + std::clamp(t, 0.f, 1.f) * (max_ - min_), notify);
@@ -157,7 +159,7 @@ void Slider::showValue() {
 }
 
 void Slider::setFromScreen(Vec2 p) {
-    auto* r = object().getComponent<RectArea>();
+    auto *r = object().getComponent<RectArea>();
     if (!r)
         return;
     ScreenRect s = r->screenRect();
@@ -168,17 +170,17 @@ void Slider::setFromScreen(Vec2 p) {
     setNormalisedValue(t);
 }
 
-void Slider::pointerDown(const PointerInfo& p) {
+void Slider::pointerDown(const PointerInfo &p) {
     if (isInteractable())
         setFromScreen(p.position);
 }
 
-void Slider::pointerDrag(const PointerInfo& p) {
+void Slider::pointerDrag(const PointerInfo &p) {
     if (isInteractable())
         setFromScreen(p.position);
 }
 
-void Slider::afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) {
+void Slider::afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) {
     Selectable::afterClone(originalRoot, cloneRoot);
     fillRect = remapToClone(fillRect, originalRoot, cloneRoot);
     handleRect = remapToClone(handleRect, originalRoot, cloneRoot);

@@ -19,7 +19,7 @@ int hexDigit(char c) {
 
 } // namespace
 
-bool parseColorName(const std::string& s, Color& out) {
+bool parseColorName(const std::string &s, Color &out) {
     if (!s.empty() && s[0] == '#') {
         if (s.size() != 7 && s.size() != 9)
             return false;
@@ -54,7 +54,7 @@ bool parseColorName(const std::string& s, Color& out) {
     return true;
 }
 
-std::vector<TextRun> parseRichText(const std::string& text, const TextRun& base) {
+std::vector<TextRun> parseRichText(const std::string &text, const TextRun &base) {
     std::vector<TextRun> runs;
     std::vector<TextRun> stack{base};
     std::vector<std::string> open; // tag names, to match closing tags
@@ -105,7 +105,7 @@ std::vector<TextRun> parseRichText(const std::string& text, const TextRun& base)
                         next.hasColor = true;
                         ok = true;
                     } else if (name == "size") {
-                        char* end = nullptr;
+                        char *end = nullptr;
                         float s = std::strtof(value.c_str(), &end);
                         if (end && *end == '\0' && s > 0) {
                             next.size = s;
@@ -147,7 +147,7 @@ std::string TextLabel::plainText() const {
     if (!richText)
         return text;
     std::string out;
-    for (auto& r : runs())
+    for (auto &r : runs())
         out += r.text;
     return out;
 }

@@ -43,7 +43,7 @@ public:
 };
 
 // Parses rich text into runs; base gives the defaults.
-std::vector<TextRun> parseRichText(const std::string& text, const TextRun& base);
-bool parseColorName(const std::string& s, Color& out);
+std::vector<TextRun> parseRichText(const std::string &text, const TextRun &base);
+bool parseColorName(const std::string &s, Color &out);
 
 } // namespace platform

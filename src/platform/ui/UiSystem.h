@@ -19,10 +19,10 @@ class Dropdown;
 
 // One drawable UI graphic, in the order the renderer draws them (back to front).
 struct UiDrawItem {
-    Graphic* graphic = nullptr;
-    ScreenRect rect;        // screen pixels
-    ScreenRect clip;        // screen pixels; the whole screen when not clipped
-    Color color;            // effective colour (tint and group alpha applied)
+    Graphic *graphic = nullptr;
+    ScreenRect rect; // screen pixels
+    ScreenRect clip; // screen pixels; the whole screen when not clipped
+    Color color;     // effective colour (tint and group alpha applied)
     int canvasOrder = 0;
 };
 
@@ -33,38 +33,38 @@ namespace ui {
 constexpr float kDragThreshold = 10.f;
 
 // Adds the pointer router to the engine's UiEvents phase.
-void install(Engine& engine);
+void install(Engine &engine);
 
 // Everything visible, back to front.
-std::vector<UiDrawItem> drawList(const Engine& engine);
+std::vector<UiDrawItem> drawList(const Engine &engine);
 // The top-most raycast-target graphic under a screen point, or null.
-Graphic* raycast(const Engine& engine, Vec2 screenPoint);
+Graphic *raycast(const Engine &engine, Vec2 screenPoint);
 // True when a press at the point (or at any current pointer) would land on the UI.
-bool isPointerOverControl(const Engine& engine, Vec2 screenPoint);
-bool isPointerOverControl(const Engine& engine);
+bool isPointerOverControl(const Engine &engine, Vec2 screenPoint);
+bool isPointerOverControl(const Engine &engine);
 // Drag threshold in screen pixels for this screen.
-float dragThresholdPixels(const Engine& engine);
+float dragThresholdPixels(const Engine &engine);
 
 // The selected (focused) control, if any.
-Selectable* selected(const Engine& engine);
-void setSelected(Engine& engine, Selectable* s);
+Selectable *selected(const Engine &engine);
+void setSelected(Engine &engine, Selectable *s);
 
 // Whether a finger could tap an object now, and where: used by scripts and test helpers.
 enum class TapProblem { None, Hidden, NotInteractable, Covered, NoRectangle };
 struct TapCheck {
     TapProblem problem = TapProblem::None;
-    Vec2 point;                     // screen centre of the object's rectangle (clipped)
-    SceneObject* coveredBy = nullptr; // what would take the press instead
+    Vec2 point;                       // screen centre of the object's rectangle (clipped)
+    SceneObject *coveredBy = nullptr; // what would take the press instead
 };
-TapCheck checkTap(const Engine& engine, const SceneObject& object);
-const char* describe(TapProblem p);
+TapCheck checkTap(const Engine &engine, const SceneObject &object);
+const char *describe(TapProblem p);
 
 } // namespace ui
 
 // Per-engine pointer state (services().get<UiSystem>()).
 class UiSystem {
 public:
-    explicit UiSystem(Engine& engine) : engine_(engine) {}
+    explicit UiSystem(Engine &engine) : engine_(engine) {}
     void update();
 
     Handle<Selectable> selected;
@@ -75,7 +75,7 @@ private:
     struct Pointer {
         Vec2 pressPosition;
         Vec2 lastPosition;
-        Handle<SceneObject> pressObject;   // hit object's owner chain start
+        Handle<SceneObject> pressObject; // hit object's owner chain start
         Handle<Selectable> pressSelectable;
         Handle<PointerEvents> pressEvents;
         Handle<ScrollView> scroll;
@@ -88,7 +88,7 @@ private:
     void hover(Vec2 pos);
     void keys();
 
-    Engine& engine_;
+    Engine &engine_;
     std::map<int, Pointer> pointers_;
     Handle<PointerEvents> hovered_;
 };

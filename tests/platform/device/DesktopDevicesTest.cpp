@@ -5,6 +5,7 @@
 #include "platform/device/PicturePlugin.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/io/Files.h"
+#include "platform/render/ImageDecode.h"
 #include "platform/render/Png.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
@@ -74,13 +75,18 @@ TEST_F(DesktopPicturesTest, PickCommandRefusesWhatIsNotAPicture) {
     EXPECT_FALSE(talvero::app::runPickCommand(*world, folder.path(), error));
 }
 
-TEST_F(DesktopPicturesTest, CaptureWithoutRendererLogsAndRaisesNothing) {
-    int saves = 0;
-    component->SaveCompleted.subscribe([&](const std::string&) { ++saves; });
+TEST_F(DesktopPicturesTest, CaptureOfTheRenderedFrameLandsInTheGallery) {
+    std::vector<std::string> saved;
+    component->SaveCompleted.subscribe([&](const std::string& p) { saved.push_back(p); });
     component->CaptureScreen();
     world.step();
-    EXPECT_EQ(saves, 0);
-    EXPECT_TRUE(world.log.contains("screen capture is not available"));
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(std::filesystem::path(saved[0]).parent_path().string(),
+              folder.file("gallery/ImagePickerAndSaver"));
+    auto decoded = platform::render::decodeImageFile(saved[0]);
+    ASSERT_TRUE(decoded.ok()) << decoded.error;
+    EXPECT_EQ(decoded.image.width, 16);
+    EXPECT_EQ(plugin().scannedFiles(), saved);
 }
 
 TEST_F(DesktopPicturesTest, MediaScanRecordsOnlyExistingFiles) {

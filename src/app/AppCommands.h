@@ -1,0 +1,8 @@
+#pragma once
+
+namespace talvero::app {
+
+// The runner commands that come from other modules: input, capture, pick.
+void registerAppCommands();
+
+} // namespace talvero::app

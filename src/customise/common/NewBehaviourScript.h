@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/core/SceneObject.h"
+
+namespace talvero {
+
+class NewBehaviourScript : public platform::Behaviour {};
+
+} // namespace talvero

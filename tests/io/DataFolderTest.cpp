@@ -1,0 +1,32 @@
+#include "platform/io/DataFolder.h"
+
+#include "platform/io/Files.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace platform {
+namespace {
+
+TEST(DataFolder, GalleryIsMadeInsideTheDataFolder) {
+    testing_support::TestWorld w(16, 16);
+    const auto dir = std::filesystem::temp_directory_path() / "talvero-data-folder-test";
+    std::filesystem::remove_all(dir);
+    setDataFolder(*w, dir.string());
+    EXPECT_EQ(dataFolder(*w), dir.string());
+    const std::string gallery = galleryFolder(*w);
+    EXPECT_EQ(gallery, (dir / "gallery").string());
+    EXPECT_TRUE(std::filesystem::is_directory(gallery));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(DataFolder, NoDataFolderMeansNoGallery) {
+    testing_support::TestWorld w(16, 16);
+    EXPECT_EQ(galleryFolder(*w), "");
+    EXPECT_TRUE(w.log.contains("no data folder"));
+}
+
+} // namespace
+} // namespace platform
