@@ -24,7 +24,9 @@ namespace log = platform::log;
 using services::userDataKey;
 
 namespace {
-bool holdsUser(const UserData::User& u) { return !u.user_id.empty() || !u.user_email.empty(); }
+bool holdsUser(const UserData::User& u) {
+    return !u.user_id.empty() || !u.user_email.empty();
+}
 
 std::optional<ResponseServer::ResponseLogin> storedUser(platform::Engine& engine) {
     auto& prefs = engine.preferences();
@@ -43,7 +45,9 @@ void show(platform::TextLabel* label, const std::string& text) {
         label->text = text;
 }
 
-const char* flag(bool b) { return b ? "True" : "False"; }
+const char* flag(bool b) {
+    return b ? "True" : "False";
+}
 } // namespace
 
 MyProfile::MyProfile()
@@ -177,11 +181,13 @@ void MyProfile::showFullViewProduct(const std::string& productUrl) {
     fullViewAspectRatio = 1.25f;
     setActive(_fullProductPanelView, true);
     if (!productUrl.empty() && _fullProductImageView)
-        startRoutine(UpdateFullViewProductImage(productUrl, _fullProductImageView,
-                                                _fullProductLoader));
+        startRoutine(
+            UpdateFullViewProductImage(productUrl, _fullProductImageView, _fullProductLoader));
 }
 
-void MyProfile::onCloseFullViewProductPanel() { setActive(_fullProductPanelView, false); }
+void MyProfile::onCloseFullViewProductPanel() {
+    setActive(_fullProductPanelView, false);
+}
 
 platform::Routine MyProfile::UpdateFullViewProductImage(std::string url,
                                                         platform::PictureView* fullProductImageView,
@@ -259,8 +265,12 @@ platform::Routine MyProfile::updateProfile(std::string email, std::string name) 
     }
 }
 
-void MyProfile::onChangeProfilePic() { setActive(_popUp, true); }
-void MyProfile::onClosefromPopup() { setActive(_popUp, false); }
+void MyProfile::onChangeProfilePic() {
+    setActive(_popUp, true);
+}
+void MyProfile::onClosefromPopup() {
+    setActive(_popUp, false);
+}
 
 void MyProfile::GalleryLoad() {
     setActive(_popUp, false);
@@ -378,8 +388,12 @@ void MyProfile::rangeChosen(bool upvc) {
     startRoutine(AsynchronousLoad(scene));
 }
 
-void MyProfile::onUPVCCustomiseSelected() { rangeChosen(true); }
-void MyProfile::onAluminumCustomiseSelected() { rangeChosen(false); }
+void MyProfile::onUPVCCustomiseSelected() {
+    rangeChosen(true);
+}
+void MyProfile::onAluminumCustomiseSelected() {
+    rangeChosen(false);
+}
 
 platform::Routine MyProfile::AsynchronousLoad(std::string scene) {
     auto loading = engine().loadSceneInBackground(scene);
@@ -426,8 +440,8 @@ platform::Vec2 MyProfile::SizeToParent(platform::PictureView& image, float fract
     platform::Vec2 parent = rect->size();
     float w = parent.x * (1 - fraction), h = parent.y * (1 - fraction);
     float aspect = float(image.texture->width()) / float(image.texture->height());
-    platform::Vec2 size = w / aspect <= h ? platform::Vec2{w, w / aspect}
-                                          : platform::Vec2{h * aspect, h};
+    platform::Vec2 size =
+        w / aspect <= h ? platform::Vec2{w, w / aspect} : platform::Vec2{h * aspect, h};
     rect->setSize(size);
     return size;
 }

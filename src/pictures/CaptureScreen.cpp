@@ -14,7 +14,9 @@ namespace talvero {
 
 namespace log = platform::log;
 
-void CaptureScreen::onCaptureClicked() { startRoutine(ShareScreenshot()); }
+void CaptureScreen::onCaptureClicked() {
+    startRoutine(ShareScreenshot());
+}
 
 platform::Routine CaptureScreen::ShareScreenshot() {
     co_await platform::endOfFrame();

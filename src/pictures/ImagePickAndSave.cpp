@@ -34,7 +34,9 @@ platform::PicturePlugin* ImagePickAndSave::IPS() {
     return platform::Engine::current().services().get<platform::PicturePlugin>();
 }
 
-void ImagePickAndSave::setWallClock(const platform::text::WallClock* clock) { gClock = clock; }
+void ImagePickAndSave::setWallClock(const platform::text::WallClock* clock) {
+    gClock = clock;
+}
 
 void ImagePickAndSave::initialise() {
     // The plugin answers the object that carries the component.
@@ -42,7 +44,9 @@ void ImagePickAndSave::initialise() {
         plugin->setReceiver(object().name());
 }
 
-void ImagePickAndSave::Browse() { Browse("Select", "", 1024); }
+void ImagePickAndSave::Browse() {
+    Browse("Select", "", 1024);
+}
 
 void ImagePickAndSave::Browse(const std::string& title, const std::string& outputFileName,
                               int maxSize) {
@@ -205,7 +209,8 @@ std::string ImagePickAndSave::GetLocalPath(const std::string& directoryName,
     if (filename.find("{0}") == std::string::npos)
         return platform::files::join(folder, filename);
     for (int n = 1; n < 1000000; ++n) {
-        std::string path = platform::files::join(folder, replaceAll(filename, "{0}", std::to_string(n)));
+        std::string path =
+            platform::files::join(folder, replaceAll(filename, "{0}", std::to_string(n)));
         if (!platform::files::exists(path))
             return path;
     }
@@ -222,9 +227,15 @@ platform::Routine ImagePickAndSave::SaveTextureToPC(std::string path) {
     }
 }
 
-void ImagePickAndSave::OnPickComplete(const std::string& path) { PickCompleted.raise(path); }
-void ImagePickAndSave::OnSaveComplete(const std::string& path) { SaveCompleted.raise(path); }
-void ImagePickAndSave::OnFailure(const std::string& message) { Failed.raise(message); }
+void ImagePickAndSave::OnPickComplete(const std::string& path) {
+    PickCompleted.raise(path);
+}
+void ImagePickAndSave::OnSaveComplete(const std::string& path) {
+    SaveCompleted.raise(path);
+}
+void ImagePickAndSave::OnFailure(const std::string& message) {
+    Failed.raise(message);
+}
 
 bool ImagePickAndSave::receiveDeviceMessage(const std::string& method,
                                             const std::string& argument) {

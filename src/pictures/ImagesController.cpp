@@ -3,9 +3,9 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/ImagePlugin.h"
-#include "platform/render/TextureLoad.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/TextureLoad.h"
 
 namespace talvero {
 

@@ -14,9 +14,9 @@ bool isPictureAddress(const std::string& url) {
            lower.starts_with("file://");
 }
 
-std::shared_ptr<PictureDownload> PictureDownload::start(platform::Engine& engine,
-                                                        const std::string& url,
-                                                        const platform::render::DecodeLimits& limits) {
+std::shared_ptr<PictureDownload>
+PictureDownload::start(platform::Engine& engine, const std::string& url,
+                       const platform::render::DecodeLimits& limits) {
     std::shared_ptr<PictureDownload> d(new PictureDownload());
     d->url_ = url;
     d->limits_ = limits;
@@ -36,7 +36,9 @@ std::shared_ptr<PictureDownload> PictureDownload::start(platform::Engine& engine
     return d;
 }
 
-bool PictureDownload::isDone() const { return settled_ || (request_ && request_->isDone()); }
+bool PictureDownload::isDone() const {
+    return settled_ || (request_ && request_->isDone());
+}
 
 void PictureDownload::settle() const {
     if (settled_ || !request_ || !request_->isDone())

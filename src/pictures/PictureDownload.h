@@ -23,8 +23,9 @@ bool isPictureAddress(const std::string& url);
 // transfer or bytes that are not a picture within the limits are a failure with no texture.
 class PictureDownload {
 public:
-    static std::shared_ptr<PictureDownload> start(platform::Engine& engine, const std::string& url,
-                                                  const platform::render::DecodeLimits& limits = {});
+    static std::shared_ptr<PictureDownload>
+    start(platform::Engine& engine, const std::string& url,
+          const platform::render::DecodeLimits& limits = {});
 
     bool isDone() const;
     bool succeeded() const;

@@ -1,11 +1,11 @@
 #include "accounts/MyProfile.h"
 #include "accounts/ProfileScenes.h"
 #include "customise/common/SwitchToOtherWindowType.h"
-#include "platform/ui/Canvas.h"
 #include "peer/LoopbackPeer.h"
 #include "peer/TinyPng.h"
 #include "pictures/ImagePickAndSave.h"
 #include "platform/io/Files.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PictureView.h"
 #include "platform/ui/TextLabel.h"
@@ -83,8 +83,8 @@ protected:
                          peer::Reply::json(R"({"status":true,"userdetail":{"user_id":"7",)"
                                            R"("name":"Ann Lee","user_email":"ann@example.com",)"
                                            R"("file_path":")" +
-                                           picture + R"(","windows":)" + windows +
-                                           R"(,"doors":)" + doors + "}}"));
+                                           picture + R"(","windows":)" + windows + R"(,"doors":)" +
+                                           doors + "}}"));
     }
     std::string window(const std::string& name, const std::string& file) {
         return R"({"window_id":"1","file_name":")" + name + R"(","file_path":")" + file +
@@ -169,7 +169,8 @@ TEST_F(ProfileTest, TilesComeInReverseReplyOrderWithCounts) {
     ASSERT_EQ(profile->customizedWindowListing.size(), 3u);
     EXPECT_EQ(profile->customizedWindowListing[0].file_name, "W3");
 
-    ASSERT_TRUE(settle([&] { return !active("customizedWindowPanel 2/ProductImage/Loading Round Wait (7)"); }));
+    ASSERT_TRUE(settle(
+        [&] { return !active("customizedWindowPanel 2/ProductImage/Loading Round Wait (7)"); }));
     auto* tile = world->findIncludingInactive("customizedWindowPanel 2/ProductImage")
                      ->getComponentInChildren<platform::PictureView>(true);
     ASSERT_TRUE(tile->texture);
@@ -283,8 +284,7 @@ struct PictureCase {
     const char* expectedMessage;
 };
 
-class ProfilePictureTest : public ProfileTest,
-                           public ::testing::WithParamInterface<PictureCase> {};
+class ProfilePictureTest : public ProfileTest, public ::testing::WithParamInterface<PictureCase> {};
 
 TEST_P(ProfilePictureTest, PickedPictureIsUploadedWithItsType) {
     profileReply("[]", "[]");
@@ -328,15 +328,14 @@ TEST_P(ProfilePictureTest, PickedPictureIsUploadedWithItsType) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Replies, ProfilePictureTest,
-    ::testing::Values(PictureCase{"GalleryRefused", false,
-                                  R"({"status":false,"message":"Too big"})",
-                                  "Error in hitting API:Too big"},
-                      PictureCase{"CameraAccepted", true, "url", ""},
-                      PictureCase{"GalleryEmptyMessage", false, R"({"status":true,"message":""})",
-                                  ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Replies, ProfilePictureTest,
+                         ::testing::Values(PictureCase{"GalleryRefused", false,
+                                                       R"({"status":false,"message":"Too big"})",
+                                                       "Error in hitting API:Too big"},
+                                           PictureCase{"CameraAccepted", true, "url", ""},
+                                           PictureCase{"GalleryEmptyMessage", false,
+                                                       R"({"status":true,"message":""})", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProfileTest, APickThatIsNotAPictureIsNotUploaded) {
     profileReply("[]", "[]");

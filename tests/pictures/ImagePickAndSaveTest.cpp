@@ -106,8 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RectCase{{10, 20, -100, -200}, true, {10, 20, 100, 200}},
                       RectCase{{1000, 1800, 200, 300}, true, {1000, 1800, 80, 120}},
                       RectCase{{1079, 0, 5, 5}, true, {1079, 0, 1, 5}},
-                      RectCase{{1080, 0, 5, 5}, false, {}},
-                      RectCase{{0, 1920, 5, 5}, false, {}},
+                      RectCase{{1080, 0, 5, 5}, false, {}}, RectCase{{0, 1920, 5, 5}, false, {}},
                       RectCase{{-1080, 0, 5, 5}, false, {}}));
 
 TEST_F(PictureComponentTest, CaptureSavesOnceInTheCaptureFrame) {
@@ -231,8 +230,10 @@ TEST_F(PictureComponentTest, BrowseAndCameraGoToThePlugin) {
 
 TEST_F(PictureComponentTest, PluginAnswersAreRoutedByName) {
     std::vector<std::string> events;
-    component->PickCompleted.subscribe([&](const std::string& p) { events.push_back("pick " + p); });
-    component->SaveCompleted.subscribe([&](const std::string& p) { events.push_back("save " + p); });
+    component->PickCompleted.subscribe(
+        [&](const std::string& p) { events.push_back("pick " + p); });
+    component->SaveCompleted.subscribe(
+        [&](const std::string& p) { events.push_back("save " + p); });
     component->Failed.subscribe([&](const std::string& m) { events.push_back("fail " + m); });
     int token = component->PickCompleted.subscribe(
         [&](const std::string& p) { events.push_back("second " + p); });
@@ -248,9 +249,9 @@ TEST_F(PictureComponentTest, PluginAnswersAreRoutedByName) {
     plugin->answer("OnPickComplete", "/tmp/c.jpg");
     plugin->answer("OnSomethingElse", "x");
     world.step();
-    EXPECT_EQ(events, (std::vector<std::string>{"pick /tmp/a.jpg", "second /tmp/a.jpg",
-                                                "save /tmp/b.png", "fail cancelled",
-                                                "pick /tmp/c.jpg"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"pick /tmp/a.jpg", "second /tmp/a.jpg", "save /tmp/b.png",
+                                        "fail cancelled", "pick /tmp/c.jpg"}));
     EXPECT_TRUE(world.log.contains("OnSomethingElse"));
 }
 

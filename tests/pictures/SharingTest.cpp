@@ -97,7 +97,8 @@ TEST_F(SharingTest, ReceivedPictureGoesOnThePreviewMaterial) {
     auto& preview = world->createObject("Preview");
     auto old = platform::Texture::solid(platform::Color::white());
     preview.addComponent<platform::Renderer>(
-        platform::MeshKind::Plane, std::make_shared<platform::Material>("m", platform::Color::white(), old));
+        platform::MeshKind::Plane,
+        std::make_shared<platform::Material>("m", platform::Color::white(), old));
     auto& ctl = world->createObject("ImagesController").addComponent<talvero::ImagesController>();
     ctl.Preview = &preview;
     world.step();

@@ -103,9 +103,7 @@ bool PicturePicker::queue(const std::string& file, std::string& error) {
 }
 
 void PicturePicker::pick(const std::string& title, Done done) {
-    auto answer = [this, done](Result r) {
-        engine_.post([done, r = std::move(r)] { done(r); });
-    };
+    auto answer = [this, done](Result r) { engine_.post([done, r = std::move(r)] { done(r); }); };
     if (!queue_.empty()) {
         std::string path = queue_.front();
         queue_.pop_front();
@@ -116,8 +114,8 @@ void PicturePicker::pick(const std::string& title, Done done) {
         answer({false, {}, "a picture chooser is already open"});
         return;
     }
-    std::string chooser = choosersAllowed && hasDisplay() ? findProgram({"zenity", "kdialog"})
-                                                          : std::string();
+    std::string chooser =
+        choosersAllowed && hasDisplay() ? findProgram({"zenity", "kdialog"}) : std::string();
     if (chooser.empty()) {
         answer({false, {}, "no picture chooser on this device"});
         return;
@@ -127,8 +125,7 @@ void PicturePicker::pick(const std::string& title, Done done) {
         argv = {chooser, "--file-selection", "--title=" + title,
                 "--file-filter=Pictures | *.png *.PNG *.jpg *.JPG *.jpeg *.JPEG"};
     else
-        argv = {chooser, "--getopenfilename", ".", "*.png *.jpg *.jpeg|Pictures", "--title",
-                title};
+        argv = {chooser, "--getopenfilename", ".", "*.png *.jpg *.jpeg|Pictures", "--title", title};
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         answer({false, {}, "could not start the picture chooser"});

@@ -27,7 +27,9 @@ void DesktopPicturePlugin::browse(const std::string& title, const std::string& /
     pick(title.empty() ? "Select" : title);
 }
 
-void DesktopPicturePlugin::openCamera() { pick("Take a photo"); }
+void DesktopPicturePlugin::openCamera() {
+    pick("Take a photo");
+}
 
 void DesktopPicturePlugin::pick(const std::string& title) {
     Engine* engine = &engine_;

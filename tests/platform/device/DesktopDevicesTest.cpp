@@ -1,6 +1,6 @@
+#include "platform/device/DesktopDevices.h"
 #include "app/PickCommand.h"
 #include "pictures/ImagePickAndSave.h"
-#include "platform/device/DesktopDevices.h"
 #include "platform/device/GalleryViewer.h"
 #include "platform/device/PicturePlugin.h"
 #include "platform/device/ShareSheet.h"
