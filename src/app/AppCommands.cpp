@@ -2,6 +2,7 @@
 
 #include "app/CaptureCommand.h"
 #include "app/InputCommands.h"
+#include "app/PickCommand.h"
 #include "app/ScriptRunner.h"
 
 #include <string>
@@ -10,6 +11,14 @@
 namespace talvero::app {
 
 void registerAppCommands() {
+    addScriptCommand("pick", [](ScriptContext& ctx, ScriptArgs& a) {
+        std::string file, error;
+        if (!a.rest(file))
+            return ctx.fail("pick <file>", "no file");
+        if (!runPickCommand(ctx.engine, file, error))
+            return ctx.fail("a picture to answer the next pick", error);
+        return true;
+    });
     addScriptCommand("capture", [](ScriptContext& ctx, ScriptArgs& a) {
         std::string path, error;
         if (!a.rest(path))

@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/Placeholders.h"
+#include "accounts/ProfileScenes.h"
 #include "customise/common/EnvironmentMenuScenes.h"
 #include "accounts/AccountScenes.h"
 #include "platform/core/Scene.h"
@@ -10,6 +11,7 @@ namespace talvero::app {
 
 void registerAllScenes(platform::SceneRegistry& registry) {
     talvero::registerShellScenes(registry);
+    talvero::registerProfileScenes(registry);
     talvero::registerEnvironmentMenuScenes(registry);
     talvero::registerAccountScenes(registry);
     // Stand-ins for every scene not built yet; keep this line last.

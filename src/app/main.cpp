@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/AppServices.h"
+#include "platform/device/DesktopDevices.h"
 #include "platform/io/DataFolder.h"
 #include "platform/device/SocialSignIn.h"
 #include "platform/io/Files.h"
@@ -59,6 +60,7 @@ int main(int argc, char **argv) {
     talvero::services::installWebServices(engine);
     platform::setDataFolder(engine, dataDir);
     engine.services().set<platform::SocialSignIn>(std::make_shared<platform::DesktopSocialSignIn>());
+    platform::installDesktopDevices(engine, dataDir);
     registerAllScenes(engine.sceneRegistry());
     if (const char *t = std::getenv("TALVERO_DESKTOP_TEST_SCENE"); t && *t)
         registerDesktopTestScene(engine.sceneRegistry());

@@ -47,7 +47,8 @@ std::string BoundaryGenerator::next() {
 }
 
 MultipartBody buildMultipart(std::string_view sectionName, std::string_view fileName,
-                             std::string_view bytes, std::string boundary) {
+                             std::string_view bytes, std::string boundary,
+                             std::string_view fileType) {
     MultipartBody result;
     std::string &b = result.body;
     b.reserve(bytes.size() + fileName.size() + sectionName.size() + 200);
@@ -57,7 +58,9 @@ MultipartBody buildMultipart(std::string_view sectionName, std::string_view file
     b += escapeQuoted(sectionName);
     b += "\"; filename=\"";
     b += escapeQuoted(fileName);
-    b += "\"\r\nContent-Type: image/png\r\n\r\n";
+    b += "\"\r\nContent-Type: ";
+    b += fileType;
+    b += "\r\n\r\n";
     b.append(bytes);
     b += "\r\n--";
     b += boundary;
@@ -65,6 +68,13 @@ MultipartBody buildMultipart(std::string_view sectionName, std::string_view file
     result.contentType = "multipart/form-data; boundary=\"" + boundary + "\"";
     result.boundary = std::move(boundary);
     return result;
+}
+
+std::string_view pictureType(std::string_view bytes) {
+    if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF)
+        return "image/jpeg";
+    return "image/png";
 }
 
 } // namespace talvero::services

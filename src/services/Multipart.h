@@ -30,6 +30,10 @@ struct MultipartBody {
 // bytes, CRLF and the closing boundary line. In the file name '"', CR and LF are written as
 // %22, %0D and %0A so a name cannot break out of its quotes.
 MultipartBody buildMultipart(std::string_view sectionName, std::string_view fileName,
-                             std::string_view bytes, std::string boundary);
+                             std::string_view bytes, std::string boundary,
+                             std::string_view fileType = "image/png");
+
+// "image/jpeg" for JPEG bytes, else "image/png" (captures are PNG; pictures may be either).
+std::string_view pictureType(std::string_view bytes);
 
 } // namespace talvero::services

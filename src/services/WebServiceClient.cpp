@@ -47,7 +47,7 @@ Call<Reply> WebServiceClient::upload(const std::string &path, const std::string 
         failed->finish(net::Outcome::NetworkError, 0, {}, "cannot read " + filePath);
         return std::make_shared<ServiceCall<Reply>>(std::move(failed));
     }
-    auto body = buildMultipart(section, filePath, bytes, boundaries_.next());
+    auto body = buildMultipart(section, filePath, bytes, boundaries_.next(), pictureType(bytes));
     auto request = net::HttpRequest::postRaw(url, std::move(body.body), body.contentType);
     request->addHeader("Authorization", authorization);
     request->addHeader("X-API-KEY", ServiceSettings::get().catalogue_api_key);

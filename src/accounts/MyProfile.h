@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/core/SceneObject.h"
+#include "services/Records.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class Engine;
+class InputField;
+class PictureView;
+class RectArea;
+class ScrollView;
+class TextLabel;
+} // namespace platform
+
+namespace talvero {
+
+class ImagePickAndSave;
+
+// The signed-in user's profile: details, picture, saved window and door designs, name edit,
+// picture change, logout and the customise shortcuts.
+class MyProfile : public platform::Behaviour {
+public:
+    platform::PictureView* userProfilePic = nullptr;
+    platform::TextLabel* userNameInput = nullptr;
+    platform::TextLabel* emailText = nullptr;
+    platform::TextLabel* myWindowText = nullptr;
+    platform::SceneObject* nonCustomizedWindowPanel = nullptr;
+    platform::ScrollView* windowsScrollView = nullptr;
+    platform::SceneObject* windowsGridLayout = nullptr;
+    platform::SceneObject* customizedWindowPanel = nullptr;
+    platform::TextLabel* myDoorText = nullptr;
+    platform::SceneObject* nonCustomizedDoorPanel = nullptr;
+    platform::ScrollView* doorsScrollView = nullptr;
+    platform::SceneObject* doorsGridLayout = nullptr;
+    platform::SceneObject* customizedDoorPanel = nullptr;
+    platform::SceneObject* _editProfileButton = nullptr;
+    platform::SceneObject* _ChangeNamepopuo = nullptr;
+    platform::InputField* _changeName = nullptr;
+    std::vector<CustomizationData::UserCustomizedWindows> customizedWindowListing;
+    std::vector<CustomizationData::UserCustomizedDoors> customizedDoorListing;
+    platform::SceneObject* _popUp = nullptr;
+    platform::TextLabel* message = nullptr;
+    ImagePickAndSave* imageCtr = nullptr;
+    std::string filePath;
+    platform::SceneObject* _loaderView = nullptr;
+    platform::SceneObject* _fullProductPanelView = nullptr;
+    platform::PictureView* _fullProductImageView = nullptr;
+    platform::SceneObject* _fullProductLoader = nullptr;
+    // The product-range popup; may be absent.
+    platform::SceneObject* _selectWindowType = nullptr;
+    std::string _logOutAPI;
+
+    // Width over height the full view keeps for its picture.
+    float fullViewAspectRatio = 1.25f;
+
+    MyProfile();
+
+    void beforeFirstFrame() override;
+    void everyFrame() override;
+
+    // Handlers bound to controls.
+    void onChangeProfilePic();
+    void onClosefromPopup();
+    void GalleryLoad();
+    void CameraLoad();
+    void onEditProfileClicked();
+    void onCloseFromChangeName();
+    void onSaveEditProfileClicked();
+    void onLogOutClicked();
+    void onCloseFullViewProductPanel();
+    void onCustomiseWindowClicked();
+    void onCustomiseDoorClicked();
+    void onUPVCCustomiseSelected();
+    void onAluminumCustomiseSelected();
+    void onBackButonPressed();
+    // Handler of the picture component.
+    void OnPickCompleted(const std::string& path);
+
+    // Routines.
+    platform::Routine GetUserDetails(std::string email);
+    platform::Routine UpdateImage(std::string filepath);
+    platform::Routine UpdateProductImage(std::string url, platform::PictureView* windowRawImage,
+                                         platform::SceneObject* _loader);
+    platform::Routine UpdateFullViewProductImage(std::string url,
+                                                 platform::PictureView* fullProductImageView,
+                                                 platform::SceneObject* _loader);
+    platform::Routine updateProfile(std::string email, std::string name);
+    platform::Routine uploadProfilePic(std::string email, std::string filePath);
+    platform::Routine LogoutServerRequest(ResponseServer::ResponseLogin login);
+    platform::Routine AsynchronousLoad(std::string scene);
+
+    // Tile builders.
+    void AddNewWindow(const std::string& url, const std::string& designName,
+                      const std::string& createdOn);
+    void AddNewDoor(const std::string& url, const std::string& designName,
+                    const std::string& createdOn);
+    void showFullViewProduct(const std::string& productUrl);
+
+    // Largest size with the texture's aspect ratio inside (1 - fraction) of the image's rect.
+    static platform::Vec2 SizeToParent(platform::PictureView& image, float fraction);
+
+private:
+    void addTile(platform::SceneObject& templateObject, platform::SceneObject& grid, int index,
+                 const std::string& url, const std::string& designName,
+                 const std::string& createdOn);
+    void switchWindowTypeOnOff(bool on, float duration);
+    void rangeChosen(bool upvc);
+
+    int windowTiles_ = 0;
+    int doorTiles_ = 0;
+    // Where the user came from when the profile opened; the shortcuts rewrite the stored keys.
+    bool cameFromWindow_ = false;
+    bool cameFromDoor_ = false;
+};
+
+} // namespace talvero

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/core/SceneObject.h"
+#include "platform/device/DeviceMessages.h"
+#include "platform/render/Image.h"
+#include "platform/text/Text.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+class Camera;
+class PicturePlugin;
+} // namespace platform
+
+namespace talvero {
+
+// Handlers called in the order they subscribed; a token removes one again.
+template <class... Args> class PictureEvent {
+public:
+    using Handler = std::function<void(Args...)>;
+    int subscribe(Handler h) {
+        handlers_.emplace_back(++last_, std::move(h));
+        return last_;
+    }
+    void unsubscribe(int token) {
+        std::erase_if(handlers_, [token](const auto& e) { return e.first == token; });
+    }
+    bool empty() const { return handlers_.empty(); }
+    size_t size() const { return handlers_.size(); }
+    void raise(Args... args) const {
+        auto copy = handlers_;
+        for (auto& [token, h] : copy)
+            h(args...);
+    }
+
+private:
+    std::vector<std::pair<int, Handler>> handlers_;
+    int last_ = 0;
+};
+
+// The picture component: captures the screen into the gallery, picks pictures through the
+// picture plugin, and reports every result through its three events.
+class ImagePickAndSave : public platform::Behaviour, public platform::DeviceMessageReceiver {
+public:
+    using PickDelegate = std::function<void(const std::string& path)>;
+    using ErrorDelegate = std::function<void(const std::string& message)>;
+
+    PictureEvent<const std::string&> PickCompleted;
+    PictureEvent<const std::string&> SaveCompleted;
+    PictureEvent<const std::string&> Failed;
+
+    static constexpr const char* kGalleryFolder = "ImagePickerAndSaver";
+    static constexpr const char* kBaseName = "screenShot.png";
+
+    // The picture plugin of the process (null when none is installed).
+    static platform::PicturePlugin* IPS();
+    // Local time for capture names; null restores the system clock.
+    static void setWallClock(const platform::text::WallClock* clock);
+
+    void Browse();
+    void Browse(const std::string& title, const std::string& outputFileName, int maxSize);
+    void OpenCamera();
+    void Crop() {}
+
+    void CaptureScreen();
+    void CaptureScreen(platform::render::Rect rect);
+    platform::Routine CaptureScreenByRect(platform::render::Rect rect);
+    void CaptureScreenWithNoUI(platform::Camera& tarCam);
+    void CaptureScreenWithNoUI(platform::Camera& tarCam, platform::render::Rect rect);
+
+    void SaveToGallery(const platform::render::RgbImage& image, const std::string& directoryName,
+                       const std::string& filename);
+    void SaveToGallery(const std::vector<std::uint8_t>& mediaBytes,
+                       const std::string& directoryName, const std::string& filename);
+    void SaveToGallery(const std::string& path);
+    std::string GetLocalPath(const std::string& directoryName, const std::string& filename);
+    platform::Routine SaveTextureToPC(std::string path);
+
+    void OnPickComplete(const std::string& path);
+    void OnSaveComplete(const std::string& path);
+    void OnFailure(const std::string& message);
+
+    void initialise() override;
+    bool receiveDeviceMessage(const std::string& method, const std::string& argument) override;
+
+    // Bounds test and clipping of a capture rectangle against the screen; false (and the
+    // out-of-bounds line in the log) when it starts outside.
+    static bool clipCaptureRect(platform::render::Rect& rect, int screenWidth, int screenHeight);
+    // "name" without a picture extension, then "_" and the local time stamp.
+    static std::string stampedName(const std::string& filename,
+                                   const platform::text::WallClock& clock);
+
+private:
+    void captureNow(platform::render::IRect rect);
+    static platform::render::IRect wholePixels(platform::render::Rect rect);
+};
+
+} // namespace talvero

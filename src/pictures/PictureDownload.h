@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/render/ImageDecode.h"
+#include "platform/render/Texture.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class Engine;
+namespace net {
+class HttpRequest;
+}
+} // namespace platform
+
+namespace talvero::pictures {
+
+// True for the addresses pictures may be downloaded from: http://, https:// and file://.
+bool isPictureAddress(const std::string& url);
+
+// One picture download, awaited by a routine (`co_await download`) until isDone(). The bytes
+// are decoded with the image limits once the transfer ends; a refused address, a failed
+// transfer or bytes that are not a picture within the limits are a failure with no texture.
+class PictureDownload {
+public:
+    static std::shared_ptr<PictureDownload>
+    start(platform::Engine& engine, const std::string& url,
+          const platform::render::DecodeLimits& limits = {});
+
+    bool isDone() const;
+    bool succeeded() const;
+    // The picture, or null on failure.
+    std::shared_ptr<platform::Texture> texture() const;
+    // Why it failed, safe to log; empty on success.
+    const std::string& error() const;
+    const std::string& url() const { return url_; }
+
+private:
+    PictureDownload() = default;
+    void settle() const;
+
+    std::string url_;
+    platform::render::DecodeLimits limits_;
+    mutable std::shared_ptr<platform::net::HttpRequest> request_;
+    mutable bool settled_ = false;
+    mutable std::shared_ptr<platform::Texture> texture_;
+    mutable std::string error_;
+};
+
+} // namespace talvero::pictures

@@ -1,0 +1,472 @@
+#include "accounts/MyProfile.h"
+#include "accounts/ProfileScenes.h"
+#include "customise/common/SwitchToOtherWindowType.h"
+#include "peer/LoopbackPeer.h"
+#include "peer/TinyPng.h"
+#include "pictures/ImagePickAndSave.h"
+#include "platform/io/Files.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/PictureView.h"
+#include "platform/ui/TextLabel.h"
+#include "services/ServiceSettings.h"
+#include "services/ServiceSetup.h"
+#include "services/StoredUser.h"
+#include "services/WebServiceClient.h"
+#include "shell/Statics_NonDestructables.h"
+#include "support/RecordingDevices.h"
+#include "support/Tap.h"
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb/stb_image_write.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using talvero::MyProfile;
+using talvero::Statics_NonDestructables;
+using testing_support::tapObject;
+namespace peer = talvero::peer;
+
+const char* kUser = R"({"status":true,"message":"ok","key":"","userdetail":{"user_id":"7",)"
+                    R"("user_name":"ann","name":"Ann","user_email":"ann@example.com",)"
+                    R"("user_phone":"9000000000","file_path":"","windows":[],"doors":[]}})";
+
+class ProfileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(service.start());
+        platform::io::Settings s;
+        s.base_url = service.baseUrl();
+        s.service_credentials = "dummy-user:dummy-pass";
+        s.catalogue_api_key = "cata1oguekeycata1oguekeycata1oguekeycata";
+        talvero::services::ServiceSettings::set(s);
+        host = "http://127.0.0.1:" + std::to_string(service.port());
+        service.setHandler([this](const peer::RecordedRequest& r) -> std::optional<peer::Reply> {
+            if (r.path == "/files/missing.png")
+                return peer::Reply::httpError(404);
+            if (r.path == "/files/text.png")
+                return peer::Reply::bytes("not a picture", "image/png");
+            if (r.path.rfind("/files/", 0) == 0)
+                return peer::Reply::bytes(peer::solidPng(40, 20, 200, 10, 10), "image/png");
+            return std::nullopt;
+        });
+
+        talvero::services::installWebServices(*world);
+        talvero::services::webServices().setFormTimeout(std::chrono::milliseconds(3000));
+        plugin = std::make_shared<testing_support::RecordingPicturePlugin>(*world, folder.path());
+        world->services().set<platform::PicturePlugin>(plugin);
+
+        auto& statics = world->createObject("Statics_NonDestructables");
+        statics.setSurviveLoads();
+        statics.addComponent<Statics_NonDestructables>();
+        world.step();
+        ASSERT_TRUE(Statics_NonDestructables::inst);
+        auto* flags = Statics_NonDestructables::inst.get();
+        flags->_isUPVCCategory = flags->_isWindowSelected = flags->_isDoorSelected = false;
+
+        auto& registry = world->sceneRegistry();
+        talvero::registerProfileScenes(registry);
+        for (const char* name : {"Menu 1", "Login-SignUp4", "Live_MenuSel 1", "Live_MenuSel_AL",
+                                 "Live_MenuSelDoor", "Live_MenuSelDoor_AL"})
+            registry.add(name, [](platform::Engine&) {});
+        world.prefs->setString("user_data", kUser);
+    }
+
+    void profileReply(const std::string& windows, const std::string& doors,
+                      const std::string& picture = "") {
+        service.setReply("/services/user_profile",
+                         peer::Reply::json(R"({"status":true,"userdetail":{"user_id":"7",)"
+                                           R"("name":"Ann Lee","user_email":"ann@example.com",)"
+                                           R"("file_path":")" +
+                                           picture + R"(","windows":)" + windows + R"(,"doors":)" +
+                                           doors + "}}"));
+    }
+    std::string window(const std::string& name, const std::string& file) {
+        return R"({"window_id":"1","file_name":")" + name + R"(","file_path":")" + file +
+               R"(","created_on":"2024-03-0)" + name.back() + R"( 10:00:00"})";
+    }
+
+    void open() {
+        ASSERT_TRUE(world->loadSceneNow("MyProfile"));
+        profile = world->findComponent<MyProfile>(true);
+        ASSERT_NE(profile, nullptr);
+        ASSERT_TRUE(world.runUntil([&] { return requests("/services/user_profile") == 1; }));
+        world.step(3);
+    }
+    size_t requests(const std::string& path) {
+        size_t n = 0;
+        for (auto& r : service.requests())
+            n += r.path == service.prefix() + path;
+        return n;
+    }
+    std::optional<peer::RecordedRequest> last(const std::string& path) {
+        std::optional<peer::RecordedRequest> found;
+        for (auto& r : service.requests())
+            if (r.path == service.prefix() + path)
+                found = r;
+        return found;
+    }
+    std::string text(const std::string& name) {
+        auto* o = world->findIncludingInactive(name);
+        if (!o)
+            return "<none>";
+        auto* l = o->getComponentInChildren<platform::TextLabel>(true);
+        return l ? l->text : "<no label>";
+    }
+    bool active(const std::string& name) {
+        auto* o = world->findIncludingInactive(name);
+        return o && o->activeInHierarchy();
+    }
+    bool rangeShown() {
+        auto* g = profile->_selectWindowType->getComponent<platform::CanvasGroup>();
+        return g->alpha == 1.f && g->interactable;
+    }
+    void closeRange() {
+        profile->_selectWindowType->getComponent<talvero::SwitchToOtherWindowType>()
+            ->SwitchWindowTypeOnOff(false, 0);
+        world.step(2);
+    }
+    bool settle(const std::function<bool()>& c) { return world.runUntil(c, 300); }
+
+    testing_support::TempFolder folder;
+    peer::LoopbackPeer service;
+    std::string host;
+    testing_support::TestWorld world;
+    std::shared_ptr<testing_support::RecordingPicturePlugin> plugin;
+    MyProfile* profile = nullptr;
+};
+
+TEST_F(ProfileTest, TilesComeInReverseReplyOrderWithCounts) {
+    profileReply("[" + window("W1", host + "/files/w1.png") + "," +
+                     window("W2", host + "/files/w2.png") + "," +
+                     window("W3", host + "/files/w3.png") + "]",
+                 R"([{"door_id":"4","file_name":"D1","file_path":")" + host +
+                     R"(/files/d1.png","created_on":"2024-01-01 09:00:00"}])",
+                 host + "/files/me.png");
+    open();
+    auto req = last("/services/user_profile");
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->form, (peer::Pairs{{"email", "ann@example.com"}}));
+    EXPECT_FALSE(req->header("Authorization").empty());
+    EXPECT_EQ(req->header("X-API-KEY"), "cata1oguekeycata1oguekeycata1oguekeycata");
+
+    EXPECT_EQ(text("myWindowText"), "My Windows (3)");
+    EXPECT_EQ(text("myDoorText"), "My Doors (1)");
+    EXPECT_EQ(text("userNameInput"), "Ann Lee");
+    EXPECT_EQ(text("emailText"), "ann@example.com");
+    EXPECT_EQ(text("customizedWindowPanel 0/ProductText"), "W3");
+    EXPECT_EQ(text("customizedWindowPanel 1/ProductText"), "W2");
+    EXPECT_EQ(text("customizedWindowPanel 2/ProductText"), "W1");
+    EXPECT_EQ(text("customizedWindowPanel 0/ProductCreateText"), "2024-03-03 10:00:00");
+    EXPECT_EQ(text("customizedDoorPanel 0/ProductText"), "D1");
+    EXPECT_FALSE(active("nonCustomizedWindowPanel"));
+    EXPECT_FALSE(active("nonCustomizedDoorPanel"));
+    ASSERT_EQ(profile->customizedWindowListing.size(), 3u);
+    EXPECT_EQ(profile->customizedWindowListing[0].file_name, "W3");
+
+    ASSERT_TRUE(settle(
+        [&] { return !active("customizedWindowPanel 2/ProductImage/Loading Round Wait (7)"); }));
+    auto* tile = world->findIncludingInactive("customizedWindowPanel 2/ProductImage")
+                     ->getComponentInChildren<platform::PictureView>(true);
+    ASSERT_TRUE(tile->texture);
+    EXPECT_EQ(tile->texture->width(), 40);
+    ASSERT_TRUE(settle([&] { return !active("_loaderView"); }));
+    EXPECT_TRUE(profile->userProfilePic->texture);
+
+    // The full view shows the tapped design.
+    ASSERT_TRUE(tapObject(world, "customizedWindowPanel 1"));
+    EXPECT_TRUE(active("_fullProductPanelView"));
+    ASSERT_TRUE(settle([&] { return !active("_fullProductLoader"); }));
+    EXPECT_TRUE(profile->_fullProductImageView->texture);
+    EXPECT_FLOAT_EQ(profile->fullViewAspectRatio, 2.0f);
+    ASSERT_TRUE(tapObject(world, "onCloseFullViewProductPanel"));
+    EXPECT_FALSE(active("_fullProductPanelView"));
+}
+
+TEST_F(ProfileTest, NoDesignsShowTheEmptyPanelsAndKeepTheHeadings) {
+    service.setReply("/services/user_profile",
+                     peer::Reply::json(R"({"status":true,"userdetail":{"user_id":"7",)"
+                                       R"("name":"Ann","user_email":"ann@example.com",)"
+                                       R"("windows":[]}})"));
+    open();
+    EXPECT_TRUE(active("nonCustomizedWindowPanel"));
+    EXPECT_TRUE(active("nonCustomizedDoorPanel"));
+    EXPECT_EQ(text("myWindowText"), "My Windows (0)");
+    EXPECT_EQ(text("myDoorText"), "My Doors (0)");
+    EXPECT_FALSE(active("_loaderView"));
+    EXPECT_TRUE(active("onEditProfileClicked"));
+}
+
+TEST_F(ProfileTest, FailedDownloadsKeepTheirLoaders) {
+    profileReply("[" + window("W1", host + "/files/missing.png") + "," +
+                     window("W2", host + "/files/text.png") + "," + window("W3", "") + "," +
+                     window("W4", "ftp://example.com/w.png") + "]",
+                 "[]", host + "/files/missing.png");
+    open();
+    world.step(30);
+    for (int i = 0; i < 4; ++i) {
+        std::string tile = "customizedWindowPanel " + std::to_string(i);
+        EXPECT_TRUE(active(tile + "/ProductImage/Loading Round Wait (7)")) << tile;
+        EXPECT_FALSE(world->findIncludingInactive(tile + "/ProductImage")
+                         ->getComponentInChildren<platform::PictureView>(true)
+                         ->texture)
+            << tile;
+    }
+    EXPECT_TRUE(active("_loaderView"));
+    EXPECT_FALSE(profile->userProfilePic->texture);
+
+    ASSERT_TRUE(tapObject(world, "customizedWindowPanel 0"));
+    world.step(10);
+    EXPECT_TRUE(active("_fullProductLoader"));
+    EXPECT_FALSE(profile->_fullProductImageView->texture);
+    profile->showFullViewProduct(host + "/files/missing.png");
+    world.step(30);
+    EXPECT_TRUE(active("_fullProductLoader"));
+    EXPECT_FALSE(profile->_fullProductImageView->texture);
+}
+
+TEST_F(ProfileTest, NameEditUpdatesTheScreenAndTheStoredUser) {
+    profileReply("[]", "[]");
+    open();
+    service.setReply("/services/user_profile_update",
+                     peer::Reply::json(R"({"status":true,"message":"updated","userdetail":)"
+                                       R"({"user_id":"7","name":"Ann Smith",)"
+                                       R"("user_email":"ann@example.com"}})"));
+    ASSERT_TRUE(tapObject(world, "onEditProfileClicked"));
+    EXPECT_TRUE(active("_ChangeNamepopuo"));
+    EXPECT_FALSE(active("onEditProfileClicked"));
+    EXPECT_EQ(profile->_changeName->text(), "Ann Lee");
+    EXPECT_EQ(profile->_changeName->placeholder->text, "Ann Lee");
+
+    profile->_changeName->setText("");
+    ASSERT_TRUE(tapObject(world, "onSaveEditProfileClicked"));
+    world.step(5);
+    EXPECT_EQ(requests("/services/user_profile_update"), 0u);
+
+    profile->_changeName->setText("Ann Smith");
+    ASSERT_TRUE(tapObject(world, "onSaveEditProfileClicked"));
+    ASSERT_TRUE(settle([&] { return !active("_ChangeNamepopuo"); }));
+    auto req = last("/services/user_profile_update");
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->form, (peer::Pairs{{"email", "ann@example.com"}, {"name", "Ann Smith"}}));
+    EXPECT_EQ(text("userNameInput"), "Ann Smith");
+    EXPECT_TRUE(active("onEditProfileClicked"));
+    auto stored = talvero::services::userFromUserData(world.prefs->getString("user_data"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->userdetail.name, "Ann Smith");
+    EXPECT_EQ(stored->userdetail.user_id, "7");
+}
+
+TEST_F(ProfileTest, FailedNameEditKeepsThePopupOpen) {
+    profileReply("[]", "[]");
+    open();
+    service.setReply("/services/user_profile_update", peer::Reply::httpError(500));
+    ASSERT_TRUE(tapObject(world, "onEditProfileClicked"));
+    profile->_changeName->setText("Ann Smith");
+    ASSERT_TRUE(tapObject(world, "onSaveEditProfileClicked"));
+    ASSERT_TRUE(settle([&] { return requests("/services/user_profile_update") == 1; }));
+    world.step(5);
+    EXPECT_TRUE(active("_ChangeNamepopuo"));
+    EXPECT_EQ(text("userNameInput"), "Ann Lee");
+    ASSERT_TRUE(tapObject(world, "onSaveEditProfileClicked"));
+    EXPECT_TRUE(settle([&] { return requests("/services/user_profile_update") == 2; }));
+}
+
+struct PictureCase {
+    const char* name;
+    bool jpeg;
+    const char* reply;
+    const char* expectedMessage;
+};
+
+class ProfilePictureTest : public ProfileTest, public ::testing::WithParamInterface<PictureCase> {};
+
+TEST_P(ProfilePictureTest, PickedPictureIsUploadedWithItsType) {
+    profileReply("[]", "[]");
+    open();
+    std::string path = folder.file(GetParam().jpeg ? "photo.jpg" : "photo.png");
+    std::vector<unsigned char> rgb(8 * 8 * 3, 120);
+    if (GetParam().jpeg)
+        stbi_write_jpg(path.c_str(), 8, 8, 3, rgb.data(), 90);
+    else
+        stbi_write_png(path.c_str(), 8, 8, 3, rgb.data(), 8 * 3);
+    std::string reply = GetParam().reply;
+    if (reply == "url")
+        reply = R"({"status":true,"message":")" + host + R"(/files/new.png"})";
+    service.setReply("/services/image_update", peer::Reply::json(reply));
+
+    ASSERT_TRUE(tapObject(world, "onChangeProfilePic"));
+    EXPECT_TRUE(active("_popUp"));
+    ASSERT_TRUE(tapObject(world, GetParam().jpeg ? "CameraLoad" : "GalleryLoad"));
+    EXPECT_FALSE(active("_popUp"));
+    if (GetParam().jpeg) {
+        EXPECT_EQ(plugin->cameraOpens, 1);
+    } else {
+        ASSERT_EQ(plugin->browses.size(), 1u);
+        EXPECT_EQ(plugin->browses[0].title, "Select");
+        EXPECT_EQ(plugin->browses[0].maxSize, 1024);
+    }
+    plugin->answer("OnPickComplete", path);
+    ASSERT_TRUE(settle([&] { return requests("/services/image_update") == 1; }));
+    world.step(5);
+    EXPECT_EQ(profile->filePath, path);
+    auto req = last("/services/image_update");
+    EXPECT_EQ(req->header("email"), "ann@example.com");
+    ASSERT_EQ(req->parts.size(), 1u);
+    EXPECT_EQ(req->parts[0].name, "user_image");
+    EXPECT_EQ(req->parts[0].fileName, path);
+    EXPECT_EQ(req->parts[0].contentType, GetParam().jpeg ? "image/jpeg" : "image/png");
+    EXPECT_EQ(req->parts[0].body, *platform::files::readAll(path));
+    EXPECT_EQ(text("message"), GetParam().expectedMessage);
+    if (std::string(GetParam().reply) == "url") {
+        EXPECT_TRUE(settle([&] { return profile->userProfilePic->texture != nullptr; }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, ProfilePictureTest,
+                         ::testing::Values(PictureCase{"GalleryRefused", false,
+                                                       R"({"status":false,"message":"Too big"})",
+                                                       "Error in hitting API:Too big"},
+                                           PictureCase{"CameraAccepted", true, "url", ""},
+                                           PictureCase{"GalleryEmptyMessage", false,
+                                                       R"({"status":true,"message":""})", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileTest, APickThatIsNotAPictureIsNotUploaded) {
+    profileReply("[]", "[]");
+    open();
+    std::string path = folder.file("notes.txt");
+    platform::files::writeAll(path, "secret notes");
+    plugin->answer("OnPickComplete", path);
+    world.step(10);
+    EXPECT_EQ(requests("/services/image_update"), 0u);
+    EXPECT_TRUE(world.log.contains("profile picture not uploaded"));
+}
+
+struct LogoutCase {
+    const char* name;
+    peer::Reply reply;
+    bool signedOut;
+};
+class LogoutTest : public ProfileTest, public ::testing::WithParamInterface<LogoutCase> {};
+
+TEST_P(LogoutTest, LogoutDeletesEveryKeyUnlessTheRequestFailed) {
+    profileReply("[]", "[]");
+    world.prefs->setInt("HasPlayed", 1);
+    world.prefs->setString("fromwindow", "false");
+    world.prefs->setString("fromdoor", "false");
+    service.setReply("/services/logout", GetParam().reply);
+    open();
+    ASSERT_TRUE(tapObject(world, "onLogOutClicked"));
+    ASSERT_TRUE(settle([&] { return requests("/services/logout") == 1; }));
+    world.step(5);
+    EXPECT_EQ(last("/services/logout")->form, (peer::Pairs{{"user_id", "7"}}));
+    if (GetParam().signedOut) {
+        for (const char* key : {"user_data", "HasPlayed", "fromwindow", "fromdoor"})
+            EXPECT_FALSE(world.prefs->hasKey(key)) << key;
+        EXPECT_EQ(world->sceneName(), "Login-SignUp4");
+    } else {
+        EXPECT_TRUE(world.prefs->hasKey("user_data"));
+        EXPECT_EQ(world->sceneName(), "MyProfile");
+        EXPECT_TRUE(world.log.contains("logout eroor False True : "));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, LogoutTest,
+    ::testing::Values(LogoutCase{"Success", peer::Reply::success(), true},
+                      LogoutCase{"ErrorText", peer::Reply::json("Something broke"), true},
+                      LogoutCase{"HttpError", peer::Reply::httpError(500), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BackCase {
+    const char* name;
+    const char* fromwindow;
+    const char* fromdoor;
+    bool upvc;
+    const char* expected;
+};
+class BackTest : public ProfileTest, public ::testing::WithParamInterface<BackCase> {};
+
+TEST_P(BackTest, BackButtonReturnsToTheMenuTheUserCameFrom) {
+    profileReply("[]", "[]");
+    world.prefs->setString("fromwindow", GetParam().fromwindow);
+    world.prefs->setString("fromdoor", GetParam().fromdoor);
+    Statics_NonDestructables::inst->_isUPVCCategory = GetParam().upvc;
+    open();
+    ASSERT_TRUE(tapObject(world, "onBackButonPressed"));
+    ASSERT_TRUE(settle([&] { return world->sceneName() != "MyProfile"; }));
+    EXPECT_EQ(world->sceneName(), GetParam().expected);
+    if (std::string(GetParam().fromwindow) == "true") {
+        EXPECT_EQ(world.prefs->getString("fromwindow"), "false");
+    } else if (std::string(GetParam().fromdoor) == "true") {
+        EXPECT_EQ(world.prefs->getString("fromdoor"), "false");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, BackTest,
+    ::testing::Values(BackCase{"AluminiumWindow", "true", "false", false, "Live_MenuSel_AL"},
+                      BackCase{"UpvcWindow", "true", "false", true, "Live_MenuSel 1"},
+                      BackCase{"UpvcDoor", "false", "true", true, "Live_MenuSelDoor"},
+                      BackCase{"AluminiumDoor", "false", "true", false, "Live_MenuSelDoor_AL"},
+                      BackCase{"Neither", "false", "false", true, "Menu 1"},
+                      BackCase{"NoKeys", "", "", false, "Menu 1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ProfileTest, BackKeyAlwaysGoesHome) {
+    profileReply("[]", "[]");
+    world.prefs->setString("fromwindow", "true");
+    open();
+    world->input().pressKey("back");
+    world.step();
+    world->input().releaseKey("back");
+    world.step();
+    EXPECT_EQ(world->sceneName(), "Menu 1");
+}
+
+TEST_F(ProfileTest, DoorShortcutAfterWindowShortcutOpensTheDoorMenu) {
+    profileReply("[]", "[]");
+    open();
+    EXPECT_FALSE(rangeShown());
+    ASSERT_TRUE(tapObject(world, "onCustomiseWindowClicked"));
+    world.runFor(0.6);
+    EXPECT_TRUE(rangeShown());
+    EXPECT_EQ(world.prefs->getString("fromwindow"), "true");
+    closeRange();
+    ASSERT_TRUE(tapObject(world, "onCustomiseDoorClicked"));
+    world.runFor(0.6);
+    EXPECT_EQ(world.prefs->getString("fromwindow"), "false");
+    EXPECT_EQ(world.prefs->getString("fromdoor"), "true");
+    ASSERT_TRUE(tapObject(world, "onUPVCCustomiseSelected"));
+    ASSERT_TRUE(settle([&] { return world->sceneName() != "MyProfile"; }));
+    EXPECT_EQ(world->sceneName(), "Live_MenuSelDoor");
+    EXPECT_TRUE(Statics_NonDestructables::inst->_isDoorSelected);
+    EXPECT_FALSE(Statics_NonDestructables::inst->_isWindowSelected);
+}
+
+TEST_F(ProfileTest, BackAfterAShortcutStillGoesWhereTheUserCameFrom) {
+    profileReply("[]", "[]");
+    open();
+    ASSERT_TRUE(tapObject(world, "onCustomiseWindowClicked"));
+    world.runFor(0.6);
+    closeRange();
+    ASSERT_TRUE(tapObject(world, "onBackButonPressed"));
+    EXPECT_EQ(world->sceneName(), "Menu 1");
+}
+
+TEST_F(ProfileTest, SignedOutUserMakesNoRequestAndShortcutsGoToLogin) {
+    world.prefs->setString("user_data", "");
+    ASSERT_TRUE(world->loadSceneNow("MyProfile"));
+    world.step(5);
+    EXPECT_EQ(service.requests().size(), 0u);
+    ASSERT_TRUE(tapObject(world, "onCustomiseWindowClicked"));
+    EXPECT_EQ(world->sceneName(), "Login-SignUp4");
+}
+
+} // namespace

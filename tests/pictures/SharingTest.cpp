@@ -1,0 +1,123 @@
+#include "pictures/CaptureScreen.h"
+#include "pictures/ImagesController.h"
+#include "platform/io/DataFolder.h"
+#include "platform/io/Files.h"
+#include "platform/render/ImageDecode.h"
+#include "platform/render/Material.h"
+#include "platform/render/Png.h"
+#include "platform/render/Renderer.h"
+#include "support/RecordingDevices.h"
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+namespace {
+
+using namespace testing_support;
+
+class SharingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world->services().set<platform::DataFolder>(
+            std::make_shared<platform::DataFolder>(platform::DataFolder{folder.path()}));
+        world->services().set<talvero::pictures::FrameCapture>(capture);
+        world->services().set<platform::ShareSheet>(share);
+        world->services().set<platform::GalleryViewer>(viewer);
+        world->services().set<platform::ImagePlugin>(images);
+    }
+    std::string writePicture(const std::string& name, int w, int h) {
+        platform::render::RgbImage image(w, h);
+        auto png = platform::render::encodePng(image);
+        std::string path = folder.file(name);
+        platform::files::writeAll(path, {reinterpret_cast<const char*>(png.data()), png.size()});
+        return path;
+    }
+
+    TempFolder folder;
+    TestWorld world{64, 96};
+    std::shared_ptr<PatternFrameCapture> capture = std::make_shared<PatternFrameCapture>(*world);
+    std::shared_ptr<RecordingShareSheet> share = std::make_shared<RecordingShareSheet>();
+    std::shared_ptr<RecordingGalleryViewer> viewer = std::make_shared<RecordingGalleryViewer>();
+    std::shared_ptr<RecordingImagePlugin> images = std::make_shared<RecordingImagePlugin>(*world);
+};
+
+TEST_F(SharingTest, ScreenshotIsWrittenThenShared) {
+    auto& c = world->createObject("CaptureScreen").addComponent<talvero::CaptureScreen>();
+    world.step();
+    c.onCaptureClicked();
+    EXPECT_TRUE(share->shares.empty());
+    world.step();
+    ASSERT_EQ(share->shares.size(), 1u);
+    const auto& s = share->shares[0];
+    EXPECT_EQ(s.text, "Talvero_ScreenShot");
+    EXPECT_EQ(s.subject, "Talvero_ScreenShot");
+    EXPECT_EQ(s.mimeType, "image/png");
+    std::filesystem::path p(s.path);
+    EXPECT_EQ(p.parent_path().string(), folder.path());
+    EXPECT_TRUE(std::regex_match(p.filename().string(),
+                                 std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2}-[0-9]{6}\\.png")));
+    auto decoded = platform::render::decodeImageFile(s.path);
+    ASSERT_TRUE(decoded.ok());
+    EXPECT_EQ(decoded.image.width, 64);
+    EXPECT_EQ(decoded.image.height, 96);
+    ASSERT_EQ(capture->screenReads.size(), 1u);
+    EXPECT_EQ(capture->screenReads[0].rect, (platform::render::IRect{0, 0, 64, 96}));
+}
+
+TEST_F(SharingTest, WithoutAShareSheetTheFileIsStillWritten) {
+    world->services().set<platform::ShareSheet>(std::shared_ptr<platform::ShareSheet>());
+    auto& c = world->createObject("CaptureScreen").addComponent<talvero::CaptureScreen>();
+    world.step();
+    c.onCaptureClicked();
+    world.step();
+    EXPECT_TRUE(share->shares.empty());
+    size_t files = 0;
+    for (auto& e : std::filesystem::directory_iterator(folder.path()))
+        files += e.path().extension() == ".png";
+    EXPECT_EQ(files, 1u);
+}
+
+TEST_F(SharingTest, GalleryIntentOpensTheImageCollection) {
+    auto& u = world->createObject("Upload").addComponent<talvero::Upload>();
+    world.step();
+    u.OpenAndroidGallery();
+    ASSERT_EQ(viewer->opens.size(), 1u);
+    EXPECT_EQ(viewer->opens[0].uri, "content://media/internal/images/media");
+    EXPECT_EQ(viewer->opens[0].mimeType, "image/jpeg");
+    viewer->fail = true;
+    u.OpenAndroidGallery();
+    EXPECT_TRUE(world.log.contains("could not open the picture viewer"));
+}
+
+TEST_F(SharingTest, ReceivedPictureGoesOnThePreviewMaterial) {
+    auto& preview = world->createObject("Preview");
+    auto old = platform::Texture::solid(platform::Color::white());
+    preview.addComponent<platform::Renderer>(
+        platform::MeshKind::Plane,
+        std::make_shared<platform::Material>("m", platform::Color::white(), old));
+    auto& ctl = world->createObject("ImagesController").addComponent<talvero::ImagesController>();
+    ctl.Preview = &preview;
+    world.step();
+    ctl.GetImage();
+    EXPECT_EQ(images->launches, 1);
+    EXPECT_EQ(images->receiver, "ImagesController");
+
+    std::string text = folder.file("notes.png");
+    platform::files::writeAll(text, "no picture");
+    images->answer(text);
+    world.step();
+    auto* material = preview.getComponent<platform::Renderer>()->material().get();
+    EXPECT_EQ(material->mainTexture, old);
+
+    images->answer(writePicture("pic.png", 30, 12));
+    world.step();
+    ASSERT_NE(material->mainTexture, old);
+    EXPECT_EQ(material->mainTexture->width(), 30);
+    EXPECT_EQ(material->mainTexture->height(), 12);
+}
+
+} // namespace
