@@ -536,7 +536,7 @@ void Engine::step() {
     resumeRoutines(true);
     runHooks(FramePhase::AfterEndOfFrame);
     finishFrame();
-    input_.endFrame(raw);
+    input_.endFrame(raw, unscaledTime_);
 }
 
 void Engine::finishFrame() {
