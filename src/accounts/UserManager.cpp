@@ -103,7 +103,7 @@ void UserManager::beforeFirstFrame() {
 }
 
 void UserManager::everyFrame() {
-    if (!forgotOtpScreen || !forgotOtpScreen->activeInHierarchy())
+    if (!forgotOtpScreen || !forgotOtpScreen->activeInScene())
         return;
     applyButtonRule(enterMobilePopup, mobileNo, nextEnterMobile);
     applyButtonRule(enterOtpPopup, enterOtpInput, nextEnterOTP);
@@ -112,7 +112,7 @@ void UserManager::everyFrame() {
 
 void UserManager::applyButtonRule(platform::SceneObject* popup, platform::InputField* input,
                                   platform::Button* button) {
-    if (!popup || !input || !button || !popup->activeInHierarchy())
+    if (!popup || !input || !button || !popup->activeInScene())
         return;
     if (input->text().empty())
         button->setInteractable(false);

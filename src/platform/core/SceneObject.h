@@ -37,7 +37,7 @@ public:
     void setRotation(Quat q);
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 e) { setRotation(Quat::euler(e)); }
-    Vec3 lossyScale() const;
+    Vec3 worldScale() const;
 
     Mat4 localToWorld() const;
     Mat4 worldToLocal() const { return localToWorld().inverse(); }
@@ -175,8 +175,8 @@ public:
     int layer() const { return layer_; }
     void setLayer(int l) { layer_ = l & 31; }
 
-    bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeFlag() const { return active_; }
+    bool activeInScene() const;
     void setActive(bool active);
     bool isAlive() const { return token_->alive; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }

@@ -87,7 +87,7 @@ ScreenRect RectArea::canvasRect() const {
     SceneObject *p = o.parent();
     RectArea *pr = p ? p->getComponent<RectArea>() : nullptr;
     ScreenRect parentRect = pr ? pr->canvasRect() : Canvas::rootRect(engine());
-    if (pr && !ignoreLayout && o.activeSelf())
+    if (pr && !ignoreLayout && o.activeFlag())
         if (auto *lg = p->getComponent<LayoutGroup>(); lg && lg->enabled())
             for (auto &[child, rect] : lg->arrange(parentRect))
                 if (child == this)
@@ -161,7 +161,7 @@ CanvasGroup::State CanvasGroup::of(const SceneObject &object) {
 std::vector<const RectArea *> LayoutGroup::laidOutChildren() const {
     std::vector<const RectArea *> out;
     for (auto *c : object().children())
-        if (c->activeSelf())
+        if (c->activeFlag())
             if (auto *r = c->getComponent<RectArea>(); r && !r->ignoreLayout)
                 out.push_back(r);
     return out;
