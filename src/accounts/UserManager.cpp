@@ -57,6 +57,22 @@ void setInteractable(platform::Button* b, bool on) {
         b->setInteractable(on);
 }
 
+// True when the call did not get through; the field tells the user which way it failed.
+template <class Call> bool failed(const Call& call, platform::TextLabel* errorField) {
+    if (!call->isNetworkError() && !call->isHttpError())
+        return false;
+    setText(errorField, call->isNetworkError() ? kNetwork : kHttp);
+    return true;
+}
+
+// The reply's record, or null with the log line when the reply has another shape.
+template <class Call> auto replyOf(const Call& call, const char* notARecord) {
+    const auto* reply = call->reply();
+    if (!reply)
+        platform::log::warning("{}", notARecord);
+    return reply;
+}
+
 // A panel is enabled and its group interactable together.
 void setPanel(platform::SceneObject* canvas, bool on) {
     if (!canvas)
@@ -543,17 +559,13 @@ platform::Routine UserManager::CallOtp(std::string text1, std::string type,
         auto call = services::webServices().generateOtpForgotPassword(text1);
         co_await call;
         setInteractable(nextButton, true);
-        if (call->isNetworkError() || call->isHttpError()) {
-            setText(errorMessageField, call->isNetworkError() ? kNetwork : kHttp);
+        if (failed(call, errorMessageField))
             co_return;
-        }
         // The reply may carry the code itself: it is not logged.
         debug("Generate OTP Response");
-        const auto* reply = call->reply();
-        if (!reply) {
-            platform::log::warning("OTP reply is not an OTP record");
+        const auto* reply = replyOf(call, "OTP reply is not an OTP record");
+        if (!reply)
             co_return;
-        }
         show(forgotOtpScreen, true);
         if (!reply->status) {
             show(enterMobilePopup, !isResendClicked);
@@ -573,16 +585,12 @@ platform::Routine UserManager::CallOtp(std::string text1, std::string type,
         auto call = services::webServices().generateOtpRegistration(text1);
         co_await call;
         setInteractable(nextButton, true);
-        if (call->isNetworkError() || call->isHttpError()) {
-            setText(errorMessageField, call->isNetworkError() ? kNetwork : kHttp);
+        if (failed(call, errorMessageField))
             co_return;
-        }
         debug("Generate OTP Response");
-        const auto* reply = call->reply();
-        if (!reply) {
-            platform::log::warning("OTP reply is not an OTP record");
+        const auto* reply = replyOf(call, "OTP reply is not an OTP record");
+        if (!reply)
             co_return;
-        }
         if (!reply->status) {
             // Nothing was sent: say why instead of waiting for a code that never comes.
             show(otpPopup, false);
@@ -605,16 +613,12 @@ platform::Routine UserManager::VerifyOtp(std::string text1, platform::TextLabel*
     auto call = services::webServices().verifyOtp(text1);
     co_await call;
     setInteractable(nextButton, true);
-    if (call->isNetworkError() || call->isHttpError()) {
-        setText(errorMessageField, call->isNetworkError() ? kNetwork : kHttp);
+    if (failed(call, errorMessageField))
         co_return;
-    }
     debug("OTP Verification Response");
-    const auto* reply = call->reply();
-    if (!reply) {
-        platform::log::warning("OTP check reply is not an OTP record");
+    const auto* reply = replyOf(call, "OTP check reply is not an OTP record");
+    if (!reply)
         co_return;
-    }
     if (isForgotPasswordVerification) {
         show(forgotOtpScreen, true);
         show(enterMobilePopup, false);
@@ -651,16 +655,12 @@ platform::Routine UserManager::Register(std::string text1, std::string text2, st
         text1, text2, text3, text4, number, engine().appServices().deviceId(), DeviceType());
     co_await call;
     show(_signUpLoaderPanel, false);
-    if (call->isNetworkError() || call->isHttpError()) {
-        setText(errormessage1, call->isNetworkError() ? kNetwork : kHttp);
+    if (failed(call, errormessage1))
         co_return;
-    }
-    const auto* reply = call->reply();
+    const auto* reply = replyOf(call, "registration reply is not a registration record");
     debug("respomse status {}", reply && reply->status);
-    if (!reply) {
-        platform::log::warning("registration reply is not a registration record");
+    if (!reply)
         co_return;
-    }
     if (!reply->status) {
         setText(errormessage1, reply->message);
         co_return;
@@ -682,16 +682,12 @@ platform::Routine UserManager::SetPassword(std::string text, std::string textMob
     auto call = services::webServices().resetPassword(text, code + textMobile);
     co_await call;
     setInteractable(saveButton, true);
-    if (call->isNetworkError() || call->isHttpError()) {
-        setText(setPasswordError, call->isNetworkError() ? kNetwork : kHttp);
+    if (failed(call, setPasswordError))
         co_return;
-    }
     debug("New Password response");
-    const auto* reply = call->reply();
-    if (!reply) {
-        platform::log::warning("password reset reply is not a reset record");
+    const auto* reply = replyOf(call, "password reset reply is not a reset record");
+    if (!reply)
         co_return;
-    }
     if (reply->status) {
         show(forgotOtpScreen, false);
         show(enterMobilePopup, true);
