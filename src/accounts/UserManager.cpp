@@ -2,6 +2,7 @@
 
 #include "accounts/CountryCodeHandler.h"
 #include "accounts/EmailValidation.h"
+#include "accounts/FacebookStart.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/AppServices.h"
@@ -93,18 +94,8 @@ platform::SocialSignIn& UserManager::social() {
 void UserManager::beforeFirstFrame() {
     if (webClientId.empty())
         webClientId = services::ServiceSettings::get().google_web_client_id;
-    if (!social().facebookInitialised()) {
-        platform::Handle<UserManager> self(this);
-        social().facebookInit(
-            [self] {
-                if (self)
-                    self->InitCallback();
-            },
-            [self](bool shown) {
-                if (self)
-                    self->OnHideUnity(shown);
-            });
-    }
+    if (!social().facebookInitialised())
+        initialiseFacebook(social(), *this);
     show(loginerrorPanel, false);
     setPanel(LoginCanvas, true);
     setPanel(SignUpCanvas, false);
@@ -215,8 +206,8 @@ void UserManager::onMandatoryBackClicked() {
 // ---- Facebook
 
 void UserManager::onFbClicked() {
-    platform::Handle<UserManager> self(this);
     if (social().facebookInitialised()) {
+        platform::Handle<UserManager> self(this);
         social().facebookLogInWithReadPermissions({"public_profile", "email"},
                                                   [self](const platform::FacebookLoginResult& r) {
                                                       if (self)
@@ -224,15 +215,7 @@ void UserManager::onFbClicked() {
                                                   });
         return;
     }
-    social().facebookInit(
-        [self] {
-            if (self)
-                self->InitCallback();
-        },
-        [self](bool shown) {
-            if (self)
-                self->OnHideUnity(shown);
-        });
+    initialiseFacebook(social(), *this);
 }
 
 void UserManager::InitCallback() {
@@ -242,7 +225,7 @@ void UserManager::InitCallback() {
         debug("Failed to Initialize the Facebook SDK");
 }
 
-void UserManager::OnHideUnity(bool appShown) {
+void UserManager::HideCallback(bool appShown) {
     engine().setTimeScale(appShown ? 1 : 0);
 }
 
