@@ -72,8 +72,9 @@ TEST_P(ForgotPasswordBadReply, OtpRequestSaysWhatWentWrongAndStays) {
     EXPECT_EQ(text("enterMobileError"), GetParam().shown);
     EXPECT_TRUE(shown("enterMobilePopup"));
     EXPECT_FALSE(shown("enterOtpPopup"));
-    if (*GetParam().logged)
+    if (*GetParam().logged) {
         EXPECT_TRUE(world.log.contains(GetParam().logged));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
