@@ -79,7 +79,7 @@ public:
     virtual void setEnabled(bool e);
     bool isAlive() const { return token_->alive; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
-    // Active in the hierarchy, enabled and alive.
+    // Active in the scene, enabled and alive.
     bool isActiveAndEnabled() const;
 
     // Copy for clone(); components that can be part of a template override this.
@@ -89,7 +89,7 @@ public:
     virtual void afterClone(const SceneObject& /*originalRoot*/, SceneObject& /*cloneRoot*/) {}
 
 protected:
-    // Called when the owning object's active-in-hierarchy state or this enabled flag changes.
+    // Called when the owning object's active-in-scene state or this enabled flag changes.
     virtual void refreshState() {}
 
 private:
