@@ -1,5 +1,6 @@
 #include "accounts/SocialLogin.h"
 
+#include "accounts/FacebookStart.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
@@ -227,16 +228,7 @@ void SocialLogin::BtnFacebook_ManualInit_Click() {
         social().facebookActivateApp();
         return;
     }
-    platform::Handle<SocialLogin> self(this);
-    social().facebookInit(
-        [self] {
-            if (self)
-                self->InitCallback();
-        },
-        [self](bool shown) {
-            if (self)
-                self->OnHideUnity(shown);
-        });
+    initialiseFacebook(social(), *this);
 }
 
 void SocialLogin::graphMe() {
@@ -272,7 +264,7 @@ void SocialLogin::APICallBack(const platform::GraphResult& result) {
     WriteLog("APICallBack", fmt::format("FB Logged In. Welcome {}!", fbMember("name")));
 }
 
-void SocialLogin::OnHideUnity(bool appShown) {
+void SocialLogin::HideCallback(bool appShown) {
     engine().setTimeScale(appShown ? 1 : 0);
 }
 

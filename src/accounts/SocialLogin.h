@@ -64,7 +64,7 @@ public:
     void BtnFacebook_ManualInit_Click();
     void InitCallback();
     void APICallBack(const platform::GraphResult& result);
-    void OnHideUnity(bool appShown);
+    void HideCallback(bool appShown);
     void BtnFacebook_Login_Click();
     void OnFacebookAuthenticationFinished(const platform::FacebookLoginResult& result);
     void BtnFacebook_DisplayName_Click();

@@ -2,6 +2,7 @@
 
 #include "accounts/CountryCodeHandler.h"
 #include "accounts/EmailValidation.h"
+#include "accounts/FacebookStart.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/AppServices.h"
@@ -57,6 +58,22 @@ void setInteractable(platform::Button* b, bool on) {
         b->setInteractable(on);
 }
 
+// True when the call did not get through; the field tells the user which way it failed.
+template <class Call> bool failed(const Call& call, platform::TextLabel* errorField) {
+    if (!call->isNetworkError() && !call->isHttpError())
+        return false;
+    setText(errorField, call->isNetworkError() ? kNetwork : kHttp);
+    return true;
+}
+
+// The reply's record, or null with the log line when the reply has another shape.
+template <class Call> auto replyOf(const Call& call, const char* notARecord) {
+    const auto* reply = call->reply();
+    if (!reply)
+        platform::log::warning("{}", notARecord);
+    return reply;
+}
+
 // A panel is enabled and its group interactable together.
 void setPanel(platform::SceneObject* canvas, bool on) {
     if (!canvas)
@@ -77,18 +94,8 @@ platform::SocialSignIn& UserManager::social() {
 void UserManager::beforeFirstFrame() {
     if (webClientId.empty())
         webClientId = services::ServiceSettings::get().google_web_client_id;
-    if (!social().facebookInitialised()) {
-        platform::Handle<UserManager> self(this);
-        social().facebookInit(
-            [self] {
-                if (self)
-                    self->InitCallback();
-            },
-            [self](bool shown) {
-                if (self)
-                    self->OnHideUnity(shown);
-            });
-    }
+    if (!social().facebookInitialised())
+        initialiseFacebook(social(), *this);
     show(loginerrorPanel, false);
     setPanel(LoginCanvas, true);
     setPanel(SignUpCanvas, false);
@@ -103,7 +110,7 @@ void UserManager::beforeFirstFrame() {
 }
 
 void UserManager::everyFrame() {
-    if (!forgotOtpScreen || !forgotOtpScreen->activeInHierarchy())
+    if (!forgotOtpScreen || !forgotOtpScreen->activeInScene())
         return;
     applyButtonRule(enterMobilePopup, mobileNo, nextEnterMobile);
     applyButtonRule(enterOtpPopup, enterOtpInput, nextEnterOTP);
@@ -112,7 +119,7 @@ void UserManager::everyFrame() {
 
 void UserManager::applyButtonRule(platform::SceneObject* popup, platform::InputField* input,
                                   platform::Button* button) {
-    if (!popup || !input || !button || !popup->activeInHierarchy())
+    if (!popup || !input || !button || !popup->activeInScene())
         return;
     if (input->text().empty())
         button->setInteractable(false);
@@ -199,8 +206,8 @@ void UserManager::onMandatoryBackClicked() {
 // ---- Facebook
 
 void UserManager::onFbClicked() {
-    platform::Handle<UserManager> self(this);
     if (social().facebookInitialised()) {
+        platform::Handle<UserManager> self(this);
         social().facebookLogInWithReadPermissions({"public_profile", "email"},
                                                   [self](const platform::FacebookLoginResult& r) {
                                                       if (self)
@@ -208,15 +215,7 @@ void UserManager::onFbClicked() {
                                                   });
         return;
     }
-    social().facebookInit(
-        [self] {
-            if (self)
-                self->InitCallback();
-        },
-        [self](bool shown) {
-            if (self)
-                self->OnHideUnity(shown);
-        });
+    initialiseFacebook(social(), *this);
 }
 
 void UserManager::InitCallback() {
@@ -226,7 +225,7 @@ void UserManager::InitCallback() {
         debug("Failed to Initialize the Facebook SDK");
 }
 
-void UserManager::OnHideUnity(bool appShown) {
+void UserManager::HideCallback(bool appShown) {
     engine().setTimeScale(appShown ? 1 : 0);
 }
 
@@ -543,17 +542,13 @@ platform::Routine UserManager::CallOtp(std::string text1, std::string type,
         auto call = services::webServices().generateOtpForgotPassword(text1);
         co_await call;
         setInteractable(nextButton, true);
-        if (call->isNetworkError() || call->isHttpError()) {
-            setText(errorMessageField, call->isNetworkError() ? kNetwork : kHttp);
+        if (failed(call, errorMessageField))
             co_return;
-        }
         // The reply may carry the code itself: it is not logged.
         debug("Generate OTP Response");
-        const auto* reply = call->reply();
-        if (!reply) {
-            platform::log::warning("OTP reply is not an OTP record");
+        const auto* reply = replyOf(call, "OTP reply is not an OTP record");
+        if (!reply)
             co_return;
-        }
         show(forgotOtpScreen, true);
         if (!reply->status) {
             show(enterMobilePopup, !isResendClicked);
@@ -573,16 +568,12 @@ platform::Routine UserManager::CallOtp(std::string text1, std::string type,
         auto call = services::webServices().generateOtpRegistration(text1);
         co_await call;
         setInteractable(nextButton, true);
-        if (call->isNetworkError() || call->isHttpError()) {
-            setText(errorMessageField, call->isNetworkError() ? kNetwork : kHttp);
+        if (failed(call, errorMessageField))
             co_return;
-        }
         debug("Generate OTP Response");
-        const auto* reply = call->reply();
-        if (!reply) {
-            platform::log::warning("OTP reply is not an OTP record");
+        const auto* reply = replyOf(call, "OTP reply is not an OTP record");
+        if (!reply)
             co_return;
-        }
         if (!reply->status) {
             // Nothing was sent: say why instead of waiting for a code that never comes.
             show(otpPopup, false);
@@ -605,16 +596,12 @@ platform::Routine UserManager::VerifyOtp(std::string text1, platform::TextLabel*
     auto call = services::webServices().verifyOtp(text1);
     co_await call;
     setInteractable(nextButton, true);
-    if (call->isNetworkError() || call->isHttpError()) {
-        setText(errorMessageField, call->isNetworkError() ? kNetwork : kHttp);
+    if (failed(call, errorMessageField))
         co_return;
-    }
     debug("OTP Verification Response");
-    const auto* reply = call->reply();
-    if (!reply) {
-        platform::log::warning("OTP check reply is not an OTP record");
+    const auto* reply = replyOf(call, "OTP check reply is not an OTP record");
+    if (!reply)
         co_return;
-    }
     if (isForgotPasswordVerification) {
         show(forgotOtpScreen, true);
         show(enterMobilePopup, false);
@@ -651,16 +638,12 @@ platform::Routine UserManager::Register(std::string text1, std::string text2, st
         text1, text2, text3, text4, number, engine().appServices().deviceId(), DeviceType());
     co_await call;
     show(_signUpLoaderPanel, false);
-    if (call->isNetworkError() || call->isHttpError()) {
-        setText(errormessage1, call->isNetworkError() ? kNetwork : kHttp);
+    if (failed(call, errormessage1))
         co_return;
-    }
-    const auto* reply = call->reply();
+    const auto* reply = replyOf(call, "registration reply is not a registration record");
     debug("respomse status {}", reply && reply->status);
-    if (!reply) {
-        platform::log::warning("registration reply is not a registration record");
+    if (!reply)
         co_return;
-    }
     if (!reply->status) {
         setText(errormessage1, reply->message);
         co_return;
@@ -682,16 +665,12 @@ platform::Routine UserManager::SetPassword(std::string text, std::string textMob
     auto call = services::webServices().resetPassword(text, code + textMobile);
     co_await call;
     setInteractable(saveButton, true);
-    if (call->isNetworkError() || call->isHttpError()) {
-        setText(setPasswordError, call->isNetworkError() ? kNetwork : kHttp);
+    if (failed(call, setPasswordError))
         co_return;
-    }
     debug("New Password response");
-    const auto* reply = call->reply();
-    if (!reply) {
-        platform::log::warning("password reset reply is not a reset record");
+    const auto* reply = replyOf(call, "password reset reply is not a reset record");
+    if (!reply)
         co_return;
-    }
     if (reply->status) {
         show(forgotOtpScreen, false);
         show(enterMobilePopup, true);

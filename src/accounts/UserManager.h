@@ -95,7 +95,7 @@ public:
     void InitCallback();
     void AuthCallback(const platform::FacebookLoginResult& result);
     void APICallBack(const platform::GraphResult& result);
-    void OnHideUnity(bool appShown);
+    void HideCallback(bool appShown);
     void onGoogleClicked();
     void GoogleLoginHandler(const platform::GoogleSignInResult& task);
     bool IsGoogleLogged() const { return googleUser.has_value(); }

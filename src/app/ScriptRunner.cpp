@@ -296,14 +296,14 @@ void registerBuiltins() {
             auto *o = c.findObject(name);
             bool have = false;
             if (what == "active") {
-                have = o && o->activeInHierarchy();
+                have = o && o->activeInScene();
             } else {
                 if (!o)
                     return c.fail("object " + quoted(name), "none");
                 auto *s = o->getComponent<platform::Selectable>();
                 auto g = platform::CanvasGroup::of(*o);
                 have = s ? s->isInteractable()
-                         : (o->activeInHierarchy() && g.interactable && g.blocksInput);
+                         : (o->activeInScene() && g.interactable && g.blocksInput);
             }
             if (have != want)
                 return c.fail(fmt::format("{} {} {}", quoted(name), what, want ? "yes" : "no"),
@@ -324,7 +324,7 @@ void ensureBuiltins() {
 }
 
 void dumpTree(const SceneObject &o, int depth, std::ostream &out) {
-    if (!o.activeSelf())
+    if (!o.activeFlag())
         return;
     out << std::string(size_t(depth) * 2, ' ') << o.name();
     std::string text;

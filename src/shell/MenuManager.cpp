@@ -58,7 +58,7 @@ platform::Routine MenuManager::AsynchronousLoad(std::string scene) {
         // The loader holds exactly this value while activation waits; the same constant is
         // compared, so a float/double mismatch cannot keep the loader up for ever.
         if (loading->progress() == platform::SceneLoading::kHeldProgress)
-            loading->allowSceneActivation = true;
+            loading->allowActivation = true;
         co_await platform::nextFrame();
     }
 }

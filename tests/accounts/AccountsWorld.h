@@ -89,7 +89,7 @@ protected:
         auto* l = object(path).getComponent<platform::TextLabel>();
         return l ? l->plainText() : "";
     }
-    bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
+    bool shown(const std::string& path) { return object(path).activeInScene(); }
 
     bool waitForRequests(size_t n) {
         return world.runUntil([&] { return peer.requests().size() >= n; }, 600);

@@ -56,6 +56,38 @@ TEST_F(ForgotPassword, RefusedResetShowsUserdata) {
     EXPECT_TRUE(shown("resetPasswordPopup"));
 }
 
+struct BadReply {
+    const char* name;
+    peer::Reply (*reply)();
+    const char* shown;  // in the error field
+    const char* logged; // empty when nothing is
+};
+
+class ForgotPasswordBadReply : public ForgotPassword,
+                               public ::testing::WithParamInterface<BadReply> {};
+
+TEST_P(ForgotPasswordBadReply, OtpRequestSaysWhatWentWrongAndStays) {
+    peer.setReply("/services/generateotp", GetParam().reply());
+    askForOtp();
+    EXPECT_EQ(text("enterMobileError"), GetParam().shown);
+    EXPECT_TRUE(shown("enterMobilePopup"));
+    EXPECT_FALSE(shown("enterOtpPopup"));
+    if (*GetParam().logged) {
+        EXPECT_TRUE(world.log.contains(GetParam().logged));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ForgotPasswordBadReply,
+    ::testing::Values(
+        BadReply{"HttpError", [] { return peer::Reply::httpError(500); },
+                 "Something Went Wrong, Please Contact Admin", ""},
+        BadReply{"ConnectionClosed", [] { return peer::Reply::closeConnection(); },
+                 "Please Check Your Internet Connection", ""},
+        BadReply{"NotARecord", [] { return peer::Reply::notJson(); }, "",
+                 "OTP reply is not an OTP record"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ForgotPassword, CountdownEndsWithTheResendButton) {
     askForOtp();
     EXPECT_FALSE(shown("resendOTP"));

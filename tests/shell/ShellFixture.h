@@ -47,7 +47,7 @@ protected:
     }
     bool active(const std::string& path) {
         auto* o = find(path);
-        return o && o->activeInHierarchy();
+        return o && o->activeInScene();
     }
     void signIn() { world->prefs->setString("user_data", storedUser()); }
 

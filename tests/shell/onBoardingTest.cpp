@@ -27,7 +27,7 @@ protected:
     std::string panel() {
         std::string out;
         for (const char* p : kPanels)
-            if (find(std::string("onBoardingPan/") + p)->activeSelf())
+            if (find(std::string("onBoardingPan/") + p)->activeFlag())
                 out += out.empty() ? p : std::string("+") + p;
         return out;
     }

@@ -75,7 +75,7 @@ platform::Routine EnvironmentMenu::AsynchronousLoad(std::string sceneName) {
         showLoader(true);
         // Exactly the held value: the load has finished its work and waits for us.
         if (loading->progress() == platform::SceneLoading::kHeldProgress)
-            loading->allowSceneActivation = true;
+            loading->allowActivation = true;
         co_await platform::nextFrame();
     }
 }

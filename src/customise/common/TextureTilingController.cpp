@@ -8,13 +8,13 @@
 namespace talvero {
 
 void TextureTilingController::beforeFirstFrame() {
-    prevScale = transform().lossyScale();
+    prevScale = transform().worldScale();
     prevTextureToMeshZ = textureToMeshZ;
     UpdateTiling();
 }
 
 void TextureTilingController::everyFrame() {
-    auto scale = transform().lossyScale();
+    auto scale = transform().worldScale();
     if (scale != prevScale || std::fabs(textureToMeshZ - prevTextureToMeshZ) > 1e-5f)
         UpdateTiling();
     prevScale = scale;
@@ -37,7 +37,7 @@ void TextureTilingController::UpdateTiling() {
         ownMaterial_ = true;
     }
     float a = float(texture->width()) / float(texture->height());
-    auto s = transform().lossyScale();
+    auto s = transform().worldScale();
     r->material()->textureScale = {s.x * 10.f / (textureToMeshZ * a), s.z * 10.f / textureToMeshZ};
 }
 

@@ -174,7 +174,7 @@ SceneObject* Engine::findImpl(std::string_view path, bool includeInactive) const
                 if (o.name() != first)
                     return true;
                 SceneObject* target = rest.empty() ? &o : o.findChild(rest);
-                if (target && (includeInactive || target->activeInHierarchy()))
+                if (target && (includeInactive || target->activeInScene()))
                     found = target;
                 return !found;
             },
@@ -268,7 +268,7 @@ void Engine::switchScene(const std::string& name) {
     std::erase_if(roots_, [](auto& r) { return !r->isAlive(); });
     for (auto& l : loadings_) {
         l->done_ = l->name_ == name && l->progress_ == SceneLoading::kHeldProgress &&
-                   l->allowSceneActivation;
+                   l->allowActivation;
         if (l->done_)
             l->progress_ = 1.f;
     }
@@ -293,7 +293,7 @@ RoutineRef Engine::startRoutine(Behaviour& owner, Routine routine) {
         status->done = true;
         return status;
     }
-    if (!owner.isAlive() || !owner.object().activeInHierarchy()) {
+    if (!owner.isAlive() || !owner.object().activeInScene()) {
         log::warning("a routine of {} was not started: the object is inactive",
                      owner.isAlive() ? owner.object().name() : std::string("a destroyed object"));
         status->done = true;
@@ -536,7 +536,7 @@ void Engine::step() {
     resumeRoutines(true);
     runHooks(FramePhase::AfterEndOfFrame);
     finishFrame();
-    input_.endFrame(raw);
+    input_.endFrame(raw, unscaledTime_);
 }
 
 void Engine::finishFrame() {
@@ -544,7 +544,7 @@ void Engine::finishFrame() {
     pendingScene_.clear();
     if (target.empty())
         for (auto& l : loadings_)
-            if (!l->done_ && l->allowSceneActivation && l->progress_ == SceneLoading::kHeldProgress) {
+            if (!l->done_ && l->allowActivation && l->progress_ == SceneLoading::kHeldProgress) {
                 target = l->name_;
                 break;
             }

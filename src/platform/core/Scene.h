@@ -38,7 +38,7 @@ class SceneLoading {
 public:
     static constexpr float kHeldProgress = 0.9f;
     float progress() const { return progress_; }
-    bool allowSceneActivation = false;
+    bool allowActivation = false;
     bool isDone() const { return done_; }
     bool failed() const { return failed_; }
     const std::string& sceneName() const { return name_; }

@@ -40,7 +40,7 @@ void Transform::setRotation(Quat q) {
     localRotation_ = (p ? p->transform().rotation().inverse() * q : q).normalised();
 }
 
-Vec3 Transform::lossyScale() const {
+Vec3 Transform::worldScale() const {
     Vec3 s = localScale_;
     for (auto* p = owner_.parent(); p; p = p->parent())
         s = Vec3::scale(s, p->transform().localScale_);
@@ -90,7 +90,7 @@ void Component::setEnabled(bool e) {
 }
 
 bool Component::isActiveAndEnabled() const {
-    return isAlive() && enabled_ && object_ && object_->activeInHierarchy();
+    return isAlive() && enabled_ && object_ && object_->activeInScene();
 }
 
 // ---- Behaviour
@@ -100,7 +100,7 @@ Behaviour::~Behaviour() = default;
 void Behaviour::refreshState() {
     if (!isAlive() || !object().isAlive())
         return;
-    bool objectActive = object().activeInHierarchy();
+    bool objectActive = object().activeInScene();
     if (objectActive && !initialised_) {
         initialised_ = true;
         initialise();
@@ -115,7 +115,7 @@ void Behaviour::refreshState() {
         enabledState_ = false;
         onDisabled();
     }
-    if (!object().activeInHierarchy())
+    if (!object().activeInScene())
         engine().stopAllRoutines(*this);
 }
 
@@ -131,7 +131,7 @@ SceneObject::SceneObject(Engine& engine, std::string name)
 
 SceneObject::~SceneObject() { token_->alive = false; }
 
-bool SceneObject::activeInHierarchy() const {
+bool SceneObject::activeInScene() const {
     for (auto* o = this; o; o = o->parent_)
         if (!o->active_ || !o->isAlive())
             return false;
@@ -170,7 +170,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
             return; // would make a cycle
     Vec3 worldPos = transform_.position();
     Quat worldRot = transform_.rotation();
-    bool wasActive = activeInHierarchy();
+    bool wasActive = activeInScene();
     auto& from = parent_ ? parent_->children_ : engine_.roots_;
     auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == this; });
     if (it == from.end())
@@ -183,7 +183,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
         transform_.setPosition(worldPos);
         transform_.setRotation(worldRot);
     }
-    if (wasActive != activeInHierarchy() && !engine_.building())
+    if (wasActive != activeInScene() && !engine_.building())
         refreshSubtree();
 }
 

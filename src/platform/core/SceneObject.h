@@ -37,7 +37,7 @@ public:
     void setRotation(Quat q);
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(Vec3 e) { setRotation(Quat::euler(e)); }
-    Vec3 lossyScale() const;
+    Vec3 worldScale() const;
 
     Mat4 localToWorld() const;
     Mat4 worldToLocal() const { return localToWorld().inverse(); }
@@ -79,7 +79,7 @@ public:
     virtual void setEnabled(bool e);
     bool isAlive() const { return token_->alive; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
-    // Active in the hierarchy, enabled and alive.
+    // Active in the scene, enabled and alive.
     bool isActiveAndEnabled() const;
 
     // Copy for clone(); components that can be part of a template override this.
@@ -89,7 +89,7 @@ public:
     virtual void afterClone(const SceneObject& /*originalRoot*/, SceneObject& /*cloneRoot*/) {}
 
 protected:
-    // Called when the owning object's active-in-hierarchy state or this enabled flag changes.
+    // Called when the owning object's active-in-scene state or this enabled flag changes.
     virtual void refreshState() {}
 
 private:
@@ -175,8 +175,8 @@ public:
     int layer() const { return layer_; }
     void setLayer(int l) { layer_ = l & 31; }
 
-    bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeFlag() const { return active_; }
+    bool activeInScene() const;
     void setActive(bool active);
     bool isAlive() const { return token_->alive; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }

@@ -28,6 +28,10 @@ void Input::setMousePosition(Vec2 p) {
     mouse_ = p;
 }
 
+float Input::multiTapPixels() const {
+    return dpi > 0 ? dpi / 8.f : kMultiTapFallbackPixels;
+}
+
 void Input::touchDown(int finger, Vec2 pos) {
     auto it = std::find_if(touches_.begin(), touches_.end(),
                            [&](const Touch& t) { return t.fingerId == finger; });
@@ -35,6 +39,10 @@ void Input::touchDown(int finger, Vec2 pos) {
     t.fingerId = finger;
     t.position = pos;
     t.phase = TouchPhase::Began;
+    bool continues = lastTap_.valid && now_ - lastTap_.time <= kMultiTapSeconds &&
+                     Vec2::distance(pos, lastTap_.position) <= multiTapPixels();
+    t.tapCount = continues ? lastTap_.tapCount + 1 : 1;
+    downAt_[finger] = pos;
     if (it != touches_.end())
         *it = t;
     else
@@ -63,6 +71,12 @@ void Input::touchUp(int finger, Vec2 pos) {
             t.deltaPosition += pos - t.position;
             t.position = pos;
             t.phase = TouchPhase::Ended;
+            auto down = downAt_.find(finger);
+            bool tap =
+                down != downAt_.end() && Vec2::distance(pos, down->second) <= multiTapPixels();
+            lastTap_ = {tap, now_, pos, t.tapCount};
+            if (down != downAt_.end())
+                downAt_.erase(down);
             if (&t == &touches_.front()) {
                 setMousePosition(pos);
                 setMouseButton(0, false);
@@ -70,7 +84,8 @@ void Input::touchUp(int finger, Vec2 pos) {
         }
 }
 
-void Input::endFrame(double frameDelta) {
+void Input::endFrame(double frameDelta, double frameTime) {
+    now_ = frameTime;
     down_.clear();
     up_.clear();
     for (int i = 0; i < 3; ++i)

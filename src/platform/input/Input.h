@@ -2,6 +2,7 @@
 
 #include "platform/core/Math.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ struct Touch {
 };
 
 // What the user did this frame. The front-end (desktop window, script runner, tests) fills it
-// before the frame; `beginFrame` turns last frame's edges into held states.
+// before the frame; `endFrame` clears the frame's edges and keeps what is still held.
 class Input {
 public:
     // Keys by lower-case name: "back" (the phone's back key; Escape on the desktop), "escape",
@@ -65,8 +66,16 @@ public:
     int screenHeight = 1920;
     float dpi = 420;
 
+    // A finger that goes down this soon after the last finger-up (unscaled seconds), and near
+    // it, continues that finger's tap count, as a phone counts double taps.
+    static constexpr double kMultiTapSeconds = 0.3;
+    // How near, in pixels: an eighth of an inch by `dpi`, or this many when it is unknown.
+    static constexpr float kMultiTapFallbackPixels = 50.f;
+    float multiTapPixels() const;
+
     // End of a frame: its edges are cleared and ended touches removed, ready for the next.
-    void endFrame(double nextFrameDelta);
+    // `frameTime` (unscaled seconds) stamps the fingers that go up and down before the next.
+    void endFrame(double frameDelta, double frameTime);
 
 private:
     std::set<std::string> held_, down_, up_;
@@ -77,7 +86,16 @@ private:
     Vec2 mouseDelta_{};
     float wheel_ = 0;
     std::vector<Touch> touches_;
-    std::set<std::string> pendingDown_, pendingUp_;
+    double now_ = 0;
+    // The last finger-up that was a tap (no farther than multiTapPixels from where it went
+    // down), for counting the next.
+    struct LastTap {
+        bool valid = false;
+        double time = 0;
+        Vec2 position;
+        int tapCount = 0;
+    } lastTap_;
+    std::map<int, Vec2> downAt_; // finger -> where it went down
     friend struct InputTestAccess;
 };
 

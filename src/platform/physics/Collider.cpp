@@ -12,7 +12,7 @@ bool degenerate(Vec3 s) {
 
 std::optional<RaycastHit> BoxCollider::intersect(const Ray& ray, float maxDistance) const {
     const Transform& t = transform();
-    Vec3 scale = t.lossyScale();
+    Vec3 scale = t.worldScale();
     if (degenerate(scale) || !(maxDistance >= 0))
         return std::nullopt;
     // In object space the ray keeps its parameter: world point = origin + s * direction.
@@ -72,7 +72,7 @@ std::optional<RaycastHit> BoxCollider::intersect(const Ray& ray, float maxDistan
 
 bool RectCollider2D::containsPoint(Vec2 p) const {
     const Transform& t = transform();
-    if (degenerate({t.lossyScale().x, t.lossyScale().y, 1}))
+    if (degenerate({t.worldScale().x, t.worldScale().y, 1}))
         return false;
     // Project along z: the rectangle lies on the object's own x-y plane.
     Mat4 toLocal = t.worldToLocal();

@@ -32,6 +32,10 @@ public:
 
 protected:
     std::vector<const RectArea *> laidOutChildren() const;
+    // One line of children: top down when vertical, else left to right.
+    std::vector<std::pair<const RectArea *, ScreenRect>> arrangeLine(const ScreenRect &own,
+                                                                     bool vertical) const;
+    Vec2 preferredLineSize(Vec2 current, bool vertical) const;
 };
 
 class VerticalLayout : public LayoutGroup {

@@ -87,7 +87,7 @@ ScreenRect RectArea::canvasRect() const {
     SceneObject *p = o.parent();
     RectArea *pr = p ? p->getComponent<RectArea>() : nullptr;
     ScreenRect parentRect = pr ? pr->canvasRect() : Canvas::rootRect(engine());
-    if (pr && !ignoreLayout && o.activeSelf())
+    if (pr && !ignoreLayout && o.activeFlag())
         if (auto *lg = p->getComponent<LayoutGroup>(); lg && lg->enabled())
             for (auto &[child, rect] : lg->arrange(parentRect))
                 if (child == this)
@@ -161,7 +161,7 @@ CanvasGroup::State CanvasGroup::of(const SceneObject &object) {
 std::vector<const RectArea *> LayoutGroup::laidOutChildren() const {
     std::vector<const RectArea *> out;
     for (auto *c : object().children())
-        if (c->activeSelf())
+        if (c->activeFlag())
             if (auto *r = c->getComponent<RectArea>(); r && !r->ignoreLayout)
                 out.push_back(r);
     return out;
@@ -185,85 +185,70 @@ Vec2 childSize(const RectArea &r) {
 } // namespace
 
 std::vector<std::pair<const RectArea *, ScreenRect>>
-VerticalLayout::arrange(const ScreenRect &own) const {
+LayoutGroup::arrangeLine(const ScreenRect &own, bool vertical) const {
     auto kids = laidOutChildren();
     ScreenRect in{own.x + padding.left, own.y + padding.bottom,
                   own.w - padding.left - padding.right, own.h - padding.top - padding.bottom};
+    float length = vertical ? in.h : in.w;
+    bool controlAlong = vertical ? controlChildHeight : controlChildWidth;
+    bool controlAcross = vertical ? controlChildWidth : controlChildHeight;
     std::vector<Vec2> sizes;
     float total = 0;
     float shared =
-        kids.empty() ? 0 : (in.h - spacing * float(kids.size() - 1)) / float(kids.size());
+        kids.empty() ? 0 : (length - spacing * float(kids.size() - 1)) / float(kids.size());
     for (auto *k : kids) {
         Vec2 s = childSize(*k);
-        if (controlChildWidth)
-            s.x = in.w;
-        if (controlChildHeight)
-            s.y = shared;
+        float &along = vertical ? s.y : s.x;
+        float &across = vertical ? s.x : s.y;
+        if (controlAcross)
+            across = vertical ? in.w : in.h;
+        if (controlAlong)
+            along = shared;
         sizes.push_back(s);
-        total += s.y;
+        total += along;
     }
     if (!kids.empty())
         total += spacing * float(kids.size() - 1);
     Vec2 a = alignPoint(childAlignment);
-    float cursor = in.yMax() - (in.h - total) * (1 - a.y);
+    float cursor = vertical ? in.yMax() - (in.h - total) * (1 - a.y) : in.x + (in.w - total) * a.x;
     std::vector<std::pair<const RectArea *, ScreenRect>> out;
     for (size_t i = 0; i < kids.size(); ++i) {
         Vec2 s = sizes[i];
-        out.push_back({kids[i], {in.x + (in.w - s.x) * a.x, cursor - s.y, s.x, s.y}});
-        cursor -= s.y + spacing;
+        if (vertical) {
+            out.push_back({kids[i], {in.x + (in.w - s.x) * a.x, cursor - s.y, s.x, s.y}});
+            cursor -= s.y + spacing;
+        } else {
+            out.push_back({kids[i], {cursor, in.y + (in.h - s.y) * a.y, s.x, s.y}});
+            cursor += s.x + spacing;
+        }
     }
     return out;
 }
 
-Vec2 VerticalLayout::preferredSize(Vec2 current) const {
+Vec2 LayoutGroup::preferredLineSize(Vec2 current, bool vertical) const {
     auto kids = laidOutChildren();
-    float total = padding.top + padding.bottom;
+    float total = vertical ? padding.top + padding.bottom : padding.left + padding.right;
     for (auto *k : kids)
-        total += childSize(*k).y;
+        total += vertical ? childSize(*k).y : childSize(*k).x;
     if (!kids.empty())
         total += spacing * float(kids.size() - 1);
-    return {current.x, total};
+    return vertical ? Vec2{current.x, total} : Vec2{total, current.y};
 }
 
 std::vector<std::pair<const RectArea *, ScreenRect>>
+VerticalLayout::arrange(const ScreenRect &own) const {
+    return arrangeLine(own, true);
+}
+
+Vec2 VerticalLayout::preferredSize(Vec2 current) const { return preferredLineSize(current, true); }
+
+std::vector<std::pair<const RectArea *, ScreenRect>>
 HorizontalLayout::arrange(const ScreenRect &own) const {
-    auto kids = laidOutChildren();
-    ScreenRect in{own.x + padding.left, own.y + padding.bottom,
-                  own.w - padding.left - padding.right, own.h - padding.top - padding.bottom};
-    std::vector<Vec2> sizes;
-    float total = 0;
-    float shared =
-        kids.empty() ? 0 : (in.w - spacing * float(kids.size() - 1)) / float(kids.size());
-    for (auto *k : kids) {
-        Vec2 s = childSize(*k);
-        if (controlChildHeight)
-            s.y = in.h;
-        if (controlChildWidth)
-            s.x = shared;
-        sizes.push_back(s);
-        total += s.x;
-    }
-    if (!kids.empty())
-        total += spacing * float(kids.size() - 1);
-    Vec2 a = alignPoint(childAlignment);
-    float cursor = in.x + (in.w - total) * a.x;
-    std::vector<std::pair<const RectArea *, ScreenRect>> out;
-    for (size_t i = 0; i < kids.size(); ++i) {
-        Vec2 s = sizes[i];
-        out.push_back({kids[i], {cursor, in.y + (in.h - s.y) * a.y, s.x, s.y}});
-        cursor += s.x + spacing;
-    }
-    return out;
+    return arrangeLine(own, false);
 }
 
 Vec2 HorizontalLayout::preferredSize(Vec2 current) const {
-    auto kids = laidOutChildren();
-    float total = padding.left + padding.right;
-    for (auto *k : kids)
-        total += childSize(*k).x;
-    if (!kids.empty())
-        total += spacing * float(kids.size() - 1);
-    return {total, current.y};
+    return preferredLineSize(current, false);
 }
 
 int GridLayout::columnCount(float width) const {

@@ -21,7 +21,7 @@ struct Bucket {
 
 void collect(SceneObject &o, Bucket *cur, std::vector<std::unique_ptr<Bucket>> &buckets,
              const ScreenRect &clip) {
-    if (!o.activeSelf() || !o.isAlive())
+    if (!o.activeFlag() || !o.isAlive())
         return;
     auto *canvas = o.getComponent<Canvas>();
     if (canvas && canvas->enabled() && (canvas->isRoot() || canvas->overrideSorting)) {
@@ -171,7 +171,7 @@ void setSelected(Engine &engine, Selectable *s) {
 
 TapCheck checkTap(const Engine &engine, const SceneObject &object) {
     TapCheck out;
-    if (!object.activeInHierarchy()) {
+    if (!object.activeInScene()) {
         out.problem = TapProblem::Hidden;
         return out;
     }

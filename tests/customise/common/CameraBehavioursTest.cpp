@@ -185,6 +185,23 @@ TEST_F(PinchToZoomTest, DoubleTapRestoresScaleAndPosition) {
     EXPECT_EQ(plane->transform().position(), start);
 }
 
+TEST_F(PinchToZoomTest, TwoQuickTapsRestoreButOneDoesNot) {
+    Vec3 start = plane->transform().position();
+    command(world, {"pinch", "200", "300", "100", "700", "0.5"});
+    ASSERT_GT(pivotScale().x, 1.f);
+    auto& in = world->input();
+    in.touchDown(0, {500, 500});
+    world.step();
+    in.touchUp(0, {500, 500});
+    world.step();
+    ASSERT_GT(pivotScale().x, 1.f);
+    world.runFor(0.1);
+    in.touchDown(0, {505, 500});
+    world.step();
+    EXPECT_EQ(pivotScale(), Vec3(1, 1, 1));
+    EXPECT_EQ(plane->transform().position(), start);
+}
+
 TEST(PinchZoomTest, SelectedObjectNeverShrinksPastSmallestScale) {
     TestWorld world;
     PinchZoom::selectedObject.reset();

@@ -122,8 +122,8 @@ TEST_P(EachMenu, OpeningWritesTheProductFlagsAndResetsItsState) {
     EXPECT_EQ(w.flags()._isDoorSelected, m.door);
     EXPECT_TRUE(w.flags()._KitchenSelected);
     EXPECT_FALSE(*m.classStatic);
-    EXPECT_FALSE(w.world->findIncludingInactive("loader")->activeSelf());
-    EXPECT_FALSE(w.world->findIncludingInactive("_locateusSlider")->activeSelf());
+    EXPECT_FALSE(w.world->findIncludingInactive("loader")->activeFlag());
+    EXPECT_FALSE(w.world->findIncludingInactive("_locateusSlider")->activeFlag());
 }
 
 TEST_P(EachMenu, HomeClearsItsProductFlagAndGoesHome) {
@@ -187,9 +187,9 @@ TEST_P(EachMenu, ClosingTheSliderUnhighlightsAndHidesItLater) {
     for (const char* text : {"_homeText", "_locateUstext", "_contactText", "_AccountText"})
         EXPECT_EQ(w.textColour(text), kGrey) << text;
     w.world.runFor(0.6);
-    EXPECT_TRUE(w.world->findIncludingInactive("_locateusSlider")->activeSelf());
+    EXPECT_TRUE(w.world->findIncludingInactive("_locateusSlider")->activeFlag());
     w.world.runFor(0.2);
-    EXPECT_FALSE(w.world->findIncludingInactive("_locateusSlider")->activeSelf());
+    EXPECT_FALSE(w.world->findIncludingInactive("_locateusSlider")->activeFlag());
 }
 
 TEST_P(EachMenu, ReopeningTheSliderSoonAfterClosingKeepsItOpen) {

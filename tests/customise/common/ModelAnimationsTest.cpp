@@ -39,17 +39,17 @@ protected:
 };
 
 TEST_F(WindowAnimTest, SashSwingsToMinus90AndBack) {
-    EXPECT_TRUE(openButton->activeSelf());
-    EXPECT_FALSE(closeButton->activeSelf());
+    EXPECT_TRUE(openButton->activeFlag());
+    EXPECT_FALSE(closeButton->activeFlag());
     anim->onOpenClicked();
-    EXPECT_TRUE(closeButton->activeSelf());
-    EXPECT_FALSE(openButton->activeSelf());
+    EXPECT_TRUE(closeButton->activeFlag());
+    EXPECT_FALSE(openButton->activeFlag());
     world.runFor(4);
     EXPECT_NEAR(heading(*sash), -90, 0.1f);
     anim->onCloseClicked();
     world.runFor(4);
     EXPECT_NEAR(heading(*sash), 0, 0.1f);
-    EXPECT_TRUE(openButton->activeSelf());
+    EXPECT_TRUE(openButton->activeFlag());
 }
 
 TEST_F(WindowAnimTest, ClosingMidSwingTurnsBackWithoutJump) {

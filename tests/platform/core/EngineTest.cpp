@@ -64,7 +64,7 @@ TEST_F(EngineTest, DeactivatingParentDisablesChildrenAndReactivatingEnables) {
     world.step();
     log.clear();
     parent.setActive(false);
-    EXPECT_FALSE(child.activeInHierarchy());
+    EXPECT_FALSE(child.activeInScene());
     world.step();
     parent.setActive(true);
     world.step();
@@ -212,7 +212,7 @@ TEST_F(EngineTest, BackgroundLoadHoldsAtExactlyPointNineThenSwitches) {
     EXPECT_EQ(loading->progress(), 0.9f);
     EXPECT_EQ(builtB, 0); // built only at activation
     EXPECT_EQ(world->sceneName(), "A");
-    loading->allowSceneActivation = true;
+    loading->allowActivation = true;
     world.step();
     EXPECT_EQ(world->sceneName(), "B");
     EXPECT_TRUE(loading->isDone());
@@ -225,7 +225,7 @@ TEST_F(EngineTest, UnknownSceneIsLoggedAndIgnored) {
     world->loadSceneNow("A");
     EXPECT_FALSE(world->loadScene("Nowhere"));
     auto l = world->loadSceneInBackground("Nowhere");
-    l->allowSceneActivation = true;
+    l->allowActivation = true;
     world.step(3);
     EXPECT_EQ(world->sceneName(), "A");
     EXPECT_TRUE(l->failed());

@@ -167,7 +167,7 @@ TEST_F(ControlsTest, SearchableDropdownFiltersRowsAndKeepsIndices) {
         ui::dropdown(canvas, "dialCode", {"India +91", "Indonesia +62", "Oman +968"}, {}, true);
     world.step();
     ASSERT_EQ(tap(world, "dialCode"), ui::TapProblem::None);
-    ASSERT_TRUE(d.searchField->object().activeInHierarchy());
+    ASSERT_TRUE(d.searchField->object().activeInScene());
     ASSERT_EQ(tap(world, "Search"), ui::TapProblem::None);
     d.searchField->setText("oman");
     world.step();
@@ -175,7 +175,7 @@ TEST_F(ControlsTest, SearchableDropdownFiltersRowsAndKeepsIndices) {
     EXPECT_EQ(world->find("Item 0"), nullptr);
     ASSERT_EQ(tap(world, "Item 2"), ui::TapProblem::None);
     EXPECT_EQ(d.value(), 2);
-    EXPECT_FALSE(d.searchField->object().activeInHierarchy());
+    EXPECT_FALSE(d.searchField->object().activeInScene());
 }
 
 TEST_F(ControlsTest, SliderFollowsPressAndDrag) {
@@ -257,8 +257,8 @@ TEST_F(ControlsTest, ClonedTemplateRowsKeepTheirOwnReferences) {
     SceneObject &row1 = ui::cloneRow(tmpl, 1);
     world.step();
     EXPECT_EQ(row1.name(), "customizedWindowPanel 1");
-    EXPECT_TRUE(row0.activeInHierarchy());
-    EXPECT_FALSE(tmpl.activeInHierarchy());
+    EXPECT_TRUE(row0.activeInScene());
+    EXPECT_FALSE(tmpl.activeInScene());
     auto *b1 = row1.findChild("onOpen")->getComponent<Button>();
     EXPECT_EQ(b1->targetGraphic, row1.findChild("onOpen")->getComponent<Image>());
     EXPECT_NE(b1->targetGraphic, b.targetGraphic);
