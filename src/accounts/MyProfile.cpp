@@ -401,7 +401,7 @@ platform::Routine MyProfile::AsynchronousLoad(std::string scene) {
         co_return;
     while (!loading->isDone()) {
         if (loading->progress() == platform::SceneLoading::kHeldProgress)
-            loading->allowSceneActivation = true;
+            loading->allowActivation = true;
         co_await platform::nextFrame();
     }
 }

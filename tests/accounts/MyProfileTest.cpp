@@ -120,7 +120,7 @@ protected:
     }
     bool active(const std::string& name) {
         auto* o = world->findIncludingInactive(name);
-        return o && o->activeInHierarchy();
+        return o && o->activeInScene();
     }
     bool rangeShown() {
         auto* g = profile->_selectWindowType->getComponent<platform::CanvasGroup>();
