@@ -5,6 +5,7 @@
 #include "peer/DemoService.h"
 #include "peer/LoopbackPeer.h"
 #include "platform/device/DesktopDevices.h"
+#include "platform/io/Files.h"
 #include "platform/render/ImageDecode.h"
 #include "services/Constants.h"
 #include "services/ServiceSettings.h"
@@ -134,6 +135,30 @@ expect text errormessage Invalid username or password
                                            DemoService::demoEmail);
     ASSERT_EQ(run(script), 0) << err.str() << out.str();
     EXPECT_FALSE(world.prefs->hasKey(talvero::services::userDataKey));
+}
+
+// The headless demo of scripts/run, its captures sent to a temp folder.
+TEST_F(EndToEndTest, HeadlessDemoScriptRunsThrough) {
+    auto text = platform::files::readAll(std::string(TALVERO_SOURCE_DIR) + "/scripts/demo.script",
+                                         1u << 20);
+    ASSERT_TRUE(text);
+    std::string script = *text;
+    const std::string from = "capture build/demo/", to = "capture " + folder.path() + "/";
+    int captures = 0;
+    for (auto at = script.find(from); at != std::string::npos; at = script.find(from, at)) {
+        script.replace(at, from.size(), to);
+        at += to.size();
+        ++captures;
+    }
+    ASSERT_GE(captures, 6);
+    ASSERT_TRUE(world->loadSceneNow("Splash"));
+    world.step();
+    ASSERT_EQ(run(script), 0) << err.str() << out.str();
+    int written = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        written += entry.path().extension() == ".png";
+    EXPECT_EQ(written, captures);
+    EXPECT_EQ(world->sceneName(), "MyProfile");
 }
 
 } // namespace
