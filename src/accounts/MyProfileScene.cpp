@@ -29,14 +29,14 @@ platform::Button& filled(platform::Button& b, Color colour = kBlue) {
 
 // One design tile: a button with the picture, its loader, the name and the date.
 platform::SceneObject& tileTemplate(platform::SceneObject& grid, const std::string& name) {
-    auto& tile = filled(ui::button(grid, name, nullptr, Place::sized(420, 560)), kPale).object();
+    auto& tile = filled(ui::button(grid, name, nullptr, Place::sized(420, 470)), kPale).object();
     tile.setActive(false);
-    auto& pictureArea = ui::area(tile, "ProductImage", Place::at(Align::Top, 0, -10, 400, 400));
+    auto& pictureArea = ui::area(tile, "ProductImage", Place::at(Align::Top, 0, -10, 400, 290));
     ui::picture(pictureArea, "RawImage", Place::fill());
     ui::label(pictureArea, "Loading Round Wait (7)", "Loading...", Place::fill(), 36).color = kGrey;
-    auto& nameArea = ui::area(tile, "ProductText", Place::at(Align::Bottom, 0, 80, 400, 60));
-    ui::label(nameArea, "Text", "", Place::fill(), 40);
-    auto& dateArea = ui::area(tile, "ProductCreateText", Place::at(Align::Bottom, 0, 20, 400, 50));
+    auto& nameArea = ui::area(tile, "ProductText", Place::at(Align::Bottom, 0, 65, 400, 100));
+    ui::label(nameArea, "Text", "", Place::fill(), 38);
+    auto& dateArea = ui::area(tile, "ProductCreateText", Place::at(Align::Bottom, 0, 15, 400, 50));
     ui::label(dateArea, "Text", "", Place::fill(), 36).color = kGrey;
     return tile;
 }
@@ -49,11 +49,11 @@ platform::SceneObject& designRow(platform::SceneObject& parent, MyProfile& p, bo
                               windows ? "My Windows (0)" : "My Doors (0)",
                               Place::at(Align::TopLeft, 40, top, 1000, 70), 48, Align::Left);
     auto& scroll = ui::scrollView(parent, plural + "ScrollView",
-                                  Place::at(Align::TopLeft, 20, top - 80, 1040, 580), false);
+                                  Place::at(Align::TopLeft, 20, top - 80, 1040, 480), false);
     auto& grid = scroll.content->object();
     grid.setName(plural + "GridLayout");
     auto& empty = ui::label(parent, "nonCustomized" + kind + "Panel", "No saved " + plural + " yet",
-                            Place::at(Align::TopLeft, 40, top - 300, 1000, 80), 40);
+                            Place::at(Align::TopLeft, 40, top - 250, 1000, 80), 40);
     empty.color = kGrey;
     auto& tile = tileTemplate(grid, "customized" + kind + "Panel");
     if (windows) {
@@ -85,20 +85,20 @@ void buildMyProfileScene(platform::Engine& engine) {
     // Header.
     filled(ui::button(
         page, "onBackButonPressed", [&p] { p.onBackButonPressed(); },
-        Place::at(Align::TopLeft, 20, -20, 160, 120), "< Back"));
+        Place::at(Align::TopLeft, 20, -20, 200, 120), "< Back"));
     ui::label(page, "Title", "My Profile", Place::at(Align::Top, 0, -30, 600, 100), 56);
 
     // The user.
-    ui::image(page, "PictureFrame", kPale, Place::at(Align::Top, -300, -170, 300, 300));
+    ui::image(page, "PictureFrame", kPale, Place::at(Align::Top, -300, -160, 260, 260));
     p.userProfilePic =
-        &ui::picture(page, "userProfilePic", Place::at(Align::Top, -300, -170, 300, 300),
+        &ui::picture(page, "userProfilePic", Place::at(Align::Top, -300, -160, 260, 260),
                      platform::PictureView::Fit::Cover);
     p._loaderView = &ui::label(page, "_loaderView", "Loading...",
-                               Place::at(Align::Top, -300, -290, 300, 60), 36)
+                               Place::at(Align::Top, -300, -260, 260, 60), 36)
                          .object();
     filled(ui::button(
         page, "onChangeProfilePic", [&p] { p.onChangeProfilePic(); },
-        Place::at(Align::Top, -300, -490, 300, 90), "Change Photo"));
+        Place::at(Align::Top, -300, -430, 340, 90), "Change Photo"));
     p.userNameInput = &ui::label(page, "userNameInput", "",
                                  Place::at(Align::Top, 180, -200, 560, 80), 52, Align::Left);
     p.emailText = &ui::label(page, "emailText", "", Place::at(Align::Top, 180, -290, 560, 70), 40,
@@ -109,11 +109,12 @@ void buildMyProfileScene(platform::Engine& engine) {
                     page, "onEditProfileClicked", [&p] { p.onEditProfileClicked(); },
                     Place::at(Align::Top, 80, -390, 360, 90), "Edit Name"))
              .object();
-    p.message = &ui::label(page, "message", "", Place::at(Align::Top, 0, -600, 1000, 60), 36);
+    p.message = &ui::label(page, "message", "", Place::at(Align::Top, 0, -530, 1000, 60), 36);
     p.message->color = Color::rgba8(200, 30, 30);
 
-    designRow(page, p, true, -680);
-    designRow(page, p, false, -1360);
+    // Both rows end above the bottom buttons (their tops are 160 px up).
+    designRow(page, p, true, -600);
+    designRow(page, p, false, -1180);
 
     // Shortcuts and logout.
     filled(ui::button(

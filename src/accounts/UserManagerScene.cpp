@@ -36,6 +36,28 @@ SceneObject& loader(SceneObject& parent, const char* name) {
     return o;
 }
 
+const Color kBlue = Color::rgba8(0, 124, 194);
+const Color kPale = Color::rgba8(226, 232, 240);
+
+// Buttons are filled, so none reads as plain text on the white panels.
+platform::Button& coloured(platform::Button& b, Color background, Color text = Color::white()) {
+    if (auto* bg = b.object().getComponent<platform::Image>())
+        bg->color = background;
+    if (auto* caption = b.object().getComponentInChildren<platform::TextLabel>(true))
+        caption->color = text;
+    return b;
+}
+platform::Button& primary(platform::Button& b) {
+    return coloured(b, kBlue);
+}
+platform::Button& secondary(platform::Button& b) {
+    return coloured(b, kPale, Color::rgba8(34, 40, 49));
+}
+// A text link: no fill, the caption in the accent colour.
+platform::Button& link(platform::Button& b) {
+    return coloured(b, Color::rgba8(255, 255, 255, 0), kBlue);
+}
+
 SceneObject& popup(SceneObject& parent, const char* name, float y, float h) {
     auto& o = platform::ui::panel(parent, name, Color::rgba8(240, 244, 250),
                                   Place::at(Align::Top, 0, -y, 1000, h));
@@ -120,19 +142,23 @@ void buildUserManagerScene(platform::Engine& engine) {
     um.errormessage =
         &ui::label(*um.loginerrorPanel, "errormessage", "", Place::fill(20, 0, 20, 0), 36);
     um.errormessage->color = kError;
-    ui::button(login, "onLoginClicked", bind(&UserManager::onLoginClicked), row(760, 140), "Login");
-    ui::button(login, "onForgotPasswordClicked", bind(&UserManager::onForgotPasswordClicked),
-               row(930, 110), "Forgot Password?");
-    ui::button(login, "onSignupcanClicked", bind(&UserManager::onSignupcanClicked), row(1070, 120),
-               "Sign Up");
-    ui::button(login, "onFbClicked", bind(&UserManager::onFbClicked),
-               Place::at(Align::Top, -230, -1240, 430, 130), "Facebook");
-    ui::button(login, "onGoogleClicked", bind(&UserManager::onGoogleClicked),
-               Place::at(Align::Top, 230, -1240, 430, 130), "Google");
-    ui::button(login, "onSkipClicked", bind(&UserManager::onSkipClicked), row(1420, 110), "Skip");
+    primary(ui::button(login, "onLoginClicked", bind(&UserManager::onLoginClicked), row(760, 140),
+                       "Login"));
+    link(ui::button(login, "onForgotPasswordClicked", bind(&UserManager::onForgotPasswordClicked),
+                    row(930, 110), "Forgot Password?"));
+    secondary(ui::button(login, "onSignupcanClicked", bind(&UserManager::onSignupcanClicked),
+                         row(1070, 120), "Sign Up"));
+    coloured(ui::button(login, "onFbClicked", bind(&UserManager::onFbClicked),
+                        Place::at(Align::Top, -230, -1240, 430, 130), "Facebook"),
+             Color::rgba8(59, 89, 152));
+    coloured(ui::button(login, "onGoogleClicked", bind(&UserManager::onGoogleClicked),
+                        Place::at(Align::Top, 230, -1240, 430, 130), "Google"),
+             Color::rgba8(219, 68, 55));
+    secondary(ui::button(login, "onSkipClicked", bind(&UserManager::onSkipClicked), row(1420, 110),
+                         "Skip"));
     um._mandatoryBack =
-        &ui::button(login, "_mandatoryBack", bind(&UserManager::onMandatoryBackClicked),
-                    Place::at(Align::TopLeft, 30, -30, 200, 110), "Back")
+        &secondary(ui::button(login, "_mandatoryBack", bind(&UserManager::onMandatoryBackClicked),
+                              Place::at(Align::TopLeft, 30, -30, 200, 110), "Back"))
              .object();
     um._loginLoaderPanel = &loader(login, "_loginLoaderPanel");
 
@@ -155,15 +181,15 @@ void buildUserManagerScene(platform::Engine& engine) {
     um.countryCode = signUpPicker._countryDropdown->captionText;
     um.phone = &ui::input(signUp, "phone", "Mobile number", InputField::ContentType::IntegerNumber,
                           Place::at(Align::Top, -130, -1000, 640, 120));
-    auto& verify = ui::button(signUp, "_VerifyButton", bind(&UserManager::onVerifyClicked),
-                              Place::at(Align::Top, 330, -1000, 240, 120), "Verify");
+    auto& verify = primary(ui::button(signUp, "_VerifyButton", bind(&UserManager::onVerifyClicked),
+                                      Place::at(Align::Top, 330, -1000, 240, 120), "Verify"));
     um._VerifyButton = &verify;
     if (auto* t = verify.object().findChild("Text")) {
         t->setName("verifyText");
         um.verifyText = t->getComponent<platform::TextLabel>();
     }
-    ui::button(signUp, "ResetMobileNumber", bind(&UserManager::ResetMobileNumber), row(1130, 100),
-               "Change number");
+    secondary(ui::button(signUp, "ResetMobileNumber", bind(&UserManager::ResetMobileNumber),
+                         row(1130, 100), "Change number"));
     um._acceptTermsCheckImg = {
         platform::Texture::solid(Color::rgba8(0, 124, 194), "check"), 0, 0, 0, 0, "check"};
     um._acceptTermsUncheckImg = {
@@ -175,20 +201,20 @@ void buildUserManagerScene(platform::Engine& engine) {
         &ui::image(terms.object(), "_acceptTerms", Color::white(), Place::fill(10, 10, 10, 10));
     um._acceptTerms->raycastTarget = false;
     um._acceptTerms->sprite = um._acceptTermsUncheckImg;
-    ui::button(signUp, "onTermsClicked", bind(&UserManager::onTermsClicked),
-               Place::at(Align::TopLeft, 210, -1260, 780, 100),
-               "I accept the terms and conditions");
-    ui::button(signUp, "onSignUpClicked", bind(&UserManager::onSignUpClicked), row(1400, 140),
-               "Sign Up");
-    ui::button(signUp, "BackLoginClicked", bind(&UserManager::BackLoginClicked), row(1570, 110),
-               "Back to Login");
+    link(ui::button(signUp, "onTermsClicked", bind(&UserManager::onTermsClicked),
+                    Place::at(Align::TopLeft, 210, -1260, 780, 100),
+                    "I accept the terms and conditions"));
+    primary(ui::button(signUp, "onSignUpClicked", bind(&UserManager::onSignUpClicked),
+                       row(1400, 140), "Sign Up"));
+    secondary(ui::button(signUp, "BackLoginClicked", bind(&UserManager::BackLoginClicked),
+                         row(1570, 110), "Back to Login"));
     um._termsPopup = &ui::panel(signUp, "_termsPopup", Color::rgba8(250, 250, 250));
     ui::label(*um._termsPopup, "Text",
               "Terms and conditions\n\nBy signing up you agree to the terms of use of the Talvero "
               "app.",
               Place::fill(60, 300, 60, 200), 40, Align::Top);
-    ui::button(*um._termsPopup, "onCloseTerms", bind(&UserManager::onCloseTerms), row(1700, 120),
-               "Close");
+    secondary(ui::button(*um._termsPopup, "onCloseTerms", bind(&UserManager::onCloseTerms),
+                         row(1700, 120), "Close"));
     um._termsPopup->setActive(false);
 
     // Sign-up OTP popup, below the panel's message so both can be read.
@@ -201,20 +227,20 @@ void buildUserManagerScene(platform::Engine& engine) {
     um.errormessage2 = &message(otp, "errormessage2", 360);
     um.timerTextSignUp = &ui::label(otp, "timerTextSignUp", "01:30", row(490, 100), 44);
     um.reEnterOTPBtn =
-        &ui::button(otp, "reEnterOTPBtn", bind(&UserManager::onSignUpResendOTPClicked),
-                    row(490, 100, 500), "Resend OTP");
-    um.nextOTPBtn = &ui::button(otp, "nextOTPBtn", bind(&UserManager::onVerifyOtpClicked),
-                                row(640, 130, 700), "Verify OTP");
-    ui::button(otp, "onSignUpOTPCloseClicked", bind(&UserManager::onSignUpOTPCloseClicked),
-               row(820, 110, 500), "Close");
+        &secondary(ui::button(otp, "reEnterOTPBtn", bind(&UserManager::onSignUpResendOTPClicked),
+                              row(490, 100, 500), "Resend OTP"));
+    um.nextOTPBtn = &primary(ui::button(otp, "nextOTPBtn", bind(&UserManager::onVerifyOtpClicked),
+                                        row(640, 130, 700), "Verify OTP"));
+    secondary(ui::button(otp, "onSignUpOTPCloseClicked",
+                         bind(&UserManager::onSignUpOTPCloseClicked), row(820, 110, 500), "Close"));
     um._signUpLoaderPanel = &loader(signUp, "_signUpLoaderPanel");
 
     // Forgot-password screen over the login panel.
     um.forgotOtpScreen = &ui::panel(root, "forgotOtpScreen", kShade);
     auto& forgot = *um.forgotOtpScreen;
-    ui::button(forgot, "onOTPPopupCloseButtonClicked",
-               bind(&UserManager::onOTPPopupCloseButtonClicked),
-               Place::at(Align::TopRight, -30, -200, 200, 110), "Close");
+    secondary(ui::button(forgot, "onOTPPopupCloseButtonClicked",
+                         bind(&UserManager::onOTPPopupCloseButtonClicked),
+                         Place::at(Align::TopRight, -30, -200, 200, 110), "Close"));
     um.enterMobilePopup = &popup(forgot, "enterMobilePopup", 360, 700);
     auto& mobile = *um.enterMobilePopup;
     ui::label(mobile, "Title", "Forgot Password", row(30, 110), 52);
@@ -225,8 +251,8 @@ void buildUserManagerScene(platform::Engine& engine) {
                              InputField::ContentType::IntegerNumber, row(320));
     um.enterMobileError = &message(mobile, "enterMobileError", 450);
     um.nextEnterMobile =
-        &ui::button(mobile, "nextEnterMobile", bind(&UserManager::onNextEnterMobileClicked),
-                    row(560, 120, 600), "Next");
+        &primary(ui::button(mobile, "nextEnterMobile", bind(&UserManager::onNextEnterMobileClicked),
+                            row(560, 120, 600), "Next"));
 
     um.enterOtpPopup = &popup(forgot, "enterOtpPopup", 360, 800);
     auto& otp2 = *um.enterOtpPopup;
@@ -235,10 +261,11 @@ void buildUserManagerScene(platform::Engine& engine) {
         &ui::input(otp2, "enterOtpInput", "OTP", InputField::ContentType::Pin, row(210));
     um.enterOTPError = &message(otp2, "enterOTPError", 350);
     um.timerText = &ui::label(otp2, "timerText", "01:30", row(470, 100), 44);
-    um.resendOTP = &ui::button(otp2, "resendOTP", bind(&UserManager::onResendOTPClicked),
-                               row(470, 100, 500), "Resend OTP");
-    um.nextEnterOTP = &ui::button(otp2, "nextEnterOTP", bind(&UserManager::onNextEnterOTPClicked),
-                                  row(620, 120, 600), "Next");
+    um.resendOTP = &secondary(ui::button(otp2, "resendOTP", bind(&UserManager::onResendOTPClicked),
+                                         row(470, 100, 500), "Resend OTP"));
+    um.nextEnterOTP =
+        &primary(ui::button(otp2, "nextEnterOTP", bind(&UserManager::onNextEnterOTPClicked),
+                            row(620, 120, 600), "Next"));
 
     um.resetPasswordPopup = &popup(forgot, "resetPasswordPopup", 360, 600);
     auto& reset = *um.resetPasswordPopup;
@@ -246,8 +273,9 @@ void buildUserManagerScene(platform::Engine& engine) {
     um.newPasswordInput = &ui::input(reset, "newPasswordInput", "New password",
                                      InputField::ContentType::Password, row(180));
     um.setPasswordError = &message(reset, "setPasswordError", 320);
-    um.savePassword = &ui::button(reset, "savePassword", bind(&UserManager::onSavePasswordClicked),
-                                  row(450, 120, 600), "Save");
+    um.savePassword =
+        &primary(ui::button(reset, "savePassword", bind(&UserManager::onSavePasswordClicked),
+                            row(450, 120, 600), "Save"));
 
     engine.createObject("UserManager").addComponent<UserManager>(um);
 }

@@ -82,4 +82,38 @@ TEST_F(DemoServiceTest, InformationPathsAnswerWithPictures) {
     EXPECT_EQ(catalogue->reply()->data.size(), 3u);
 }
 
+TEST_F(DemoServiceTest, StartsWithoutTheDemoAccount) {
+    auto login = service.login(talvero::peer::DemoService::demoEmail,
+                               talvero::peer::DemoService::demoPassword, "", "normal", "dev");
+    await(login);
+    EXPECT_FALSE(login->succeeded());
+}
+
+TEST_F(DemoServiceTest, SeededDemoAccountHasDesignsWithServedPictures) {
+    using talvero::peer::DemoService;
+    demo.seedDemoAccount();
+    demo.seedDemoAccount(); // a second call adds nothing
+    auto login =
+        service.login(DemoService::demoEmail, DemoService::demoPassword, "", "normal", "dev");
+    await(login);
+    ASSERT_TRUE(login->succeeded());
+    auto profile = service.profile(DemoService::demoEmail);
+    await(profile);
+    ASSERT_TRUE(profile->succeeded());
+    const auto& user = profile->reply()->userdetail;
+    EXPECT_EQ(user.name, DemoService::demoName);
+    EXPECT_EQ(user.user_phone, DemoService::demoPhone);
+    ASSERT_EQ(user.windows.size(), 2u);
+    ASSERT_EQ(user.doors.size(), 1u);
+    for (const std::string& url : {user.file_path, user.windows[0].file_path,
+                                   user.windows[1].file_path, user.doors[0].file_path}) {
+        ASSERT_EQ(url.rfind(peer.baseUrl() + "/pictures/", 0), 0u) << url;
+        auto picture = platform::net::HttpRequest::download(url);
+        http.send(picture);
+        ASSERT_TRUE(pumpUntilDone(http, *picture));
+        ASSERT_TRUE(picture->succeeded()) << url;
+        EXPECT_EQ(std::string(picture->text().substr(0, 8)), "\x89PNG\r\n\x1a\n") << url;
+    }
+}
+
 } // namespace

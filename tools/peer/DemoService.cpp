@@ -47,20 +47,49 @@ std::string DemoService::picture(const std::string &name) const {
     return peer_.baseUrl() + "/pictures/" + name;
 }
 
+std::string DemoService::pictureUrl(const std::string &stored) const {
+    return stored.empty() || pictures_.count(stored) == 0 ? stored : picture(stored);
+}
+
+void DemoService::seedDemoAccount() {
+    std::lock_guard lock(mutex_);
+    for (const auto &[id, a] : accounts_)
+        if (a.email == demoEmail)
+            return;
+    pictures_["demo-profile.png"] = solidPng(96, 96, 230, 180, 120);
+    pictures_["demo-window-1.png"] = solidPng(160, 120, 170, 210, 235);
+    pictures_["demo-window-2.png"] = solidPng(160, 120, 110, 150, 200);
+    pictures_["demo-door-1.png"] = solidPng(120, 160, 140, 90, 50);
+    Account a;
+    a.id = std::to_string(nextId_++);
+    a.username = "demo";
+    a.name = demoName;
+    a.email = demoEmail;
+    a.phone = demoPhone;
+    a.pass = demoPassword;
+    a.picture = "demo-profile.png";
+    a.windows = {{std::to_string(nextId_++), "Living room casement", "demo-window-1.png",
+                  "2024-03-02"},
+                 {std::to_string(nextId_++), "Kitchen sliding", "demo-window-2.png",
+                  "2024-03-09"}};
+    a.doors = {{std::to_string(nextId_++), "Balcony door", "demo-door-1.png", "2024-03-16"}};
+    accounts_[a.id] = std::move(a);
+}
+
 std::string DemoService::userJson(const Account &a) const {
     Json windows = Json::array(), doors = Json::array();
     for (const auto &d : a.windows)
         windows.push_back({{"window_id", d.id},
                            {"file_name", d.name},
-                           {"file_path", d.picture},
+                           {"file_path", pictureUrl(d.picture)},
                            {"created_on", d.created}});
     for (const auto &d : a.doors)
         doors.push_back({{"door_id", d.id},
                          {"file_name", d.name},
-                         {"file_path", d.picture},
+                         {"file_path", pictureUrl(d.picture)},
                          {"created_on", d.created}});
     Json user = {{"user_id", a.id},       {"user_name", a.username}, {"name", a.name},
-                 {"user_email", a.email}, {"user_phone", a.phone},   {"file_path", a.picture},
+                 {"user_email", a.email}, {"user_phone", a.phone},   {"file_path", pictureUrl(a.picture)},
                  {"windows", windows},    {"doors", doors}};
     return user.dump();
 }

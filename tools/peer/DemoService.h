@@ -14,15 +14,24 @@ namespace talvero::peer {
 class DemoService {
 public:
     static constexpr const char *fixedOtp = "123456";
+    // The account seedDemoAccount() adds, with two saved windows and one saved door.
+    static constexpr const char *demoEmail = "demo@talvero.test";
+    static constexpr const char *demoPassword = "demo1234";
+    static constexpr const char *demoName = "Demo User";
+    static constexpr const char *demoPhone = "+919800000001";
 
+    // Starts with an empty account store.
     explicit DemoService(LoopbackPeer &peer);
+
+    // Adds the demo account (once); its design pictures are served by this service.
+    void seedDemoAccount();
 
 private:
     struct Design {
-        std::string id, name, picture, created;
+        std::string id, name, picture, created; // picture: address or own picture name
     };
     struct Account {
-        std::string id, username, name, email, phone, pass, picture;
+        std::string id, username, name, email, phone, pass, picture; // as in Design
         std::vector<Design> windows, doors;
     };
 
@@ -30,6 +39,9 @@ private:
     std::string userJson(const Account &account) const;
     Account *byLogin(const std::string &login);
     std::string picture(const std::string &name) const;
+    // A stored picture reference as an address: names of our own pictures get the base URL
+    // when asked, so seeding works before the peer has its port.
+    std::string pictureUrl(const std::string &stored) const;
 
     LoopbackPeer &peer_;
     std::mutex mutex_;
