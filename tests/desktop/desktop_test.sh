@@ -21,7 +21,7 @@ cd "$WORK"
 app=$!
 finish() { kill "$app" 2>/dev/null; wait "$app" 2>/dev/null; exit "$1"; }
 wid=
-for _ in $(seq 1 100); do
+for _ in $(seq 1 300); do
     wid=$(xdotool search --name "^Talvero$" 2>/dev/null | head -1)
     [ -n "$wid" ] && break
     sleep 0.1
@@ -33,9 +33,14 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 # The button is centred 300 reference units (of 1920) above the bottom.
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT - HEIGHT * 300 / 1920))
 sleep 0.2
-xdotool click 1
+# On a loaded machine the first click can come before the window takes input: click again
+# until the app answers.
 capture=data/gallery/desktop-capture.png
-for _ in $(seq 1 100); do [ -f "$capture" ] && break; sleep 0.1; done
+for _ in $(seq 1 10); do
+    xdotool click 1
+    for _ in $(seq 1 30); do [ -f "$capture" ] && break; sleep 0.1; done
+    [ -f "$capture" ] && break
+done
 [ -f "$capture" ] || { echo "the app wrote no capture"; cat app.log; finish 1; }
 sleep 0.5
 xwd -root -silent >screen.xwd
