@@ -32,6 +32,7 @@ void parallelFor(size_t count, int threads, const std::function<void(size_t)>& f
         threads = defaultThreads();
     const size_t workers = std::min(size_t(threads), count);
     if (workers <= 1 || inParallel) {
+        ParallelScope scope; // a pass asked to run on one thread keeps nested ones there too
         for (size_t i = 0; i < count; ++i)
             fn(i);
         return;
