@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/render/Image.h"
-#include "platform/render/RichText.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +12,14 @@ namespace platform::render {
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
+
+// A piece of text drawn with one colour and weight (rich text is parsed by the UI layer).
+struct TextRun {
+    std::string text; // UTF-8
+    Rgba colour;
+    bool bold = false;
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
 
 struct TextStyle {
     int size = 32; // pixel size of the em
