@@ -98,10 +98,28 @@ void BM_PngRoomRgb(benchmark::State& state) {
     encode(state, rgb);
 }
 
+// The default encoding of the photo-like frame on a given number of threads.
+void BM_PngPhotoThreads(benchmark::State& state) {
+    platform::render::PngOptions options;
+    options.threads = int(state.range(0));
+    size_t bytes = 0;
+    for (auto _ : state)
+        bytes = platform::render::encodePng(photo(), options).size();
+    setCounters(state, bytes);
+}
+
 // Argument: 0 none, 1 sub, 2 up, 3 adaptive.
 BENCHMARK(BM_PngPhotoRgb)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngRoomRgba)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PngRoomRgb)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngPhotoThreads)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->ArgNames({"threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -75,7 +75,7 @@ TEST_F(FontTest, ClipRectKeepsInkInside) {
 }
 
 TEST_F(FontTest, WrapsAtSpacesAndBreaksLongWords) {
-    const auto runs = parseRichText("one two three", kBlack);
+    const auto runs = std::vector<TextRun>{{"one two three", kBlack}};
     const float width = font.measure("one two", 20) + 1;
     const TextLayout l = font.layout(runs, 20, width);
     ASSERT_EQ(l.lines.size(), 2u);
@@ -83,14 +83,14 @@ TEST_F(FontTest, WrapsAtSpacesAndBreaksLongWords) {
     EXPECT_EQ(l.glyphs[l.lines[1].first].codepoint, U't');
     EXPECT_FLOAT_EQ(l.glyphs[l.lines[1].first].x, 0);
 
-    const TextLayout longWord = font.layout(parseRichText("abcdefghijkl", kBlack), 20, 40);
+    const TextLayout longWord = font.layout({{"abcdefghijkl", kBlack}}, 20, 40);
     EXPECT_GT(longWord.lines.size(), 2u);
     for (const TextLine& line : longWord.lines) {
         EXPECT_LE(line.width, 40.0f);
         EXPECT_GE(line.count, 1u);
     }
 
-    EXPECT_EQ(font.layout(parseRichText("a\nb\n\nc", kBlack), 20, 0).lines.size(), 4u);
+    EXPECT_EQ(font.layout({{"a\nb\n\nc", kBlack}}, 20, 0).lines.size(), 4u);
 }
 
 struct AlignCase {
@@ -110,7 +110,7 @@ TEST_P(FontBoxAlign, PlacesTheLabelInTheBox) {
     style.size = 24;
     style.hAlign = GetParam().h;
     style.vAlign = GetParam().v;
-    font.drawBox(img, {50, 40, 300, 200}, parseRichText("Door <b>Frame</b>", kBlack), style);
+    font.drawBox(img, {50, 40, 300, 200}, {{"Door ", kBlack}, {"Frame", kBlack, true}}, style);
     const Ink ink = inkOf(img);
     ASSERT_GT(ink.count, 50);
     EXPECT_GE(ink.x0, GetParam().expectX0);
@@ -128,8 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FontTest, RunsDrawInTheirColours) {
     RgbaImage img(300, 60, 255, 255, 255);
-    font.drawRuns(img, 5, 20,
-                  parseRichText("<color=red>III</color><color=blue>III</color>", kBlack), 30);
+    font.drawRuns(img, 5, 20, {{"III", Rgba{1, 0, 0, 1}}, {"III", Rgba{0, 0, 1, 1}}}, 30);
     int red = 0, blue = 0;
     for (size_t i = 0; i < img.pixels.size(); i += 4) {
         const uint8_t* p = &img.pixels[i];
@@ -148,7 +147,7 @@ TEST_F(FontTest, CachesGlyphsAndSurvivesOddInput) {
     EXPECT_EQ(font.cachedGlyphs(), cached);
     font.drawLine(img, -1e30f, 1e30f, "\xff\xfe", 100000, kBlack);
     font.drawLine(img, 0, 0, "x", -5, kBlack);
-    font.drawBox(img, {0, 0, -10, 1e9f}, parseRichText("a b c", kBlack), TextStyle{});
+    font.drawBox(img, {0, 0, -10, 1e9f}, {{"a b c", kBlack}}, TextStyle{});
 }
 
 TEST(FontLoad, MissingDirectoryIsAnErrorNotACrash) {

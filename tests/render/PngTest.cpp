@@ -2,32 +2,106 @@
 #include "platform/render/ImageDecode.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <cstring>
 #include <random>
 
 namespace platform::render {
 namespace {
 
+uint32_t readU32(const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+// Checks what a lenient decoder skips: every chunk's CRC, and that the IDAT data together is
+// one zlib stream with a good checksum that ends exactly at the end. Returns the inflated scan
+// lines; the IDAT chunk count goes to `idats`.
+::testing::AssertionResult strictlyValid(const std::vector<uint8_t>& png, size_t* idats = nullptr,
+                                         std::vector<uint8_t>* scanLines = nullptr) {
+    if (png.size() < 8 || std::memcmp(png.data(), "\x89PNG\r\n\x1a\n", 8) != 0)
+        return ::testing::AssertionFailure() << "no signature";
+    std::vector<uint8_t> stream;
+    size_t count = 0;
+    bool ended = false;
+    for (size_t at = 8; at < png.size();) {
+        if (png.size() - at < 12)
+            return ::testing::AssertionFailure() << "truncated chunk at " << at;
+        const uint32_t len = readU32(&png[at]);
+        if (png.size() - at - 12 < len)
+            return ::testing::AssertionFailure() << "chunk overruns at " << at;
+        const uint8_t* type = &png[at + 4];
+        if (crc32(0, type, len + 4) != readU32(type + 4 + len))
+            return ::testing::AssertionFailure() << "bad CRC at " << at;
+        if (std::memcmp(type, "IDAT", 4) == 0) {
+            stream.insert(stream.end(), type + 4, type + 4 + len);
+            ++count;
+        }
+        ended = std::memcmp(type, "IEND", 4) == 0;
+        at += 12 + len;
+    }
+    if (!ended)
+        return ::testing::AssertionFailure() << "no IEND at the end";
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return ::testing::AssertionFailure() << "inflateInit";
+    std::vector<uint8_t> out(1 << 16);
+    z.next_in = stream.data();
+    z.avail_in = uInt(stream.size());
+    int ret = Z_OK;
+    size_t got = 0;
+    while (ret == Z_OK) {
+        if (got == out.size())
+            out.resize(out.size() * 2);
+        z.next_out = out.data() + got;
+        z.avail_out = uInt(out.size() - got);
+        ret = inflate(&z, Z_NO_FLUSH);
+        got = out.size() - z.avail_out;
+    }
+    const uInt left = z.avail_in;
+    inflateEnd(&z);
+    if (ret != Z_STREAM_END)
+        return ::testing::AssertionFailure() << "zlib stream broken: " << ret;
+    if (left != 0)
+        return ::testing::AssertionFailure() << left << " bytes after the zlib stream";
+    out.resize(got);
+    if (idats)
+        *idats = count;
+    if (scanLines)
+        *scanLines = std::move(out);
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<uint8_t> testPixels(int w, int h, int channels, bool noisy) {
+    std::vector<uint8_t> src(size_t(w) * h * channels);
+    std::mt19937 rng(5);
+    for (size_t i = 0; i < src.size(); ++i)
+        src[i] = noisy ? uint8_t(rng()) : uint8_t((i / channels / w) * 9 + i % 3 * 50);
+    return src;
+}
+
 struct RoundTripCase {
     int channels;
     PngFilter filter;
     bool noisy;
+    int width = 37; // odd sizes catch stride mistakes
+    int height = 23;
 };
 
 class PngRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(PngRoundTrip, DecodesToTheSameBytes) {
     const RoundTripCase& c = GetParam();
-    const int w = 37, h = 23; // odd sizes catch stride mistakes
-    std::vector<uint8_t> src(size_t(w) * h * c.channels);
-    std::mt19937 rng(5);
-    for (size_t i = 0; i < src.size(); ++i)
-        src[i] = c.noisy ? uint8_t(rng()) : uint8_t((i / c.channels / w) * 9 + i % 3 * 50);
+    const int w = c.width, h = c.height;
+    const std::vector<uint8_t> src = testPixels(w, h, c.channels, c.noisy);
 
     PngOptions options;
     options.filter = c.filter;
     const auto png = encodePng(src.data(), w, h, c.channels, 0, options);
     ASSERT_FALSE(png.empty());
+    std::vector<uint8_t> scanLines;
+    ASSERT_TRUE(strictlyValid(png, nullptr, &scanLines));
+    EXPECT_EQ(scanLines.size(), size_t(h) * (size_t(w) * c.channels + 1));
     const DecodeResult d = decodeImage(png);
     ASSERT_TRUE(d.ok()) << d.error;
     ASSERT_EQ(d.image.width, w);
@@ -44,7 +118,8 @@ TEST_P(PngRoundTrip, DecodesToTheSameBytes) {
 std::string roundTripName(const ::testing::TestParamInfo<RoundTripCase>& info) {
     static const char* names[] = {"None", "Sub", "Up", "Adaptive"};
     return std::string(info.param.channels == 3 ? "Rgb" : "Rgba") + names[int(info.param.filter)] +
-           (info.param.noisy ? "Noise" : "Smooth");
+           (info.param.noisy ? "Noise" : "Smooth") + std::to_string(info.param.width) + "x" +
+           std::to_string(info.param.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, PngRoundTrip,
@@ -55,8 +130,32 @@ INSTANTIATE_TEST_SUITE_P(Formats, PngRoundTrip,
                                            RoundTripCase{4, PngFilter::None, false},
                                            RoundTripCase{4, PngFilter::Sub, false},
                                            RoundTripCase{4, PngFilter::Up, true},
-                                           RoundTripCase{4, PngFilter::Adaptive, true}),
+                                           RoundTripCase{4, PngFilter::Adaptive, true},
+                                           // Several compressed pieces, rows cut across them.
+                                           RoundTripCase{3, PngFilter::Up, true, 701, 413},
+                                           RoundTripCase{4, PngFilter::Adaptive, true, 523, 389},
+                                           RoundTripCase{3, PngFilter::Sub, false, 640, 480},
+                                           // A single pixel: one piece, first and last.
+                                           RoundTripCase{3, PngFilter::Up, true, 1, 1},
+                                           RoundTripCase{4, PngFilter::None, false, 1, 1}),
                          roundTripName);
+
+TEST(Png, LargeImageIsOneStreamOverSeveralChunks) {
+    const std::vector<uint8_t> src = testPixels(900, 700, 3, true);
+    size_t idats = 0;
+    ASSERT_TRUE(strictlyValid(encodePng(src.data(), 900, 700, 3), &idats));
+    EXPECT_GT(idats, 1u);
+}
+
+TEST(Png, BytesDoNotDependOnTheThreadCount) {
+    const std::vector<uint8_t> src = testPixels(811, 601, 4, true);
+    PngOptions one, many;
+    one.threads = 1;
+    many.threads = 8;
+    const auto a = encodePng(src.data(), 811, 601, 4, 0, one);
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, encodePng(src.data(), 811, 601, 4, 0, many));
+}
 
 TEST(Png, StrideSkipsRowPadding) {
     const int w = 2, h = 2;
@@ -76,6 +175,17 @@ TEST(Png, OpaqueRgbaIsWrittenAsRgbAndDecodesTheSame) {
     const auto d = decodeImage(png);
     ASSERT_TRUE(d.ok()) << d.error;
     EXPECT_EQ(d.image.pixels, img.pixels);
+
+    // A frame large enough for several pieces, packed to RGB on the way.
+    RgbaImage frame(640, 900, 0, 0, 0, 255);
+    std::mt19937 rng(11);
+    for (size_t i = 0; i < frame.pixels.size(); ++i)
+        if (i % 4 != 3)
+            frame.pixels[i] = uint8_t(rng() % 64 + i / 4000);
+    const auto framePng = encodePng(frame);
+    ASSERT_TRUE(strictlyValid(framePng));
+    EXPECT_EQ(framePng[25], 2);
+    EXPECT_EQ(decodeImage(framePng).image.pixels, frame.pixels);
 
     img.at(0, 0)[3] = 128;
     const auto withAlpha = encodePng(img);

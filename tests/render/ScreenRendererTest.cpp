@@ -5,11 +5,13 @@
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneFade.h"
+#include "platform/ui/Builder.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 
 namespace platform {
 namespace {
@@ -278,6 +280,51 @@ TEST(ScreenRenderer, SameSceneSamePixels) {
     };
     EXPECT_EQ(render(), render());
 }
+
+// A room with a full UI over it, large enough for many bands and for the rasteriser's own
+// splitting of big fills.
+std::vector<uint8_t> renderUiScene(int threads) {
+    TestWorld w(540, 960);
+    addCamera(*w, {0, 1, -5}).transform().lookAt({0, 0.5f, 0});
+    addLight(*w, {50, 30, 0}, 0.8f);
+    for (int i = 0; i < 24; ++i)
+        addBox(*w, {float(i % 6) - 2.5f, float(i / 6) * 0.7f - 0.5f, float(i % 4)},
+               Color(0.04f * float(i), 0.6f, 1.f - 0.04f * float(i)), Vec3::one() * 0.6f)
+            .transform()
+            .setLocalEulerAngles({float(i) * 7, float(i) * 23, 0});
+    auto& c = ui::canvas(*w);
+    ui::panel(c, "Bar", Color(0.1f, 0.1f, 0.1f, 0.9f), ui::Place::top(200));
+    ui::label(c, "Title", "Choose <b>your</b> <color=#ff8800>window</color>", ui::Place::top(200),
+              60);
+    auto& bottom = ui::panel(c, "Panel", Color(1, 1, 1, 0.9f), ui::Place::bottom(700));
+    for (int i = 0; i < 4; ++i)
+        ui::button(
+            bottom, "Option" + std::to_string(i), [] {},
+            ui::Place::at(Align::BottomLeft, 40.f + float(i) * 255, 40, 230, 230),
+            "Option " + std::to_string(i));
+    auto& fill = ui::image(c, "Fill", Color(0.2f, 0.8f, 0.3f, 0.7f),
+                           ui::Place::at(Align::BottomLeft, 100, 800, 500, 500));
+    fill.kind = Image::Kind::Filled;
+    fill.setFillAmount(0.6f);
+    ui::image(c, "Shade", Color(0, 0, 0, 0.1f), ui::Place::fill());
+    w.step();
+    auto& r = screenRenderer(*w);
+    r.setThreads(threads);
+    return r.renderNow().pixels;
+}
+
+class ThreadCount : public ::testing::TestWithParam<int> {};
+
+TEST_P(ThreadCount, UiFrameIsTheSameAsOnOneThread) {
+    static const std::vector<uint8_t> single = renderUiScene(1);
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i + 3 < single.size(); i += 4)
+        colours.insert(uint32_t(single[i]) << 16 | uint32_t(single[i + 1]) << 8 | single[i + 2]);
+    ASSERT_GT(colours.size(), 50u); // text edges, shading and blends are all there
+    EXPECT_TRUE(renderUiScene(GetParam()) == single);
+}
+
+INSTANTIATE_TEST_SUITE_P(Threads, ThreadCount, ::testing::Values(2, 3, 8));
 
 } // namespace
 } // namespace platform

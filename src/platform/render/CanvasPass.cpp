@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/Font.h"
+#include "platform/render/Parallel.h"
 #include "platform/render/Raster.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -11,6 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -57,16 +61,27 @@ render::FillMethod fillMethod(Image::FillMethod m) {
     }
 }
 
-void drawImage(render::RgbaImage& out, const Image& image, const UiDrawItem& item,
-               const render::IRect& clip) {
+// One item ready to draw into any band of the frame: everything it reads from the scene was
+// taken when it was made.
+using DrawOp = std::function<void(render::RgbaImage&, const render::IRect*)>;
+
+DrawOp imageOp(const render::ImageView& view, render::Rect rect, const render::ImageDraw& d) {
+    return [view, rect, d](render::RgbaImage& out, const render::IRect* clip) {
+        render::drawImage(out, view, rect, d, clip);
+    };
+}
+
+DrawOp prepareImage(const Image& image, const UiDrawItem& item) {
     ScreenRect rect = item.rect;
     const bool filled = image.kind == Image::Kind::Filled;
     const Texture* tex = image.sprite ? image.sprite->texture.get() : nullptr;
     const render::ImageView view = viewOf(tex);
     if (!view.usable() && !filled) {
         // A plain panel: no sampling needed.
-        render::fillRect(out, rectOf(rect), rgba(item.color), &clip);
-        return;
+        return [r = rectOf(rect), c = rgba(item.color)](render::RgbaImage& out,
+                                                        const render::IRect* clip) {
+            render::fillRect(out, r, c, clip);
+        };
     }
     render::ImageDraw d;
     d.tint = rgba(item.color);
@@ -78,8 +93,7 @@ void drawImage(render::RgbaImage& out, const Image& image, const UiDrawItem& ite
     }
     if (!view.usable()) {
         d.sampling = render::Sampling::Nearest;
-        render::drawImage(out, whitePixel(), rectOf(rect), d, &clip);
-        return;
+        return imageOp(whitePixel(), rectOf(rect), d);
     }
     const Sprite& s = *image.sprite;
     const float tw = float(view.width), th = float(view.height);
@@ -95,19 +109,18 @@ void drawImage(render::RgbaImage& out, const Image& image, const UiDrawItem& ite
         rect = {fit.x, fit.y, fit.w, fit.h};
     }
     d.sampling = tex->bilinear ? render::Sampling::Bilinear : render::Sampling::Nearest;
-    render::drawImage(out, view, rectOf(rect), d, &clip);
+    return imageOp(view, rectOf(rect), d);
 }
 
-void drawPicture(render::RgbaImage& out, const PictureView& picture, const UiDrawItem& item,
-                 const render::IRect& clip) {
+DrawOp preparePicture(const PictureView& picture, const UiDrawItem& item) {
     const render::ImageView view = viewOf(picture.texture.get());
     if (!view.usable())
-        return;
+        return {};
     render::ImageDraw d;
     d.tint = rgba(item.color);
     d.uv = {picture.uvRect.x, picture.uvRect.y, picture.uvRect.w, picture.uvRect.h};
     d.sampling = picture.texture->bilinear ? render::Sampling::Bilinear : render::Sampling::Nearest;
-    render::drawImage(out, view, rectOf(picture.displayRect()), d, &clip);
+    return imageOp(view, rectOf(picture.displayRect()), d);
 }
 
 render::HAlign hAlign(Align a) {
@@ -140,8 +153,8 @@ render::VAlign vAlign(Align a) {
     }
 }
 
-void drawLabel(render::RgbaImage& out, const TextLabel& label, const UiDrawItem& item,
-               const render::IRect& clip) {
+// Glyphs are rasterised here, on the calling thread: the font's cache is not shared.
+DrawOp prepareLabel(const TextLabel& label, const UiDrawItem& item) {
     const float scale = label.rectArea() ? label.rectArea()->scale() : 1.f;
     render::TextStyle style;
     style.size = std::clamp(int(std::lround(label.fontSize * scale)), 1, 1000);
@@ -159,24 +172,58 @@ void drawLabel(render::RgbaImage& out, const TextLabel& label, const UiDrawItem&
         runs.push_back({r.text, rgba(c), r.bold});
     }
     if (runs.empty())
-        return;
-    render::Font::shared().drawBox(out, rectOf(item.rect), runs, style, &clip);
+        return {};
+    auto text = std::make_shared<const render::PreparedText>(
+        render::Font::shared().prepareBox(rectOf(item.rect), runs, style));
+    if (text->empty())
+        return {};
+    return [text](render::RgbaImage& out, const render::IRect* clip) { text->draw(out, clip); };
 }
+
+render::IRect intersect(const render::IRect& a, const render::IRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Rows of a band: fixed, so the picture is the same whatever the number of threads.
+constexpr int kBandRows = 32;
 
 } // namespace
 
-void drawCanvases(Engine& engine, render::RgbaImage& frame) {
+void drawCanvases(Engine& engine, render::RgbaImage& frame, int threads) {
+    struct Clipped {
+        render::IRect clip;
+        DrawOp draw;
+    };
+    std::vector<Clipped> ops;
     for (const UiDrawItem& item : ui::drawList(engine)) {
         const render::IRect clip = pixelClip(item.clip, frame.width, frame.height);
         if (clip.empty() || !item.graphic)
             continue;
+        DrawOp op;
         if (auto* label = dynamic_cast<const TextLabel*>(item.graphic))
-            drawLabel(frame, *label, item, clip);
+            op = prepareLabel(*label, item);
         else if (auto* image = dynamic_cast<const Image*>(item.graphic))
-            drawImage(frame, *image, item, clip);
+            op = prepareImage(*image, item);
         else if (auto* picture = dynamic_cast<const PictureView*>(item.graphic))
-            drawPicture(frame, *picture, item, clip);
+            op = preparePicture(*picture, item);
+        if (op)
+            ops.push_back({clip, std::move(op)});
     }
+    if (ops.empty() || frame.empty())
+        return;
+    // Each band draws every item in order over its own rows only.
+    const size_t bands = size_t((frame.height + kBandRows - 1) / kBandRows);
+    render::parallelFor(bands, threads, [&](size_t b) {
+        const int y0 = int(b) * kBandRows;
+        const render::IRect band{0, y0, frame.width, std::min(kBandRows, frame.height - y0)};
+        for (const Clipped& op : ops) {
+            const render::IRect clip = intersect(op.clip, band);
+            if (!clip.empty())
+                op.draw(frame, &clip);
+        }
+    });
 }
 
 } // namespace platform

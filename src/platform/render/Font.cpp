@@ -21,7 +21,15 @@ int clampSize(int size) {
     return std::clamp(size, kMinSize, kMaxSize);
 }
 
-struct Glyph {
+struct Metrics {
+    float ascender = 0;
+    float descender = 0;
+    float height = 0;
+};
+
+} // namespace
+
+struct GlyphBitmap {
     int width = 0;
     int height = 0;
     int left = 0; // from pen to the bitmap's left edge
@@ -30,13 +38,55 @@ struct Glyph {
     std::vector<uint8_t> coverage; // top row first
 };
 
-struct Metrics {
-    float ascender = 0;
-    float descender = 0;
-    float height = 0;
-};
+namespace {
+
+using Glyph = GlyphBitmap;
+using GlyphPtr = std::shared_ptr<const GlyphBitmap>;
+
+// Screen position of a glyph's bitmap for a pen position on a baseline.
+int bitmapLeft(const Glyph& g, float penX) {
+    return int(std::lround(penX)) + g.left;
+}
+int bitmapTop(const Glyph& g, float baseline) {
+    return int(std::lround(baseline)) + g.top - 1;
+}
+
+void drawGlyph(RgbaImage& target, const Glyph& g, int ox, int topRow, const uint8_t colour[4],
+               const IRect* clip) {
+    if (g.coverage.empty())
+        return;
+    const blend::Span span =
+        blend::coveredPixels(float(ox), float(topRow - g.height + 1), float(g.width),
+                             float(g.height), target.width, target.height, clip);
+    if (span.empty())
+        return;
+    const int r = colour[0], gr = colour[1], b = colour[2], a = colour[3];
+    for (int y = span.y0; y < span.y1; ++y) {
+        const uint8_t* cov = &g.coverage[size_t(topRow - y) * g.width];
+        uint8_t* dst = target.at(span.x0, y);
+        for (int x = span.x0; x < span.x1; ++x, dst += 4)
+            blend::over(dst, r, gr, b, (cov[x - ox] * a + 127) / 255);
+    }
+}
+
+void colourBytes(const Rgba& c, uint8_t out[4]) {
+    out[0] = blend::toByte(c.r);
+    out[1] = blend::toByte(c.g);
+    out[2] = blend::toByte(c.b);
+    out[3] = blend::toByte(c.a);
+}
 
 } // namespace
+
+void PreparedText::draw(RgbaImage& target, const IRect* clip) const {
+    if (glyphs_.empty())
+        return;
+    if (clip &&
+        (clip->x >= x1_ || clip->y >= y1_ || clip->x + clip->w <= x0_ || clip->y + clip->h <= y0_))
+        return;
+    for (const Placed& p : glyphs_)
+        drawGlyph(target, *p.glyph, p.left, p.top, p.colour, clip);
+}
 
 std::u32string decodeUtf8(std::string_view s) {
     std::u32string out;
@@ -73,7 +123,8 @@ struct Font::Impl {
     FT_Library library = nullptr;
     FT_Face faces[2] = {nullptr, nullptr}; // regular, bold
     int faceSize[2] = {0, 0};
-    std::unordered_map<uint64_t, Glyph> glyphs;
+    // Shared so text prepared before the cache was emptied keeps its bitmaps.
+    std::unordered_map<uint64_t, GlyphPtr> glyphs;
     std::unordered_map<int, Metrics> metrics;
 
     ~Impl() {
@@ -107,14 +158,15 @@ struct Font::Impl {
         return metrics.emplace(size, m).first->second;
     }
 
-    const Glyph& glyph(char32_t cp, int size, bool bold) {
+    const GlyphPtr& glyphPtr(char32_t cp, int size, bool bold) {
         const uint64_t key = uint64_t(size) << 33 | uint64_t(bold) << 32 | uint64_t(cp);
         auto it = glyphs.find(key);
         if (it != glyphs.end())
             return it->second;
         if (glyphs.size() >= kMaxCachedGlyphs)
             glyphs.clear(); // crude but bounded; the working set refills in a frame
-        Glyph g;
+        auto made = std::make_shared<Glyph>();
+        Glyph& g = *made;
         if (ok()) {
             FT_Face f = face(size, bold);
             if (FT_Load_Char(f, FT_ULong(cp), FT_LOAD_RENDER) == 0) {
@@ -133,29 +185,10 @@ struct Font::Impl {
                 }
             }
         }
-        return glyphs.emplace(key, std::move(g)).first->second;
+        return glyphs.emplace(key, std::move(made)).first->second;
     }
 
-    void draw(RgbaImage& target, const Glyph& g, float penX, float baseline, const Rgba& colour,
-              const IRect* clip) {
-        if (g.coverage.empty())
-            return;
-        const int ox = int(std::lround(penX)) + g.left;
-        const int topRow = int(std::lround(baseline)) + g.top - 1; // screen y of bitmap row 0
-        const blend::Span span =
-            blend::coveredPixels(float(ox), float(topRow - g.height + 1), float(g.width),
-                                 float(g.height), target.width, target.height, clip);
-        if (span.empty())
-            return;
-        const int r = blend::toByte(colour.r), gr = blend::toByte(colour.g),
-                  b = blend::toByte(colour.b), a = blend::toByte(colour.a);
-        for (int y = span.y0; y < span.y1; ++y) {
-            const uint8_t* cov = &g.coverage[size_t(topRow - y) * g.width];
-            uint8_t* dst = target.at(span.x0, y);
-            for (int x = span.x0; x < span.x1; ++x, dst += 4)
-                blend::over(dst, r, gr, b, (cov[x - ox] * a + 127) / 255);
-        }
-    }
+    const Glyph& glyph(char32_t cp, int size, bool bold) { return *glyphPtr(cp, size, bold); }
 };
 
 Font::Font(const std::string& directory) : impl_(std::make_unique<Impl>()) {
@@ -288,30 +321,44 @@ float Font::drawRuns(RgbaImage& target, float x, float baseline, const std::vect
         for (char32_t cp : decodeUtf8(run.text)) {
             if (cp < 0x20 || cp == 0x7f)
                 continue;
-            const Glyph& g = impl_->glyph(cp, size, run.bold);
-            impl_->draw(target, g, pen, baseline, run.colour, clip);
-            pen += g.advance;
+            const GlyphPtr g = impl_->glyphPtr(cp, size, run.bold);
+            uint8_t colour[4];
+            colourBytes(run.colour, colour);
+            drawGlyph(target, *g, bitmapLeft(*g, pen), bitmapTop(*g, baseline), colour, clip);
+            pen += g->advance;
         }
     return pen;
 }
 
 void Font::drawBox(RgbaImage& target, Rect box, const std::vector<TextRun>& runs,
                    const TextStyle& style, const IRect* clip) {
-    const TextLayout l = layout(runs, style.size, style.wrap ? box.w : 0.0f, style.lineSpacing);
-    drawLayout(target, box, l, runs, style.hAlign, style.vAlign, clip);
+    prepareBox(box, runs, style).draw(target, clip);
 }
 
 void Font::drawLayout(RgbaImage& target, Rect box, const TextLayout& layout,
                       const std::vector<TextRun>& runs, HAlign hAlign, VAlign vAlign,
                       const IRect* clip) {
+    prepareLayout(box, layout, runs, hAlign, vAlign).draw(target, clip);
+}
+
+PreparedText Font::prepareBox(Rect box, const std::vector<TextRun>& runs, const TextStyle& style) {
+    const TextLayout l = layout(runs, style.size, style.wrap ? box.w : 0.0f, style.lineSpacing);
+    return prepareLayout(box, l, runs, style.hAlign, style.vAlign);
+}
+
+PreparedText Font::prepareLayout(Rect box, const TextLayout& layout,
+                                 const std::vector<TextRun>& runs, HAlign hAlign, VAlign vAlign) {
+    PreparedText out;
     if (layout.lines.empty() || !ok())
-        return;
+        return out;
     const float top = box.y + box.h;
     const float spare = box.h - layout.height();
     const float offset = vAlign == VAlign::Top      ? 0.0f
                          : vAlign == VAlign::Middle ? spare / 2
                                                     : spare;
     const int size = clampSize(layout.size);
+    out.glyphs_.reserve(layout.glyphs.size());
+    bool first = true;
     for (size_t li = 0; li < layout.lines.size(); ++li) {
         const TextLine& line = layout.lines[li];
         const float baseline =
@@ -322,15 +369,30 @@ void Font::drawLayout(RgbaImage& target, Rect box, const TextLayout& layout,
         else if (hAlign == HAlign::Right)
             x += box.w - line.width;
         x = std::round(x);
-        for (size_t i = line.first; i < line.first + line.count; ++i) {
+        for (size_t i = line.first; i < line.first + line.count && i < layout.glyphs.size(); ++i) {
             const PlacedGlyph& pg = layout.glyphs[i];
             if (pg.codepoint == U' ' || pg.run >= runs.size())
                 continue;
             const TextRun& run = runs[pg.run];
-            impl_->draw(target, impl_->glyph(pg.codepoint, size, run.bold), x + pg.x, baseline,
-                        run.colour, clip);
+            GlyphPtr g = impl_->glyphPtr(pg.codepoint, size, run.bold);
+            if (g->coverage.empty())
+                continue;
+            PreparedText::Placed p{nullptr, bitmapLeft(*g, x + pg.x), bitmapTop(*g, baseline), {}};
+            colourBytes(run.colour, p.colour);
+            const int x0 = p.left, x1 = p.left + g->width;
+            const int y0 = p.top - g->height + 1, y1 = p.top + 1;
+            if (first) {
+                out.x0_ = x0, out.x1_ = x1, out.y0_ = y0, out.y1_ = y1;
+                first = false;
+            } else {
+                out.x0_ = std::min(out.x0_, x0), out.x1_ = std::max(out.x1_, x1);
+                out.y0_ = std::min(out.y0_, y0), out.y1_ = std::max(out.y1_, y1);
+            }
+            p.glyph = std::move(g);
+            out.glyphs_.push_back(std::move(p));
         }
     }
+    return out;
 }
 
 size_t Font::cachedGlyphs() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/render/Image.h"
-#include "platform/render/RichText.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +12,14 @@ namespace platform::render {
 
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
+
+// A piece of text drawn with one colour and weight (rich text is parsed by the UI layer).
+struct TextRun {
+    std::string text; // UTF-8
+    Rgba colour;
+    bool bold = false;
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
 
 struct TextStyle {
     int size = 32; // pixel size of the em
@@ -48,9 +55,32 @@ struct TextLayout {
 // Decodes UTF-8; malformed bytes become U+FFFD.
 std::u32string decodeUtf8(std::string_view text);
 
+struct GlyphBitmap;
+
+// Text laid out and rasterised, placed in the frame and ready to draw. It holds its own glyph
+// bitmaps, so drawing reads no font state: bands of one frame may draw it at the same time.
+class PreparedText {
+public:
+    void draw(RgbaImage& target, const IRect* clip = nullptr) const;
+    bool empty() const { return glyphs_.empty(); }
+
+private:
+    friend class Font;
+    struct Placed {
+        std::shared_ptr<const GlyphBitmap> glyph;
+        int left; // screen x of the bitmap's first column
+        int top;  // screen y of the bitmap's top row
+        uint8_t colour[4];
+    };
+    std::vector<Placed> glyphs_;
+    int x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0; // pixels any glyph may touch
+};
+
 // DejaVu Sans regular and bold through FreeType, with rendered glyphs cached per
 // (size, weight, codepoint). Coordinates are screen pixels, bottom-left origin, y up.
 // A font that failed to load measures and draws nothing (and says why in error()).
+// A Font (its cache and FreeType faces) is used from one thread at a time; what it prepares
+// may be drawn from any.
 class Font {
 public:
     explicit Font(const std::string& directory = TALVERO_FONT_DIR);
@@ -88,6 +118,10 @@ public:
     void drawLayout(RgbaImage& target, Rect box, const TextLayout& layout,
                     const std::vector<TextRun>& runs, HAlign hAlign, VAlign vAlign,
                     const IRect* clip = nullptr);
+    // What drawBox and drawLayout would draw, to be drawn later (or in parallel bands).
+    PreparedText prepareBox(Rect box, const std::vector<TextRun>& runs, const TextStyle& style);
+    PreparedText prepareLayout(Rect box, const TextLayout& layout, const std::vector<TextRun>& runs,
+                               HAlign hAlign, VAlign vAlign);
 
     size_t cachedGlyphs() const;
 

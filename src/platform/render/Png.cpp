@@ -1,49 +1,32 @@
 #include "platform/render/Png.h"
 
+#include "platform/render/Parallel.h"
+
 #include <libdeflate.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 
 namespace platform::render {
 namespace {
 
-struct CompressorDeleter {
-    void operator()(libdeflate_compressor* c) const { libdeflate_free_compressor(c); }
-};
+// Filtered bytes compressed as one independent piece of the stream. Each piece starts with an
+// empty window, which costs little ratio at this size and lets pieces compress in parallel.
+constexpr size_t kChunkBytes = 256 * 1024;
 
-// One compressor per level, kept: allocating one costs more than encoding a small image.
-libdeflate_compressor* compressorFor(int level) {
-    thread_local std::unique_ptr<libdeflate_compressor, CompressorDeleter> cache[13];
-    level = std::clamp(level, 1, 12);
-    if (!cache[level])
-        cache[level].reset(libdeflate_alloc_compressor(level));
-    return cache[level].get();
+void putU32(uint8_t* p, uint32_t v) {
+    p[0] = uint8_t(v >> 24);
+    p[1] = uint8_t(v >> 16);
+    p[2] = uint8_t(v >> 8);
+    p[3] = uint8_t(v);
 }
 
 void putU32(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(uint8_t(v >> 24));
-    out.push_back(uint8_t(v >> 16));
-    out.push_back(uint8_t(v >> 8));
-    out.push_back(uint8_t(v));
-}
-
-// Writes the chunk header; the caller appends the data and then calls endChunk.
-size_t beginChunk(std::vector<uint8_t>& out, const char type[4], uint32_t length) {
-    putU32(out, length);
-    const size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    return start;
-}
-
-void endChunk(std::vector<uint8_t>& out, size_t start) {
-    putU32(out, libdeflate_crc32(0, out.data() + start, out.size() - start));
-}
-
-void filterNone(uint8_t* dst, const uint8_t* row, size_t n) {
-    std::memcpy(dst, row, n);
+    uint8_t b[4];
+    putU32(b, v);
+    out.insert(out.end(), b, b + 4);
 }
 
 void filterSub(uint8_t* dst, const uint8_t* row, size_t n, int bpp) {
@@ -71,6 +54,242 @@ unsigned long rowCost(const uint8_t* p, size_t n) {
     return sum;
 }
 
+// A raw-deflate stream per thread, reset for every chunk the thread takes.
+class Deflater {
+public:
+    ~Deflater() {
+        if (ready_)
+            deflateEnd(&stream_);
+    }
+
+    z_stream* get(int level) {
+        if (ready_ && level_ != level) {
+            deflateEnd(&stream_);
+            ready_ = false;
+        }
+        if (!ready_) {
+            stream_ = z_stream{};
+            if (deflateInit2(&stream_, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+                return nullptr;
+            ready_ = true;
+            level_ = level;
+        } else if (deflateReset(&stream_) != Z_OK) {
+            return nullptr;
+        }
+        return &stream_;
+    }
+
+private:
+    z_stream stream_{};
+    bool ready_ = false;
+    int level_ = 0;
+};
+
+struct Layout {
+    const uint8_t* pixels;
+    int width, height;
+    int srcChannels; // 4 with outChannels 3 drops alpha on the way
+    int outChannels;
+    size_t stride;
+    size_t rowBytes; // output row without the filter byte
+    PngFilter filter;
+    int level;
+};
+
+// One piece of the zlib stream, already framed as an IDAT chunk except for its CRC when it is
+// the last (the stream's checksum still has to follow).
+struct Piece {
+    std::vector<uint8_t> bytes;
+    uint32_t adler = 1;
+    size_t filteredSize = 0;
+    uint32_t crc = 0; // over type and data written so far
+    bool ok = false;
+};
+
+// The source row as packed output pixels (alpha dropped when asked).
+const uint8_t* packedRow(const Layout& l, int y, uint8_t* scratch) {
+    const uint8_t* src = l.pixels + size_t(y) * l.stride;
+    if (l.srcChannels == l.outChannels)
+        return src;
+    for (int x = 0; x < l.width; ++x) {
+        scratch[size_t(x) * 3] = src[size_t(x) * 4];
+        scratch[size_t(x) * 3 + 1] = src[size_t(x) * 4 + 1];
+        scratch[size_t(x) * 3 + 2] = src[size_t(x) * 4 + 2];
+    }
+    return scratch;
+}
+
+void filterRows(const Layout& l, int y0, int y1, uint8_t* out) {
+    thread_local std::vector<uint8_t> scratch;
+    const size_t n = l.rowBytes;
+    scratch.resize(n * 4);
+    uint8_t* curBuf = scratch.data();
+    uint8_t* prevBuf = curBuf + n;
+    uint8_t* sub = prevBuf + n;
+    uint8_t* up = sub + n;
+    const uint8_t* prev = y0 > 0 ? packedRow(l, y0 - 1, prevBuf) : nullptr;
+    for (int y = y0; y < y1; ++y) {
+        const uint8_t* row = packedRow(l, y, curBuf);
+        uint8_t* dst = out + size_t(y - y0) * (n + 1);
+        switch (l.filter) {
+        case PngFilter::None:
+            dst[0] = 0;
+            std::memcpy(dst + 1, row, n);
+            break;
+        case PngFilter::Sub:
+            dst[0] = 1;
+            filterSub(dst + 1, row, n, l.outChannels);
+            break;
+        case PngFilter::Up:
+            dst[0] = prev ? 2 : 0;
+            filterUp(dst + 1, row, prev, n);
+            break;
+        case PngFilter::Adaptive: {
+            filterSub(sub, row, n, l.outChannels);
+            filterUp(up, row, prev, n);
+            const unsigned long costs[3] = {rowCost(row, n), rowCost(sub, n),
+                                            prev ? rowCost(up, n) : ~0ul};
+            const int best = int(std::min_element(costs, costs + 3) - costs);
+            dst[0] = uint8_t(best);
+            std::memcpy(dst + 1, best == 0 ? row : best == 1 ? sub : up, n);
+            break;
+        }
+        }
+        prev = row;
+        if (row == curBuf)
+            std::swap(curBuf, prevBuf); // keep the packed row as the next one's previous
+    }
+}
+
+bool deflateInto(z_stream& s, const uint8_t* data, size_t size, bool last,
+                 std::vector<uint8_t>& out) {
+    const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
+    s.next_in = const_cast<Bytef*>(data);
+    s.avail_in = uInt(size);
+    size_t used = out.size();
+    out.resize(used + deflateBound(&s, uLong(size)) + 16);
+    for (;;) {
+        s.next_out = out.data() + used;
+        s.avail_out = uInt(out.size() - used);
+        const int ret = deflate(&s, flush);
+        used = out.size() - s.avail_out;
+        if (ret == Z_STREAM_END || (ret == Z_OK && !last && s.avail_in == 0 && s.avail_out > 0))
+            break;
+        if (ret != Z_OK && ret != Z_BUF_ERROR)
+            return false;
+        out.resize(out.size() + out.size() / 2 + 64);
+    }
+    out.resize(used);
+    return true;
+}
+
+void encodePiece(const Layout& l, int y0, int y1, bool first, bool last, Piece& piece) {
+    thread_local std::vector<uint8_t> filtered;
+    thread_local Deflater deflater;
+    piece.filteredSize = size_t(y1 - y0) * (l.rowBytes + 1);
+    filtered.resize(piece.filteredSize);
+    filterRows(l, y0, y1, filtered.data());
+    piece.adler = libdeflate_adler32(1, filtered.data(), filtered.size());
+
+    z_stream* s = deflater.get(l.level);
+    if (!s)
+        return;
+    auto& out = piece.bytes;
+    out.assign(8, 0); // length and type, filled in below
+    std::memcpy(out.data() + 4, "IDAT", 4);
+    if (first) {
+        // zlib header: deflate with a 32K window, the level class, check bits.
+        const int cmf = 0x78;
+        int flg = (l.level < 2 ? 0 : l.level < 6 ? 1 : l.level == 6 ? 2 : 3) << 6;
+        flg += 31 - (cmf * 256 + flg) % 31;
+        out.push_back(uint8_t(cmf));
+        out.push_back(uint8_t(flg));
+    }
+    if (!deflateInto(*s, filtered.data(), filtered.size(), last, out))
+        return;
+    const size_t dataBytes = out.size() - 8 + (last ? 4 : 0);
+    if (dataBytes > 0x7fffffffu)
+        return;
+    putU32(out.data(), uint32_t(dataBytes));
+    piece.crc = libdeflate_crc32(0, out.data() + 4, out.size() - 4);
+    piece.ok = true;
+}
+
+std::vector<uint8_t> encode(const Layout& l, int threads) {
+    const size_t filteredRow = l.rowBytes + 1;
+    const int rowsPerPiece =
+        int(std::clamp<size_t>(kChunkBytes / filteredRow, 1, size_t(l.height)));
+    const int pieceCount = (l.height + rowsPerPiece - 1) / rowsPerPiece;
+    std::vector<Piece> pieces(static_cast<size_t>(pieceCount));
+    parallelFor(pieces.size(), threads, [&](size_t i) {
+        const int y0 = int(i) * rowsPerPiece;
+        const int y1 = std::min(l.height, y0 + rowsPerPiece);
+        encodePiece(l, y0, y1, i == 0, i + 1 == pieces.size(), pieces[i]);
+    });
+
+    uLong adler = 1;
+    size_t total = 8 + 25 + 12;
+    for (const Piece& p : pieces) {
+        if (!p.ok)
+            return {};
+        adler = adler32_combine(adler, p.adler, z_off_t(p.filteredSize));
+        total += p.bytes.size() + 4;
+    }
+    total += 4;
+
+    std::vector<uint8_t> out;
+    out.reserve(total);
+    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    out.insert(out.end(), signature, signature + 8);
+
+    putU32(out, 13);
+    const size_t ihdr = out.size();
+    out.insert(out.end(), {'I', 'H', 'D', 'R'});
+    putU32(out, uint32_t(l.width));
+    putU32(out, uint32_t(l.height));
+    out.push_back(8);                          // bit depth
+    out.push_back(l.outChannels == 4 ? 6 : 2); // colour type: RGBA or RGB
+    out.push_back(0);                          // deflate
+    out.push_back(0);                          // adaptive filtering
+    out.push_back(0);                          // no interlace
+    putU32(out, libdeflate_crc32(0, out.data() + ihdr, out.size() - ihdr));
+
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        out.insert(out.end(), p.bytes.begin(), p.bytes.end());
+        if (i + 1 < pieces.size()) {
+            putU32(out, p.crc);
+            continue;
+        }
+        uint8_t trailer[4];
+        putU32(trailer, uint32_t(adler));
+        out.insert(out.end(), trailer, trailer + 4);
+        putU32(out, libdeflate_crc32(p.crc, trailer, 4));
+    }
+
+    putU32(out, 0);
+    const size_t iend = out.size();
+    out.insert(out.end(), {'I', 'E', 'N', 'D'});
+    putU32(out, libdeflate_crc32(0, out.data() + iend, 4));
+    return out;
+}
+
+bool alphaAllOpaque(const uint8_t* pixels, int width, int height, int threads) {
+    const size_t count = size_t(width) * size_t(height);
+    constexpr size_t kBlock = 64 * 1024;
+    const size_t blocks = (count + kBlock - 1) / kBlock;
+    std::vector<char> opaque(blocks, 0);
+    parallelFor(blocks, threads, [&](size_t b) {
+        const uint8_t* p = pixels + b * kBlock * 4;
+        const size_t n = std::min(kBlock, count - b * kBlock);
+        uint8_t all = 255;
+        for (size_t i = 0; i < n; ++i)
+            all &= p[i * 4 + 3];
+        opaque[b] = all == 255;
+    });
+    return std::all_of(opaque.begin(), opaque.end(), [](char c) { return c != 0; });
+}
+
 } // namespace
 
 std::vector<uint8_t> encodePng(const uint8_t* pixels, int width, int height, int channels,
@@ -82,80 +301,10 @@ std::vector<uint8_t> encodePng(const uint8_t* pixels, int width, int height, int
         stride = rowBytes;
     if (stride < rowBytes)
         return {};
-    libdeflate_compressor* compressor = compressorFor(options.level);
-    if (!compressor)
-        return {};
-
-    // Filtered scan lines: one filter-type byte then the row.
-    std::vector<uint8_t> raw(size_t(height) * (rowBytes + 1));
-    std::vector<uint8_t> scratch;
-    if (options.filter == PngFilter::Adaptive)
-        scratch.resize(rowBytes * 2);
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = pixels + size_t(y) * stride;
-        const uint8_t* prev = y > 0 ? row - stride : nullptr;
-        uint8_t* dst = &raw[size_t(y) * (rowBytes + 1)];
-        switch (options.filter) {
-        case PngFilter::None:
-            dst[0] = 0;
-            filterNone(dst + 1, row, rowBytes);
-            break;
-        case PngFilter::Sub:
-            dst[0] = 1;
-            filterSub(dst + 1, row, rowBytes, channels);
-            break;
-        case PngFilter::Up:
-            dst[0] = prev ? 2 : 0;
-            filterUp(dst + 1, row, prev, rowBytes);
-            break;
-        case PngFilter::Adaptive: {
-            uint8_t* sub = scratch.data();
-            uint8_t* up = scratch.data() + rowBytes;
-            filterSub(sub, row, rowBytes, channels);
-            filterUp(up, row, prev, rowBytes);
-            const unsigned long costs[3] = {rowCost(row, rowBytes), rowCost(sub, rowBytes),
-                                            prev ? rowCost(up, rowBytes) : ~0ul};
-            const int best = int(std::min_element(costs, costs + 3) - costs);
-            dst[0] = uint8_t(best == 2 ? 2 : best);
-            std::memcpy(dst + 1, best == 0 ? row : best == 1 ? sub : up, rowBytes);
-            break;
-        }
-        }
-    }
-
-    const size_t bound = libdeflate_zlib_compress_bound(compressor, raw.size());
-    std::vector<uint8_t> out;
-    out.reserve(8 + 25 + 12 + bound + 12);
-    static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    out.insert(out.end(), signature, signature + 8);
-
-    size_t start = beginChunk(out, "IHDR", 13);
-    putU32(out, uint32_t(width));
-    putU32(out, uint32_t(height));
-    out.push_back(8);                     // bit depth
-    out.push_back(channels == 4 ? 6 : 2); // colour type: RGBA or RGB
-    out.push_back(0);                     // deflate
-    out.push_back(0);                     // adaptive filtering
-    out.push_back(0);                     // no interlace
-    endChunk(out, start);
-
-    // One IDAT holding the whole stream; compress straight into the output buffer.
-    const size_t lengthAt = out.size();
-    start = beginChunk(out, "IDAT", 0);
-    const size_t dataAt = out.size();
-    out.resize(dataAt + bound);
-    const size_t written =
-        libdeflate_zlib_compress(compressor, raw.data(), raw.size(), out.data() + dataAt, bound);
-    if (written == 0 || written > 0x7fffffffu)
-        return {};
-    out.resize(dataAt + written);
-    for (int i = 0; i < 4; ++i)
-        out[lengthAt + i] = uint8_t(written >> (24 - 8 * i));
-    endChunk(out, start);
-
-    start = beginChunk(out, "IEND", 0);
-    endChunk(out, start);
-    return out;
+    const Layout l{pixels,   width,          height,
+                   channels, channels,       stride,
+                   rowBytes, options.filter, std::clamp(options.level, 1, 9)};
+    return encode(l, options.threads);
 }
 
 std::vector<uint8_t> encodePng(const RgbImage& image, const PngOptions& options) {
@@ -168,14 +317,19 @@ std::vector<uint8_t> encodePng(const RgbaImage& image, const PngOptions& options
     const size_t count = size_t(std::max(image.width, 0)) * std::max(image.height, 0);
     if (image.pixels.size() < count * 4)
         return {};
-    if (options.dropOpaqueAlpha && count > 0) {
-        bool opaque = true;
-        for (size_t i = 3; i < count * 4 && opaque; i += 4)
-            opaque = image.pixels[i] == 255;
-        if (opaque) {
-            const RgbImage rgb = readRectRgb(image, 0, 0, image.width, image.height);
-            return encodePng(rgb, options);
-        }
+    if (options.dropOpaqueAlpha && count > 0 &&
+        alphaAllOpaque(image.pixels.data(), image.width, image.height, options.threads)) {
+        // Packed to RGB row by row while filtering; no copy of the frame.
+        const Layout l{image.pixels.data(),
+                       image.width,
+                       image.height,
+                       4,
+                       3,
+                       size_t(image.width) * 4,
+                       size_t(image.width) * 3,
+                       options.filter,
+                       std::clamp(options.level, 1, 9)};
+        return encode(l, options.threads);
     }
     return encodePng(image.pixels.data(), image.width, image.height, 4, 0, options);
 }

@@ -13,8 +13,11 @@ namespace platform::render {
 enum class PngFilter { None, Sub, Up, Adaptive };
 
 struct PngOptions {
-    int level = 1; // deflate level 1..12
+    int level = 1; // deflate level 1..9
     PngFilter filter = PngFilter::Up;
+    // Threads for filtering and compressing (0: the machine's, at most 8). The bytes written
+    // are the same for any count: the image is split into row chunks by size alone.
+    int threads = 0;
     // An RGBA image whose alpha is 255 everywhere is written as RGB: the same picture to every
     // reader, and a quarter less data to compress (frames are opaque).
     bool dropOpaqueAlpha = true;

@@ -1,11 +1,11 @@
 #include "platform/render/Raster.h"
 
 #include "platform/render/Blend.h"
+#include "platform/render/Parallel.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <thread>
 #include <vector>
 
 namespace platform::render {
@@ -43,19 +43,15 @@ bool ownsEdge(float ax, float ay, float bx, float by) {
 // row is written by one band only, so the result is the same as one pass.
 template <typename Fn> void forRowBands(const blend::Span& s, Fn fn) {
     const long long area = (long long)(s.x1 - s.x0) * (s.y1 - s.y0);
-    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
-    const int bands = area >= 200'000 && s.y1 - s.y0 >= 64 ? threads : 1;
-    if (bands == 1) {
+    const int rows = s.y1 - s.y0;
+    if (area < 200'000 || rows < 64 || insideParallelFor()) {
         fn(s.y0, s.y1);
         return;
     }
-    const int rows = s.y1 - s.y0;
-    std::vector<std::jthread> workers;
-    for (int i = 1; i < bands; ++i)
-        workers.emplace_back([&fn, &s, rows, i, bands] {
-            fn(s.y0 + rows * i / bands, s.y0 + rows * (i + 1) / bands);
-        });
-    fn(s.y0, s.y0 + rows / bands);
+    const int bands = defaultThreads();
+    parallelFor(size_t(bands), bands, [&](size_t i) {
+        fn(s.y0 + rows * int(i) / bands, s.y0 + rows * (int(i) + 1) / bands);
+    });
 }
 
 } // namespace

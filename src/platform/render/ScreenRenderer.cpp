@@ -7,6 +7,7 @@
 #include "platform/render/Font.h"
 #include "platform/render/ImmediateDraw.h"
 #include "platform/render/Light.h"
+#include "platform/render/Parallel.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneFade.h"
 
@@ -15,7 +16,6 @@
 #include <cstring>
 #include <limits>
 #include <optional>
-#include <thread>
 
 namespace platform {
 
@@ -229,32 +229,47 @@ void fillWords(uint8_t* p, size_t count, uint32_t word) {
         std::memcpy(p, &word, 4);
 }
 
+// Rows of a band; fixed, so the split does not depend on the thread count.
+constexpr int kBandRows = 32;
+
 // Horizontal bands of the viewport are filled in parallel: each pixel belongs to one band and
 // sees the triangles in the same order, so the picture does not depend on the thread count.
 void rasterise(const TriangleList& list, const IRect& clip, std::optional<uint32_t> clearColour,
-               RgbaImage& out, DepthBuffer& depth) {
-    auto band = [&](IRect b) {
+               RgbaImage& out, DepthBuffer& depth, int threads) {
+    const int bands = (clip.h + kBandRows - 1) / kBandRows;
+    if (bands <= 0)
+        return;
+    // Each band gets the triangles that can reach its rows, in drawing order.
+    std::vector<std::vector<uint32_t>> binned(static_cast<size_t>(bands));
+    for (size_t i = 0; i < list.triangles.size(); ++i) {
+        const ScreenTriangle& t = list.triangles[i];
+        const float lo = std::min({t.a.y, t.b.y, t.c.y}), hi = std::max({t.a.y, t.b.y, t.c.y});
+        if (!(lo <= hi))
+            continue; // not a number: would draw nothing
+        // Pixel centres y + 0.5 in [lo, hi], with a row of slack each side.
+        const double first = std::floor(double(lo) - 0.5) - 1 - clip.y;
+        const double last = std::ceil(double(hi) - 0.5) + 1 - clip.y;
+        if (last < 0 || first >= clip.h)
+            continue;
+        const int b0 = int(std::clamp(first / kBandRows, 0.0, double(bands - 1)));
+        const int b1 = int(std::clamp(last / kBandRows, 0.0, double(bands - 1)));
+        for (int b = b0; b <= b1; ++b)
+            binned[size_t(b)].push_back(uint32_t(i));
+    }
+    render::parallelFor(size_t(bands), threads, [&](size_t bi) {
+        const int y0 = clip.y + int(bi) * kBandRows;
+        const IRect b{clip.x, y0, clip.w, std::min(kBandRows, clip.y + clip.h - y0)};
         for (int y = b.y; y < b.y + b.h; ++y) {
             std::fill_n(&depth.at(b.x, y), b.w, std::numeric_limits<float>::infinity());
             if (clearColour)
                 fillWords(out.at(b.x, y), size_t(b.w), *clearColour);
         }
-        for (const ScreenTriangle& t : list.triangles)
+        for (uint32_t i : binned[bi]) {
+            const ScreenTriangle& t = list.triangles[i];
             render::fillTriangle(out, depth, t.a, t.b, t.c, list.materials[t.material], t.light,
                                  &b);
-    };
-    const int threads = std::clamp(int(std::thread::hardware_concurrency()), 1, 8);
-    const int bands = clip.h >= 64 ? threads : 1;
-    if (bands == 1) {
-        band(clip);
-        return;
-    }
-    std::vector<std::jthread> workers;
-    for (int i = 1; i < bands; ++i) {
-        const int y0 = clip.y + clip.h * i / bands, y1 = clip.y + clip.h * (i + 1) / bands;
-        workers.emplace_back([&band, &clip, y0, y1] { band({clip.x, y0, clip.w, y1 - y0}); });
-    }
-    band({clip.x, clip.y, clip.w, clip.h / bands});
+        }
+    });
 }
 
 bool translucent(const Renderer& r) {
@@ -368,7 +383,7 @@ void ScreenRenderer::drawCamera(Camera& camera, RgbaImage& out, DepthBuffer& dep
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (auto& [z, r] : later)
         drawRenderer(*r, viewProjection, vp, light, list);
-    rasterise(list, vp.clip, clear, out, depth);
+    rasterise(list, vp.clip, clear, out, depth, threads_);
 }
 
 void ScreenRenderer::drawScreen(RgbaImage& out) {
@@ -395,7 +410,7 @@ void ScreenRenderer::drawScreen(RgbaImage& out) {
         if (!c->target)
             drawCamera(*c, out, depth_);
 
-    drawCanvases(engine_, out);
+    drawCanvases(engine_, out, threads_);
     drawImmediateList(engine_, out);
     if (auto fade = sceneFadeOverlay(engine_))
         render::fillRect(out, {0, 0, float(w), float(h)}, rgba(*fade));

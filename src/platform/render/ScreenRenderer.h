@@ -3,6 +3,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/Raster.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace platform {
@@ -23,6 +24,10 @@ public:
 
     // Draw this frame in the render phase.
     void requestFrame() { requested_ = true; }
+    // Threads the passes use (0: the machine's, at most 8). The pixels are the same for any.
+    void setThreads(int threads) { threads_ = std::max(threads, 0); }
+    int threads() const { return threads_; }
+
     // Draw every frame (the desktop window).
     void setContinuous(bool on) { continuous_ = on; }
     bool continuous() const { return continuous_; }
@@ -56,6 +61,7 @@ private:
     unsigned long long frameNumber_ = 0;
     unsigned long long drawn_ = 0;
     bool everDrawn_ = false;
+    int threads_ = 0;
 };
 
 // The engine's renderer (made on first use).

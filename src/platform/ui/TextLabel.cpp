@@ -21,7 +21,10 @@ int hexDigit(char c) {
 
 } // namespace
 
-bool parseColorName(const std::string &s, Color &out) {
+bool parseColorName(const std::string &value, Color &out) {
+    std::string s = value;
+    if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
+        s = s.substr(1, s.size() - 2);
     if (!s.empty() && s[0] == '#') {
         if (s.size() != 7 && s.size() != 9)
             return false;
@@ -47,8 +50,22 @@ bool parseColorName(const std::string &s, Color &out) {
         {"grey", Color::rgba8(128, 128, 128)},
         {"gray", Color::rgba8(128, 128, 128)},
         {"cyan", Color(0, 1, 1)},
+        {"aqua", Color(0, 1, 1)},
         {"magenta", Color(1, 0, 1)},
+        {"purple", Color::rgba8(128, 0, 128)},
+        {"brown", Color::rgba8(165, 42, 42)},
+        {"navy", Color::rgba8(0, 0, 128)},
+        {"silver", Color::rgba8(192, 192, 192)},
+        {"maroon", Color::rgba8(128, 0, 0)},
+        {"olive", Color::rgba8(128, 128, 0)},
+        {"teal", Color::rgba8(0, 128, 128)},
+        {"lightblue", Color::rgba8(173, 216, 230)},
+        {"darkblue", Color::rgba8(0, 0, 160)},
+        {"transparent", Color::clear()},
     };
+    // Names match in any case ("Blue").
+    for (auto &c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     auto it = names.find(s);
     if (it == names.end())
         return false;
@@ -98,7 +115,8 @@ std::vector<TextRun> parseRichText(const std::string &text, const TextRun &base)
                     std::string value = tag.find('=') == std::string::npos
                                             ? std::string()
                                             : tag.substr(tag.find('=') + 1);
-                    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+                    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front())
                         value = value.substr(1, value.size() - 2);
                     if (tag == "b") {
                         next.bold = true;

@@ -226,28 +226,6 @@ TEST_F(ControlsTest, ScrollViewDragsContentWithinRangeAndCancelsTheClick) {
     EXPECT_FLOAT_EQ(sv.normalisedPosition().y, 0);
 }
 
-TEST(RichText, BoldAndColourTagsMakeRuns) {
-    TextRun base;
-    base.size = 40;
-    auto runs = parseRichText("Code <b>+91</b> <color=#FF0000>India</color> <x>", base);
-    ASSERT_EQ(runs.size(), 5u);
-    EXPECT_EQ(runs[4].text, " <x>");
-    EXPECT_EQ(runs[0].text, "Code ");
-    EXPECT_TRUE(runs[1].bold);
-    EXPECT_EQ(runs[1].text, "+91");
-    EXPECT_TRUE(runs[3].hasColor);
-    EXPECT_EQ(runs[3].color, Color(1, 0, 0));
-    EXPECT_EQ(runs[3].text, "India");
-    EXPECT_EQ(runs[2].text, " ");
-    TextLabel l("<b>Hi</b> <unknown>");
-    l.richText = true;
-    EXPECT_EQ(l.plainText(), "Hi <unknown>");
-    auto upper = parseRichText("via <B>SMS</B>", base);
-    ASSERT_EQ(upper.size(), 2u);
-    EXPECT_TRUE(upper[1].bold);
-    EXPECT_EQ(upper[1].text, "SMS");
-}
-
 TEST_F(ControlsTest, ClonedTemplateRowsKeepTheirOwnReferences) {
     SceneObject &tmpl = ui::listTemplate(canvas, "customizedWindowPanel");
     auto &b = ui::button(
