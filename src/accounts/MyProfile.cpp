@@ -147,14 +147,14 @@ void MyProfile::addTile(platform::SceneObject& templateObject, platform::SceneOb
     tile.visit([&](platform::SceneObject& o) {
         if (o.name() == "ProductImage") {
             platform::SceneObject* loader = o.findDescendant("Loading Round Wait (7)");
-            auto* picture = o.getComponentInChildren<platform::PictureView>(true);
+            auto* picture = o.findInChildren<platform::PictureView>(true);
             if (!url.empty() && picture)
                 startRoutine(UpdateProductImage(url, picture, loader));
         } else if (o.name() == "ProductText") {
-            if (auto* label = o.getComponentInChildren<platform::TextLabel>(true))
+            if (auto* label = o.findInChildren<platform::TextLabel>(true))
                 label->text = designName;
         } else if (o.name() == "ProductCreateText") {
-            if (auto* label = o.getComponentInChildren<platform::TextLabel>(true))
+            if (auto* label = o.findInChildren<platform::TextLabel>(true))
                 label->text = createdOn;
         }
         return true;

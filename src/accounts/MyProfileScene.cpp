@@ -22,7 +22,7 @@ constexpr Color kPale = Color::rgba8(232, 236, 240);
 platform::Button& filled(platform::Button& b, Color colour = kBlue) {
     if (auto* bg = b.object().getComponent<platform::Image>())
         bg->color = colour;
-    if (auto* caption = b.object().getComponentInChildren<platform::TextLabel>(true))
+    if (auto* caption = b.object().findInChildren<platform::TextLabel>(true))
         caption->color = Color::white();
     return b;
 }

@@ -43,7 +43,7 @@ const Color kPale = Color::rgba8(226, 232, 240);
 platform::Button& coloured(platform::Button& b, Color background, Color text = Color::white()) {
     if (auto* bg = b.object().getComponent<platform::Image>())
         bg->color = background;
-    if (auto* caption = b.object().getComponentInChildren<platform::TextLabel>(true))
+    if (auto* caption = b.object().findInChildren<platform::TextLabel>(true))
         caption->color = text;
     return b;
 }
@@ -199,7 +199,7 @@ void buildUserManagerScene(platform::Engine& engine) {
                    Place::at(Align::TopLeft, 90, -1260, 100, 100));
     um._acceptTerms =
         &ui::image(terms.object(), "_acceptTerms", Color::white(), Place::fill(10, 10, 10, 10));
-    um._acceptTerms->raycastTarget = false;
+    um._acceptTerms->catchesPointer = false;
     um._acceptTerms->sprite = um._acceptTermsUncheckImg;
     link(ui::button(signUp, "onTermsClicked", bind(&UserManager::onTermsClicked),
                     Place::at(Align::TopLeft, 210, -1260, 780, 100),

@@ -110,7 +110,7 @@ std::string ScriptContext::textOf(const SceneObject &o) {
     }
     if (auto *l = o.getComponent<platform::TextLabel>())
         return l->text;
-    if (auto *l = o.getComponentInChildren<platform::TextLabel>(false))
+    if (auto *l = o.findInChildren<platform::TextLabel>(false))
         return l->text;
     return {};
 }
@@ -300,7 +300,7 @@ void registerBuiltins() {
             } else {
                 if (!o)
                     return c.fail("object " + quoted(name), "none");
-                auto *s = o->getComponent<platform::Selectable>();
+                auto *s = o->getComponent<platform::Control>();
                 auto g = platform::CanvasGroup::of(*o);
                 have = s ? s->isInteractable()
                          : (o->activeInScene() && g.interactable && g.blocksInput);

@@ -46,7 +46,7 @@ void CanvasGroupFader::FadeInOutRequest(float time, bool isFadeInRequest) {
         platform::log::warning("fader on {} has no canvas group", object().name());
         return;
     }
-    if (!isActiveAndEnabled()) {
+    if (!isRunning()) {
         // An inactive object runs no routines: land on the end state at once.
         g->interactable = g->blocksInput = isFadeInRequest;
         g->alpha = isFadeInRequest ? 1.f : 0.f;

@@ -48,7 +48,7 @@ void tab(SceneObject& bar, const std::string& handler, std::function<void()> fn,
     b.object().getComponent<platform::Image>()->color = kDark;
     icon = &ui::image(b.object(), iconName, MenuManager::kIdleIcon,
                       Place::at(Align::Top, 0, -30, 90, 90));
-    icon->raycastTarget = false;
+    icon->catchesPointer = false;
     text = &ui::label(b.object(), textName, caption, Place::at(Align::Bottom, 0, 24, 260, 64), 38,
                       Align::Centre);
     text->color = MenuManager::kIdleText;
@@ -149,7 +149,7 @@ void buildMenuManagerScene(platform::Engine& engine) {
             kBackground);
         field =
             &ui::image(b.object(), icon, Color::white(), Place::at(Align::Top, 0, -30, 260, 240));
-        field->raycastTarget = false;
+        field->catchesPointer = false;
         ui::label(b.object(), "caption", caption, Place::at(Align::Bottom, 0, 20, 400, 70), 44,
                   Align::Centre);
     };
@@ -242,7 +242,7 @@ void buildMenuManagerScene(platform::Engine& engine) {
 
     // The logo over the header fades out shortly after the menu opens.
     auto& logo = ui::panel(canvas, "TalveroLogo", kDark, Place::top(220));
-    logo.getComponent<platform::Image>()->raycastTarget = false;
+    logo.getComponent<platform::Image>()->catchesPointer = false;
     ui::group(logo, 1, false, false);
     auto& logoText =
         ui::label(logo, "logoText", "TALVERO", Place::centre(800, 140), 96, Align::Centre);

@@ -115,7 +115,7 @@ protected:
         auto* o = world->findIncludingInactive(name);
         if (!o)
             return "<none>";
-        auto* l = o->getComponentInChildren<platform::TextLabel>(true);
+        auto* l = o->findInChildren<platform::TextLabel>(true);
         return l ? l->text : "<no label>";
     }
     bool active(const std::string& name) {
@@ -172,7 +172,7 @@ TEST_F(ProfileTest, TilesComeInReverseReplyOrderWithCounts) {
     ASSERT_TRUE(settle(
         [&] { return !active("customizedWindowPanel 2/ProductImage/Loading Round Wait (7)"); }));
     auto* tile = world->findIncludingInactive("customizedWindowPanel 2/ProductImage")
-                     ->getComponentInChildren<platform::PictureView>(true);
+                     ->findInChildren<platform::PictureView>(true);
     ASSERT_TRUE(tile->texture);
     EXPECT_EQ(tile->texture->width(), 40);
     ASSERT_TRUE(settle([&] { return !active("_loaderView"); }));
@@ -213,7 +213,7 @@ TEST_F(ProfileTest, FailedDownloadsKeepTheirLoaders) {
         std::string tile = "customizedWindowPanel " + std::to_string(i);
         EXPECT_TRUE(active(tile + "/ProductImage/Loading Round Wait (7)")) << tile;
         EXPECT_FALSE(world->findIncludingInactive(tile + "/ProductImage")
-                         ->getComponentInChildren<platform::PictureView>(true)
+                         ->findInChildren<platform::PictureView>(true)
                          ->texture)
             << tile;
     }

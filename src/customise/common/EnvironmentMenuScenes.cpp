@@ -50,7 +50,7 @@ void tab(platform::SceneObject& bar, const char* handler, std::function<void()> 
         bg->color = kBar;
     image =
         &ui::image(b.object(), imageName, Color::white(), Place::at(Align::Top, 0, -24, 84, 84));
-    image->raycastTarget = false;
+    image->catchesPointer = false;
     text = &ui::label(b.object(), textName, caption, Place::at(Align::Bottom, 0, 20, 260, 60), 36);
     text->color = Color::rgba8(124, 124, 124, 255);
 }

@@ -53,7 +53,7 @@ void RotateAround::beforeFirstFrame() {
 }
 
 void RotateAround::everyFrame() {
-    transform().rotateAround(m_TargetPosition, Vec3::up(), float(engine().deltaTime()) * Speed);
+    transform().orbit(m_TargetPosition, Vec3::up(), float(engine().deltaTime()) * Speed);
 }
 
 void AutoMove::beforeFirstFrame() {

@@ -77,14 +77,14 @@ public:
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
     template <typename T> T* findComponent(bool includeInactive = false) const {
         for (auto* r : roots())
-            if (auto* c = r->getComponentInChildren<T>(includeInactive))
+            if (auto* c = r->findInChildren<T>(includeInactive))
                 return c;
         return nullptr;
     }
     template <typename T> std::vector<T*> findComponents(bool includeInactive = false) const {
         std::vector<T*> out;
         for (auto* r : roots())
-            for (auto* c : r->getComponentsInChildren<T>(includeInactive))
+            for (auto* c : r->findAllInChildren<T>(includeInactive))
                 out.push_back(c);
         return out;
     }

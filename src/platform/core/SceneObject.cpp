@@ -20,12 +20,12 @@ Mat4 Transform::localToWorld() const {
 
 Vec3 Transform::position() const {
     auto* p = owner_.parent();
-    return p ? p->transform().transformPoint(localPosition_) : localPosition_;
+    return p ? p->transform().localToWorldPoint(localPosition_) : localPosition_;
 }
 
 void Transform::setPosition(Vec3 pos) {
     auto* p = owner_.parent();
-    localPosition_ = p ? p->transform().inverseTransformPoint(pos) : pos;
+    localPosition_ = p ? p->transform().worldToLocalPoint(pos) : pos;
 }
 
 Quat Transform::rotation() const {
@@ -62,7 +62,7 @@ void Transform::rotate(Vec3 e, bool worldSpace) {
         setLocalRotation(localRotation_ * r);
 }
 
-void Transform::rotateAround(Vec3 point, Vec3 axis, float degrees) {
+void Transform::orbit(Vec3 point, Vec3 axis, float degrees) {
     Quat r = Quat::angleAxis(degrees, axis);
     setPosition(point + r * (position() - point));
     setRotation(r * rotation());
@@ -89,7 +89,7 @@ void Component::setEnabled(bool e) {
         refreshState();
 }
 
-bool Component::isActiveAndEnabled() const {
+bool Component::isRunning() const {
     return isAlive() && enabled_ && object_ && object_->activeInScene();
 }
 

@@ -41,9 +41,9 @@ public:
 
     Mat4 localToWorld() const;
     Mat4 worldToLocal() const { return localToWorld().inverse(); }
-    Vec3 transformPoint(Vec3 p) const { return localToWorld().transformPoint(p); }
-    Vec3 inverseTransformPoint(Vec3 p) const { return worldToLocal().transformPoint(p); }
-    Vec3 transformDirection(Vec3 d) const { return rotation() * d; }
+    Vec3 localToWorldPoint(Vec3 p) const { return localToWorld().transformPoint(p); }
+    Vec3 worldToLocalPoint(Vec3 p) const { return worldToLocal().transformPoint(p); }
+    Vec3 localToWorldDirection(Vec3 d) const { return rotation() * d; }
 
     Vec3 forward() const { return rotation() * Vec3::forward(); }
     Vec3 up() const { return rotation() * Vec3::up(); }
@@ -52,7 +52,8 @@ public:
     void translate(Vec3 delta, bool worldSpace = false);
     // Euler rotation in degrees; local space turns after the current rotation.
     void rotate(Vec3 eulerDegrees, bool worldSpace = false);
-    void rotateAround(Vec3 point, Vec3 axis, float degrees);
+    // Turns about a world point and axis: position and rotation both change.
+    void orbit(Vec3 point, Vec3 axis, float degrees);
     void lookAt(Vec3 target, Vec3 up = Vec3::up());
 
     SceneObject& object() const { return owner_; }
@@ -80,7 +81,7 @@ public:
     bool isAlive() const { return token_->alive; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
     // Active in the scene, enabled and alive.
-    bool isActiveAndEnabled() const;
+    bool isRunning() const;
 
     // Copy for clone(); components that can be part of a template override this.
     virtual std::unique_ptr<Component> cloneComponent() const { return nullptr; }
@@ -219,7 +220,8 @@ public:
                     out.push_back(t);
         return out;
     }
-    template <typename T> T* getComponentInChildren(bool includeInactive = false) const {
+    // This object first, then its descendants depth first; inactive ones only if asked.
+    template <typename T> T* findInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         visit([&](SceneObject& o) {
             if (!found)
@@ -229,7 +231,7 @@ public:
               includeInactive);
         return found;
     }
-    template <typename T> std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
+    template <typename T> std::vector<T*> findAllInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         visit([&](SceneObject& o) {
             for (auto* t : o.getComponents<T>())
@@ -239,7 +241,8 @@ public:
               includeInactive);
         return out;
     }
-    template <typename T> T* getComponentInParent() const {
+    // This object first, then each parent up to the root.
+    template <typename T> T* findInParents() const {
         for (auto* o = this; o; o = o->parent_)
             if (auto* t = o->getComponent<T>())
                 return t;

@@ -3,11 +3,16 @@
 #include "platform/core/Log.h"
 #include "platform/io/Files.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -24,6 +29,26 @@ bool isWebUrl(const std::string& url) {
     return true;
 }
 
+namespace {
+
+// Owns the spawn settings for one call.
+struct SpawnSetup {
+    posix_spawn_file_actions_t actions{};
+    posix_spawnattr_t attr{};
+    SpawnSetup() {
+        posix_spawn_file_actions_init(&actions);
+        posix_spawnattr_init(&attr);
+    }
+    ~SpawnSetup() {
+        posix_spawnattr_destroy(&attr);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+};
+
+} // namespace
+
 bool spawnDetached(const std::vector<std::string>& argv) {
     if (argv.empty())
         return false;
@@ -31,22 +56,38 @@ bool spawnDetached(const std::vector<std::string>& argv) {
     for (auto& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
-    // Double fork so the child never becomes a zombie of ours.
-    pid_t pid = ::fork();
-    if (pid < 0)
+
+    SpawnSetup setup;
+    posix_spawn_file_actions_addopen(&setup.actions, 0, "/dev/null", O_RDONLY, 0);
+    // Its own session, so the terminal's signals to us do not reach it; default signal
+    // handling and an empty mask, whatever this thread had blocked or ignored.
+    sigset_t all;
+    sigset_t none;
+    sigfillset(&all);
+    sigemptyset(&none);
+    posix_spawnattr_setsigdefault(&setup.attr, &all);
+    posix_spawnattr_setsigmask(&setup.attr, &none);
+    posix_spawnattr_setflags(&setup.attr,
+                             POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+
+    pid_t pid = 0;
+    if (int rc = posix_spawnp(&pid, args[0], &setup.actions, &setup.attr, args.data(), environ);
+        rc != 0) {
+        log::debug("could not start {}: {}", argv[0], std::strerror(rc));
         return false;
-    if (pid == 0) {
-        ::setsid();
-        pid_t inner;
-        posix_spawn_file_actions_t fa;
-        posix_spawn_file_actions_init(&fa);
-        posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
-        int rc = posix_spawnp(&inner, args[0], &fa, nullptr, args.data(), environ);
-        ::_exit(rc == 0 ? 0 : 127);
     }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // Reaped off the frame loop; the opener may outlive the call by a long time.
+    try {
+        std::thread([pid] {
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error& e) {
+        log::warning("no thread to wait for {} ({}); it stays a zombie until exit", argv[0],
+                     e.what());
+    }
+    return true;
 }
 
 DesktopAppServices::DesktopAppServices(std::string dataDir) : dataDir_(std::move(dataDir)) {}

@@ -17,7 +17,7 @@ LayerMask maskExcept(const std::vector<int>& layers) {
 
 namespace {
 bool takesPart(const Component& c, LayerMask mask) {
-    return c.isActiveAndEnabled() && (mask & layerBit(c.object().layer())) != 0;
+    return c.isRunning() && (mask & layerBit(c.object().layer())) != 0;
 }
 } // namespace
 

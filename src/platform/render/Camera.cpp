@@ -9,7 +9,7 @@ namespace platform {
 Camera* Camera::main(const Engine& engine) {
     for (auto* o : engine.findAllWithTag(kMainTag))
         for (auto* c : o->getComponents<Camera>())
-            if (c->isActiveAndEnabled())
+            if (c->isRunning())
                 return c;
     return nullptr;
 }

@@ -28,7 +28,7 @@ enum class CameraClear { Colour, Nothing };
 // - world: left-handed, +y up.
 class Camera : public Component {
 public:
-    static constexpr const char* kMainTag = "MainCamera";
+    static constexpr const char* kMainTag = "Main camera";
 
     float fieldOfView = 60.f; // vertical, degrees
     float nearClip = 0.3f;

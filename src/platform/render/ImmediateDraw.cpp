@@ -60,7 +60,7 @@ void runImmediatePass(Engine& engine) {
         drawers.emplace_back(d, d->lifeToken());
     const auto& in = engine.input();
     for (auto& [d, token] : drawers) {
-        if (!token->alive || !d->isActiveAndEnabled())
+        if (!token->alive || !d->isRunning())
             continue;
         ImmediateCanvas canvas(list, float(in.screenWidth), float(in.screenHeight));
         d->drawImmediate(canvas);

@@ -31,7 +31,7 @@ public:
     std::shared_ptr<Material> materialForSubmesh(size_t submesh) const;
 
     // Drawn only when enabled and its object is active in the hierarchy.
-    bool visible() const { return isActiveAndEnabled(); }
+    bool visible() const { return isRunning(); }
     // World-space axis-aligned bounds of the mesh.
     void worldBounds(Vec3& min, Vec3& max) const;
 

@@ -34,7 +34,7 @@ void SceneFade::everyFrame() {
 
 SceneFade* currentSceneFade(const Engine& engine) {
     for (auto* root : engine.roots())
-        if (auto* f = root->getComponent<SceneFade>(); f && f->isActiveAndEnabled())
+        if (auto* f = root->getComponent<SceneFade>(); f && f->isRunning())
             return f;
     return nullptr;
 }

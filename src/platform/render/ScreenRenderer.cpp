@@ -108,7 +108,7 @@ SceneLight sceneLight(Engine& engine) {
     SceneLight l;
     l.ambient = rgba(lighting(engine).ambient);
     for (auto* light : engine.findComponents<Light>()) {
-        if (!light->isActiveAndEnabled())
+        if (!light->isRunning())
             continue;
         const Vec3 d = light->direction();
         l.present = true;

@@ -78,7 +78,7 @@ void Place::applyTo(RectArea &r) const {
     r.anchorMax = anchorMax;
     r.pivot = pivot;
     r.anchoredPosition = position;
-    r.sizeDelta = size;
+    r.sizeOffset = size;
 }
 
 std::string argumentName(const std::string &handler, const std::string &argument) {
@@ -191,11 +191,11 @@ Slider &slider(SceneObject &parent, std::string name, float min, float max, floa
     auto &s = o.addComponent<Slider>();
     SceneObject &fillArea = area(o, "Fill Area");
     SceneObject &fill = panel(fillArea, "Fill", kAccent);
-    fill.getComponent<Image>()->raycastTarget = false;
+    fill.getComponent<Image>()->catchesPointer = false;
     s.fillRect = fill.getComponent<RectArea>();
     s.fillRect->stretch();
     Image &handle = image(o, "Handle", Color::white(), Place::centre(70, 70));
-    handle.raycastTarget = false;
+    handle.catchesPointer = false;
     s.handleRect = handle.rectArea();
     s.targetGraphic = &handle;
     s.setRange(min, max);
@@ -209,9 +209,9 @@ Toggle &toggle(SceneObject &parent, std::string name, bool isOn, const std::stri
     auto &bg = o.addComponent<Image>(Color::clear());
     auto &t = o.addComponent<Toggle>();
     Image &box = image(o, "Background", kFieldColour, Place::at(Align::Left, 0, 0, 80, 80));
-    box.raycastTarget = false;
+    box.catchesPointer = false;
     Image &check = image(box.object(), "Checkmark", kAccent, Place::fill(12, 12, 12, 12));
-    check.raycastTarget = false;
+    check.catchesPointer = false;
     t.targetGraphic = &box;
     t.checkmark = &check;
     (void)bg;
@@ -235,7 +235,7 @@ ScrollView &scrollView(SceneObject &parent, std::string name, const Place &place
         cr.anchorMin = {0, 1};
         cr.anchorMax = {1, 1};
         cr.pivot = {0.5f, 1};
-        cr.sizeDelta = {0, 0};
+        cr.sizeOffset = {0, 0};
         auto &l = vertical(content);
         l.controlChildWidth = true;
         l.fitContent = true;
@@ -243,7 +243,7 @@ ScrollView &scrollView(SceneObject &parent, std::string name, const Place &place
         cr.anchorMin = {0, 0};
         cr.anchorMax = {0, 1};
         cr.pivot = {0, 0.5f};
-        cr.sizeDelta = {0, 0};
+        cr.sizeOffset = {0, 0};
         auto &l = horizontal(content);
         l.controlChildHeight = true;
         l.fitContent = true;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/ui/Control.h"
 #include "platform/ui/Event.h"
-#include "platform/ui/Selectable.h"
 
 namespace platform {
 
 // Calls its click handlers when pressed and released over it while interactable.
-class Button : public Selectable {
+class Button : public Control {
 public:
     Event<> onClick;
 

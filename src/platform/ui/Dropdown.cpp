@@ -189,13 +189,13 @@ void Dropdown::pointerClick(const PointerInfo &) {
 }
 
 void Dropdown::refreshState() {
-    Selectable::refreshState();
-    if (isExpanded() && !isActiveAndEnabled())
+    Control::refreshState();
+    if (isExpanded() && !isRunning())
         hide();
 }
 
 void Dropdown::afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) {
-    Selectable::afterClone(originalRoot, cloneRoot);
+    Control::afterClone(originalRoot, cloneRoot);
     captionText = remapToClone(captionText, originalRoot, cloneRoot);
     searchField = remapToClone(searchField, originalRoot, cloneRoot);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/render/Texture.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/TextLabel.h"
 
 #include <optional>
@@ -21,7 +21,7 @@ struct DropdownOption {
 // everything) with one row per option, named "Item <index>"; choosing a row sets the value
 // and closes it; pressing outside the list closes it. With a search field the list shows only
 // the options whose text holds the search text (case-insensitive), keeping their indices.
-class Dropdown : public Selectable {
+class Dropdown : public Control {
 public:
     std::vector<DropdownOption> options;
     TextLabel *captionText = nullptr;

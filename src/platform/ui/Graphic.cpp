@@ -19,7 +19,7 @@ Color Graphic::effectiveColor() const {
 }
 
 bool Graphic::visible() const {
-    return isActiveAndEnabled() && CanvasGroup::of(object()).alpha > 0;
+    return isRunning() && CanvasGroup::of(object()).alpha > 0;
 }
 
 SceneObject *remapObjectToClone(SceneObject *ref, const SceneObject &originalRoot,

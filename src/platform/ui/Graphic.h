@@ -6,11 +6,11 @@
 namespace platform {
 
 // Something the renderer draws in a UI rectangle: a label, an image, a picture. Only graphics
-// with raycastTarget catch presses; the control that owns them (up the hierarchy) gets them.
+// with catchesPointer catch presses; the control that owns them (up the hierarchy) gets them.
 class Graphic : public Component {
 public:
     Color color = Color::white();
-    bool raycastTarget = true;
+    bool catchesPointer = true;
     // Set by a control that uses this graphic as its target (pressed, disabled tints).
     Color tint = Color::white();
 

@@ -145,14 +145,14 @@ void InputField::showText() {
 }
 
 void InputField::refreshState() {
-    Selectable::refreshState();
+    Control::refreshState();
     showText();
-    if (focused_ && !isActiveAndEnabled())
+    if (focused_ && !isRunning())
         setFocused(false);
 }
 
 void InputField::afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) {
-    Selectable::afterClone(originalRoot, cloneRoot);
+    Control::afterClone(originalRoot, cloneRoot);
     textLabel = remapToClone(textLabel, originalRoot, cloneRoot);
     placeholder = remapToClone(placeholder, originalRoot, cloneRoot);
     focused_ = false;

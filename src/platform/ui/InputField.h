@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/ui/Control.h"
 #include "platform/ui/Event.h"
-#include "platform/ui/Selectable.h"
 #include "platform/ui/TextLabel.h"
 
 #include <string>
@@ -11,7 +11,7 @@ namespace platform {
 // An editable line of text. Its textLabel shows displayText() (masked for passwords) and its
 // placeholder shows while the text is empty. Pressing it focuses it; pressing elsewhere, the
 // return key or setFocused(false) ends the edit.
-class InputField : public Selectable {
+class InputField : public Control {
 public:
     enum class ContentType {
         Standard,

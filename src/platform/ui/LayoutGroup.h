@@ -12,7 +12,7 @@ struct Padding {
 };
 
 // Places the active children of its object (those with a RectArea and not ignoreLayout);
-// the children's own anchors and positions are then ignored, their sizeDelta is their size.
+// the children's own anchors and positions are then ignored, their sizeOffset is their size.
 class LayoutGroup : public Component {
 public:
     Padding padding;

@@ -14,7 +14,7 @@ struct PointerInfo {
 };
 
 // Pointer events of a UI object, for code that is not a control. The object (or a child)
-// needs a graphic with raycastTarget to catch presses.
+// needs a graphic with catchesPointer to catch presses.
 class PointerEvents : public Component {
 public:
     std::function<void(const PointerInfo &)> onDown;

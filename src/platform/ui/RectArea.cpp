@@ -22,7 +22,7 @@ Vec2 alignPoint(Align a) {
 RectArea &RectArea::place(Align anchor, Vec2 position, Vec2 size) {
     anchorMin = anchorMax = pivot = alignPoint(anchor);
     anchoredPosition = position;
-    sizeDelta = size;
+    sizeOffset = size;
     return *this;
 }
 
@@ -31,7 +31,7 @@ RectArea &RectArea::stretch(float left, float bottom, float right, float top) {
     anchorMax = {1, 1};
     pivot = {0.5f, 0.5f};
     // offsetMin = (left, bottom), offsetMax = (-right, -top)
-    sizeDelta = {-(left + right), -(bottom + top)};
+    sizeOffset = {-(left + right), -(bottom + top)};
     anchoredPosition = {(left - right) * 0.5f, (bottom - top) * 0.5f};
     return *this;
 }
@@ -40,21 +40,21 @@ RectArea &RectArea::stretchWidth(float verticalAnchor, float height, float y, fl
     anchorMin = {0, verticalAnchor};
     anchorMax = {1, verticalAnchor};
     pivot = {0.5f, verticalAnchor};
-    sizeDelta = {-2 * inset, height};
+    sizeOffset = {-2 * inset, height};
     anchoredPosition = {0, y};
     return *this;
 }
 
 RectArea &RectArea::setSize(Vec2 size) {
-    sizeDelta = size;
+    sizeOffset = size;
     return *this;
 }
 
 ScreenRect RectArea::rectIn(const ScreenRect &p) const {
-    float x0 = p.x + anchorMin.x * p.w + anchoredPosition.x - sizeDelta.x * pivot.x;
-    float y0 = p.y + anchorMin.y * p.h + anchoredPosition.y - sizeDelta.y * pivot.y;
-    float x1 = p.x + anchorMax.x * p.w + anchoredPosition.x + sizeDelta.x * (1 - pivot.x);
-    float y1 = p.y + anchorMax.y * p.h + anchoredPosition.y + sizeDelta.y * (1 - pivot.y);
+    float x0 = p.x + anchorMin.x * p.w + anchoredPosition.x - sizeOffset.x * pivot.x;
+    float y0 = p.y + anchorMin.y * p.h + anchoredPosition.y - sizeOffset.y * pivot.y;
+    float x1 = p.x + anchorMax.x * p.w + anchoredPosition.x + sizeOffset.x * (1 - pivot.x);
+    float y1 = p.y + anchorMax.y * p.h + anchoredPosition.y + sizeOffset.y * (1 - pivot.y);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -169,9 +169,9 @@ std::vector<const RectArea *> LayoutGroup::laidOutChildren() const {
 
 namespace {
 
-// A child's own size: its sizeDelta, or what its own fitting layout needs.
+// A child's own size: its sizeOffset, or what its own fitting layout needs.
 Vec2 childSize(const RectArea &r) {
-    Vec2 s = r.sizeDelta;
+    Vec2 s = r.sizeOffset;
     if (auto *lg = r.object().getComponent<LayoutGroup>(); lg && lg->enabled() && lg->fitContent) {
         Vec2 pref = lg->preferredSize(s);
         if (dynamic_cast<HorizontalLayout *>(lg))

@@ -24,7 +24,7 @@ Vec2 alignPoint(Align a); // (0..1, 0..1), y up
 
 // The screen rectangle of a UI object, relative to its parent's rectangle. Anchors are
 // fractions of the parent (min = bottom left, max = top right); when they coincide the object
-// has a fixed size (sizeDelta), when they differ it stretches and sizeDelta is added to the
+// has a fixed size (sizeOffset), when they differ it stretches and sizeOffset is added to the
 // stretched size. anchoredPosition moves the pivot from the anchor reference point. All in
 // canvas units (the 1080x1920 reference layout); screenRect() is in screen pixels.
 class RectArea : public Component {
@@ -33,7 +33,7 @@ public:
     Vec2 anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 anchoredPosition{};
-    Vec2 sizeDelta{100, 100};
+    Vec2 sizeOffset{100, 100};
     // Layout groups of the parent skip this child.
     bool ignoreLayout = false;
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/ui/Control.h"
 #include "platform/ui/Event.h"
-#include "platform/ui/Selectable.h"
 
 namespace platform {
 
 // A value between min and max set by pressing or dragging along the slider; the fill
 // rectangle's anchorMax and the handle's anchors follow the value.
-class Slider : public Selectable {
+class Slider : public Control {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
     Direction direction = Direction::LeftToRight;

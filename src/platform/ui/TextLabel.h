@@ -30,8 +30,8 @@ public:
     bool richText = false;
     bool wrap = true;
 
-    TextLabel() { raycastTarget = false; }
-    explicit TextLabel(std::string t) : text(std::move(t)) { raycastTarget = false; }
+    TextLabel() { catchesPointer = false; }
+    explicit TextLabel(std::string t) : text(std::move(t)) { catchesPointer = false; }
 
     // Runs to draw (one run when richText is off).
     std::vector<TextRun> runs() const;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/ui/Control.h"
 #include "platform/ui/Event.h"
-#include "platform/ui/Selectable.h"
 
 namespace platform {
 
@@ -9,7 +9,7 @@ class ToggleGroup;
 
 // On/off switch; its checkmark graphic is shown while on. In a group, turning one on turns
 // the others off.
-class Toggle : public Selectable {
+class Toggle : public Control {
 public:
     Graphic *checkmark = nullptr;
     ToggleGroup *group = nullptr;

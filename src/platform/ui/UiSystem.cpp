@@ -2,10 +2,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Control.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/Selectable.h"
 
 #include <algorithm>
 #include <memory>
@@ -64,7 +64,7 @@ std::vector<UiDrawItem> collectAll(const Engine &engine) {
 // The object a press on this one goes to: the nearest with a control or pointer events.
 SceneObject *routingTarget(SceneObject *o) {
     for (; o; o = o->parent()) {
-        for (auto *s : o->getComponents<Selectable>())
+        for (auto *s : o->getComponents<Control>())
             if (s->enabled())
                 return o;
         for (auto *p : o->getComponents<PointerEvents>())
@@ -91,7 +91,7 @@ template <typename T> T *upwards(SceneObject *o) {
 }
 
 bool hitEligible(const UiDrawItem &item) {
-    if (!item.graphic->raycastTarget)
+    if (!item.graphic->catchesPointer)
         return false;
     auto g = CanvasGroup::of(item.graphic->object());
     return g.blocksInput && g.alpha > 0;
@@ -150,16 +150,16 @@ float dragThresholdPixels(const Engine &engine) {
     return kDragThreshold * Canvas::screenScale(engine);
 }
 
-Selectable *selected(const Engine &engine) {
+Control *selected(const Engine &engine) {
     auto *sys = const_cast<Engine &>(engine).services().get<UiSystem>();
     return sys ? sys->selected.get() : nullptr;
 }
 
-void setSelected(Engine &engine, Selectable *s) {
+void setSelected(Engine &engine, Control *s) {
     auto *sys = engine.services().get<UiSystem>();
     if (!sys)
         return;
-    Selectable *old = sys->selected.get();
+    Control *old = sys->selected.get();
     if (old == s)
         return;
     sys->selected = s;
@@ -193,7 +193,7 @@ TapCheck checkTap(const Engine &engine, const SceneObject &object) {
     }
     out.point = r.centre();
     auto *self = const_cast<SceneObject *>(&object);
-    Selectable *sel = enabledComponent<Selectable>(self);
+    Control *sel = enabledComponent<Control>(self);
     if ((sel && !sel->isInteractable()) || !group.blocksInput || !group.interactable) {
         out.problem = TapProblem::NotInteractable;
         return out;
@@ -240,7 +240,7 @@ const char *describe(TapProblem p) {
 // ---- pointer routing
 
 void UiSystem::update() {
-    for (auto *s : engine_.findComponents<Selectable>())
+    for (auto *s : engine_.findComponents<Control>())
         s->refreshTint();
 
     Input &in = engine_.input();
@@ -307,14 +307,14 @@ void UiSystem::press(int id, Vec2 pos) {
     Graphic *g = ui::raycast(engine_, pos);
     SceneObject *hitObject = g ? &g->object() : nullptr;
     SceneObject *target = routingTarget(hitObject);
-    Selectable *sel = enabledComponent<Selectable>(target);
+    Control *sel = enabledComponent<Control>(target);
     if (sel && !sel->isInteractable())
         sel = nullptr;
     PointerEvents *pe = enabledComponent<PointerEvents>(target);
-    if (pe && !pe->isActiveAndEnabled())
+    if (pe && !pe->isRunning())
         pe = nullptr;
     p.pressObject = target;
-    p.pressSelectable = sel;
+    p.pressControl = sel;
     p.pressEvents = pe;
     p.scroll = upwards<ScrollView>(hitObject);
     PointerInfo info{id, pos, pos};
@@ -327,7 +327,7 @@ void UiSystem::press(int id, Vec2 pos) {
         if (pe && pe->onSelect)
             pe->onSelect(info);
     }
-    if (auto *s = p.pressSelectable.get()) {
+    if (auto *s = p.pressControl.get()) {
         s->setPressed(true);
         s->pointerDown(info);
     }
@@ -343,13 +343,13 @@ void UiSystem::move(int id, Vec2 pos) {
     Pointer &p = it->second;
     Vec2 delta = pos - p.lastPosition;
     p.lastPosition = pos;
-    Selectable *s = p.pressSelectable.get();
+    Control *s = p.pressControl.get();
     if (!p.dragging && Vec2::distance(pos, p.pressPosition) > ui::dragThresholdPixels(engine_)) {
         p.dragging = true;
         delta = pos - p.pressPosition;
         if (s && !s->wantsDrag() && p.scroll) {
             s->setPressed(false); // the scroll view takes the drag
-            p.pressSelectable.reset();
+            p.pressControl.reset();
             s = nullptr;
         }
     }
@@ -371,7 +371,7 @@ void UiSystem::release(int id, Vec2 pos, bool cancelled) {
     Pointer p = it->second;
     pointers_.erase(it);
     PointerInfo info{id, pos, p.pressPosition};
-    if (auto *s = p.pressSelectable.get()) {
+    if (auto *s = p.pressControl.get()) {
         s->setPressed(false);
         s->pointerUp(info);
     }
@@ -383,9 +383,9 @@ void UiSystem::release(int id, Vec2 pos, bool cancelled) {
     SceneObject *target = routingTarget(g ? &g->object() : nullptr);
     if (!target || target != p.pressObject.get())
         return;
-    if (auto *s = p.pressSelectable.get(); s && s->isInteractable())
+    if (auto *s = p.pressControl.get(); s && s->isInteractable())
         s->pointerClick(info);
-    if (auto *e = p.pressEvents.get(); e && e->onClick && e->isActiveAndEnabled())
+    if (auto *e = p.pressEvents.get(); e && e->onClick && e->isRunning())
         e->onClick(info);
 }
 

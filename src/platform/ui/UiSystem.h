@@ -12,7 +12,7 @@
 namespace platform {
 
 class Engine;
-class Selectable;
+class Control;
 class ScrollView;
 class InputField;
 class Dropdown;
@@ -46,8 +46,8 @@ bool isPointerOverControl(const Engine &engine);
 float dragThresholdPixels(const Engine &engine);
 
 // The selected (focused) control, if any.
-Selectable *selected(const Engine &engine);
-void setSelected(Engine &engine, Selectable *s);
+Control *selected(const Engine &engine);
+void setSelected(Engine &engine, Control *s);
 
 // Whether a finger could tap an object now, and where: used by scripts and test helpers.
 enum class TapProblem { None, Hidden, NotInteractable, Covered, NoRectangle };
@@ -67,7 +67,7 @@ public:
     explicit UiSystem(Engine &engine) : engine_(engine) {}
     void update();
 
-    Handle<Selectable> selected;
+    Handle<Control> selected;
     Handle<PointerEvents> selectedEvents;
     std::vector<Handle<Dropdown>> openDropdowns;
 
@@ -76,7 +76,7 @@ private:
         Vec2 pressPosition;
         Vec2 lastPosition;
         Handle<SceneObject> pressObject; // hit object's owner chain start
-        Handle<Selectable> pressSelectable;
+        Handle<Control> pressControl;
         Handle<PointerEvents> pressEvents;
         Handle<ScrollView> scroll;
         bool dragging = false;

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     auto &sv = ui::scrollView(*e.find("Canvas"), "list",
                                               ui::Place::at(Align::Top, 0, 0, 1080, 200));
                     e.find("front")->setParent(&sv.content->object());
-                    e.find("front")->getComponent<RectArea>()->sizeDelta = {400, 200};
+                    e.find("front")->getComponent<RectArea>()->sizeOffset = {400, 200};
                 },
                 "back"}),
     [](const auto &info) { return std::string(info.param.name); });

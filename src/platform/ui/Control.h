@@ -8,7 +8,7 @@ namespace platform {
 // A control that takes presses: interactable state, a target graphic tinted by state, and
 // the pointer calls the router makes. Not interactable when its own flag or any canvas group
 // above says so.
-class Selectable : public Component {
+class Control : public Component {
 public:
     Graphic *targetGraphic = nullptr;
     Color normalTint = Color::white();

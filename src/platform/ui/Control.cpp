@@ -1,4 +1,4 @@
-#include "platform/ui/Selectable.h"
+#include "platform/ui/Control.h"
 
 #include "platform/core/Engine.h"
 
@@ -12,7 +12,7 @@
 
 namespace platform {
 
-void Selectable::setInteractable(bool on) {
+void Control::setInteractable(bool on) {
     if (interactable_ == on)
         return;
     interactable_ = on;
@@ -24,22 +24,22 @@ void Selectable::setInteractable(bool on) {
     refreshTint();
 }
 
-bool Selectable::isInteractable() const {
-    return interactable_ && isActiveAndEnabled() && CanvasGroup::of(object()).interactable;
+bool Control::isInteractable() const {
+    return interactable_ && isRunning() && CanvasGroup::of(object()).interactable;
 }
 
-void Selectable::refreshTint() {
+void Control::refreshTint() {
     if (!targetGraphic || !targetGraphic->isAlive())
         return;
     targetGraphic->tint = !isInteractable() ? disabledTint : pressed_ ? pressedTint : normalTint;
 }
 
-void Selectable::setPressed(bool p) {
+void Control::setPressed(bool p) {
     pressed_ = p;
     refreshTint();
 }
 
-void Selectable::afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) {
+void Control::afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) {
     targetGraphic = remapToClone(targetGraphic, originalRoot, cloneRoot);
     pressed_ = false;
 }
@@ -80,12 +80,12 @@ void Toggle::showCheckmark() {
 }
 
 void Toggle::refreshState() {
-    Selectable::refreshState();
+    Control::refreshState();
     showCheckmark();
 }
 
 void Toggle::afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) {
-    Selectable::afterClone(originalRoot, cloneRoot);
+    Control::afterClone(originalRoot, cloneRoot);
     checkmark = remapToClone(checkmark, originalRoot, cloneRoot);
     group = remapToClone(group, originalRoot, cloneRoot);
 }
@@ -181,7 +181,7 @@ void Slider::pointerDrag(const PointerInfo &p) {
 }
 
 void Slider::afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) {
-    Selectable::afterClone(originalRoot, cloneRoot);
+    Control::afterClone(originalRoot, cloneRoot);
     fillRect = remapToClone(fillRect, originalRoot, cloneRoot);
     handleRect = remapToClone(handleRect, originalRoot, cloneRoot);
 }
