@@ -7,10 +7,12 @@
 #include "services/Constants.h"
 #include "services/StoredUser.h"
 #include "shell/CanvasGroupFader.h"
+#include "shell/SceneLoads.h"
 #include "shell/Statics_NonDestructables.h"
 
 namespace talvero {
 
+using BottomBar::colourTab;
 using Constant::Constants;
 
 namespace {
@@ -50,17 +52,8 @@ void MenuManager::backgroundLoad(const std::string& scene) {
 }
 
 platform::Routine MenuManager::AsynchronousLoad(std::string scene) {
-    auto loading = engine().loadSceneInBackground(scene);
-    while (!loading->isDone()) {
-        if (loading->failed())
-            co_return; // already logged; the menu stays usable
-        show(loader, true);
-        // The loader holds exactly this value while activation waits; the same constant is
-        // compared, so a float/double mismatch cannot keep the loader up for ever.
-        if (loading->progress() == platform::SceneLoading::kHeldProgress)
-            loading->allowActivation = true;
-        co_await platform::nextFrame();
-    }
+    // A failed load leaves the loader as it is.
+    return loadBehindLoader(engine(), std::move(scene), loader, LoaderOnFailure::Keep);
 }
 
 platform::Routine MenuManager::CanvasFadeInOut(platform::CanvasGroup* fadderObject, float time,
@@ -78,15 +71,7 @@ void MenuManager::fadePopup(float time, bool in) {
 }
 
 platform::Routine MenuManager::StopSlider() {
-    co_await platform::seconds(kSliderHide);
-    show(_locateusSlider, false);
-}
-
-void MenuManager::colourTab(platform::Image* icon, platform::TextLabel* text, bool chosen) {
-    if (icon)
-        icon->color = chosen ? kChosenTab : kIdleIcon;
-    if (text)
-        text->color = chosen ? kChosenTab : kIdleText;
+    return BottomBar::hideSliderAfter(_locateusSlider, kSliderHide, nullptr);
 }
 
 void MenuManager::onWindowClicked() {
@@ -184,10 +169,8 @@ void MenuManager::onHomeButtonClicked() {
 
 void MenuManager::onLocateUsButtonClicked() {
     colourTab(_locateUsImage, _locateUstext, true);
-    show(_locateusSlider, true);
-    if (_locateusSlider)
-        if (auto* a = _locateusSlider->getComponent<platform::Animator>())
-            a->play("LocateUsUp");
+    // A hide still pending from an earlier close is left to run.
+    BottomBar::raiseSlider(*this, _locateusSlider, nullptr);
 }
 
 void MenuManager::onCloseLocateUsSliderClicked() {
@@ -195,9 +178,7 @@ void MenuManager::onCloseLocateUsSliderClicked() {
     colourTab(_locateUsImage, _locateUstext, false);
     colourTab(_ContactImage, _contactText, false);
     colourTab(_AccountImage, _AccountText, false);
-    if (_locateusSlider)
-        if (auto* a = _locateusSlider->getComponent<platform::Animator>())
-            a->play("LocateUsDown");
+    BottomBar::lowerSlider(_locateusSlider);
     startRoutine(StopSlider());
 }
 

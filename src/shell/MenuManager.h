@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/BottomBar.h"
 
 #include <string>
 
@@ -14,9 +15,9 @@ namespace talvero {
 // the about panel.
 class MenuManager : public platform::Behaviour {
 public:
-    static constexpr platform::Color kChosenTab = platform::Color::rgba8(0, 124, 194, 255);
-    static constexpr platform::Color kIdleIcon = platform::Color::rgba8(255, 255, 255, 255);
-    static constexpr platform::Color kIdleText = platform::Color::rgba8(124, 124, 124, 255);
+    static constexpr platform::Color kChosenTab = BottomBar::kChosenTab;
+    static constexpr platform::Color kIdleIcon = BottomBar::kIdleIcon;
+    static constexpr platform::Color kIdleText = BottomBar::kIdleText;
 
     platform::SceneObject* loader = nullptr;
     platform::CanvasGroup* _popUpSel = nullptr;
@@ -72,7 +73,6 @@ private:
     bool signedIn() const;
     void backgroundLoad(const std::string& scene);
     void fadePopup(float time, bool in);
-    void colourTab(platform::Image* icon, platform::TextLabel* text, bool chosen);
     void locate(int type);
 };
 

@@ -1,34 +1,22 @@
 #include "customise/common/EnvironmentMenu.h"
 
-#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/io/StoredPreferences.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/TextLabel.h"
 #include "services/Constants.h"
+#include "shell/BottomBar.h"
+#include "shell/SceneLoads.h"
 
 namespace talvero {
 
 namespace {
-
-constexpr platform::Color kHighlighted = platform::Color::rgba8(0, 124, 194, 255);
-constexpr platform::Color kOtherImage = platform::Color::rgba8(255, 255, 255, 255);
-constexpr platform::Color kOtherText = platform::Color::rgba8(124, 124, 124, 255);
 
 Statics_NonDestructables* flags() {
     auto* s = Statics_NonDestructables::inst.get();
     if (!s)
         platform::log::error("environment menu: no scene-surviving choices object");
     return s;
-}
-
-void tint(platform::Image* image, platform::TextLabel* text, bool on) {
-    if (image)
-        image->color = on ? kHighlighted : kOtherImage;
-    if (text)
-        text->color = on ? kHighlighted : kOtherText;
 }
 
 } // namespace
@@ -63,28 +51,15 @@ void EnvironmentMenu::onEnvironmentClicked(size_t index, platform::Button* press
 }
 
 platform::Routine EnvironmentMenu::AsynchronousLoad(std::string sceneName) {
-    std::shared_ptr<platform::SceneLoading> loading = engine().loadSceneInBackground(sceneName);
-    for (;;) {
-        if (loading->isDone())
-            co_return;
-        if (loading->failed()) {
-            // The loader would otherwise cover the menu for good.
-            showLoader(false);
-            co_return;
-        }
-        showLoader(true);
-        // Exactly the held value: the load has finished its work and waits for us.
-        if (loading->progress() == platform::SceneLoading::kHeldProgress)
-            loading->allowActivation = true;
-        co_await platform::nextFrame();
-    }
+    // The loader would otherwise cover the menu for good.
+    return loadBehindLoader(engine(), std::move(sceneName), loader, LoaderOnFailure::Hide);
 }
 
 void EnvironmentMenu::highlight(Tab tab) {
-    tint(_homeImage, _homeText, tab == Tab::Home);
-    tint(_locateUsImage, _locateUstext, tab == Tab::LocateUs);
-    tint(_ContactImage, _contactText, tab == Tab::Contact);
-    tint(_AccountImage, _AccountText, tab == Tab::Account);
+    BottomBar::colourTab(_homeImage, _homeText, tab == Tab::Home);
+    BottomBar::colourTab(_locateUsImage, _locateUstext, tab == Tab::LocateUs);
+    BottomBar::colourTab(_ContactImage, _contactText, tab == Tab::Contact);
+    BottomBar::colourTab(_AccountImage, _AccountText, tab == Tab::Account);
 }
 
 void EnvironmentMenu::onHomeButtonClicked() {
@@ -102,31 +77,17 @@ void EnvironmentMenu::goBack2Main() {
 
 void EnvironmentMenu::onLocateUsButtonClicked() {
     highlight(Tab::LocateUs);
-    if (!_locateusSlider)
-        return;
-    // A hide still pending from an earlier close would take the slider away again.
-    if (stopSlider_) {
-        stopRoutine(stopSlider_);
-        stopSlider_.reset();
-    }
-    _locateusSlider->setActive(true);
-    if (auto* a = _locateusSlider->getComponent<platform::Animator>())
-        a->play("LocateUsUp");
+    BottomBar::raiseSlider(*this, _locateusSlider, &stopSlider_);
 }
 
 void EnvironmentMenu::onCloseLocateUsSliderClicked() {
     highlight(Tab::None);
-    if (_locateusSlider)
-        if (auto* a = _locateusSlider->getComponent<platform::Animator>())
-            a->play("LocateUsDown");
+    BottomBar::lowerSlider(_locateusSlider);
     stopSlider_ = startRoutine(StopSlider());
 }
 
 platform::Routine EnvironmentMenu::StopSlider() {
-    co_await platform::seconds(kSliderHideDelay);
-    if (_locateusSlider)
-        _locateusSlider->setActive(false);
-    stopSlider_.reset();
+    return BottomBar::hideSliderAfter(_locateusSlider, kSliderHideDelay, &stopSlider_);
 }
 
 void EnvironmentMenu::storeReturnKey() {
