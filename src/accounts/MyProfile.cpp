@@ -340,7 +340,7 @@ platform::Routine MyProfile::LogoutServerRequest(ResponseServer::ResponseLogin l
     }
 }
 
-void MyProfile::onCustomiseWindowClicked() {
+void MyProfile::customiseProduct(bool window) {
     auto& prefs = engine().preferences();
     if (prefs.getString(userDataKey).empty()) {
         engine().loadScene("Login-SignUp4");
@@ -348,29 +348,21 @@ void MyProfile::onCustomiseWindowClicked() {
     }
     // One product at a time, so the range choice opens the menu of the product just chosen.
     if (auto* s = Statics_NonDestructables::inst.get()) {
-        s->_isWindowSelected = true;
-        s->_isDoorSelected = false;
+        s->_isWindowSelected = window;
+        s->_isDoorSelected = !window;
     }
-    prefs.setString("fromwindow", "true");
-    prefs.setString("fromdoor", "false");
+    prefs.setString("fromwindow", window ? "true" : "false");
+    prefs.setString("fromdoor", window ? "false" : "true");
     if (_selectWindowType)
         switchWindowTypeOnOff(true, 0.5f);
 }
 
+void MyProfile::onCustomiseWindowClicked() {
+    customiseProduct(true);
+}
+
 void MyProfile::onCustomiseDoorClicked() {
-    auto& prefs = engine().preferences();
-    if (prefs.getString(userDataKey).empty()) {
-        engine().loadScene("Login-SignUp4");
-        return;
-    }
-    if (auto* s = Statics_NonDestructables::inst.get()) {
-        s->_isDoorSelected = true;
-        s->_isWindowSelected = false;
-    }
-    prefs.setString("fromwindow", "false");
-    prefs.setString("fromdoor", "true");
-    if (_selectWindowType)
-        switchWindowTypeOnOff(true, 0.5f);
+    customiseProduct(false);
 }
 
 void MyProfile::rangeChosen(bool upvc) {

@@ -107,6 +107,8 @@ private:
                  const std::string& url, const std::string& designName,
                  const std::string& createdOn);
     void switchWindowTypeOnOff(bool on, float duration);
+    // The window or door shortcut: the product chosen, then the range popup.
+    void customiseProduct(bool window);
     void rangeChosen(bool upvc);
 
     int windowTiles_ = 0;
