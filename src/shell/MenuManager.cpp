@@ -88,60 +88,51 @@ void MenuManager::onCustomiseClicked() {
     fadePopup(kPopupFade, true);
 }
 
-void MenuManager::onWindowCustomiseSelected() {
-    Constants::prefs = "Window";
+void MenuManager::customiseSelected(bool window) {
+    Constants::prefs = window ? "Window" : "Door";
     if (!signedIn()) {
         engine().loadScene("Login-SignUp4");
         return;
     }
     if (auto* s = Statics_NonDestructables::inst.get()) {
-        s->_isWindowSelected = true;
-        s->_isDoorSelected = false;
+        s->_isWindowSelected = window;
+        s->_isDoorSelected = !window;
     }
-    if (_windowType)
-        _windowType->color = _selectColor;
-    if (_doorType)
-        _doorType->color = platform::Color::white();
+    // The chosen one first, then the other back to white.
+    platform::Image* chosen = window ? _windowType : _doorType;
+    platform::Image* other = window ? _doorType : _windowType;
+    if (chosen)
+        chosen->color = _selectColor;
+    if (other)
+        other->color = platform::Color::white();
     if (_windowTypeAnim)
         _windowTypeAnim->setBool("fadeIn", true);
+}
+
+void MenuManager::onWindowCustomiseSelected() {
+    customiseSelected(true);
 }
 
 void MenuManager::onDoorCustomiseSelected() {
-    Constants::prefs = "Door";
-    if (!signedIn()) {
-        engine().loadScene("Login-SignUp4");
+    customiseSelected(false);
+}
+
+void MenuManager::rangeSelected(bool upvc) {
+    auto* s = Statics_NonDestructables::inst.get();
+    if (!s)
         return;
-    }
-    if (auto* s = Statics_NonDestructables::inst.get()) {
-        s->_isDoorSelected = true;
-        s->_isWindowSelected = false;
-    }
-    if (_doorType)
-        _doorType->color = _selectColor;
-    if (_windowType)
-        _windowType->color = platform::Color::white();
-    if (_windowTypeAnim)
-        _windowTypeAnim->setBool("fadeIn", true);
+    if (s->_isWindowSelected)
+        backgroundLoad(upvc ? "Live_MenuSel 1" : "Live_MenuSel_AL");
+    else if (s->_isDoorSelected)
+        backgroundLoad(upvc ? "Live_MenuSelDoor" : "Live_MenuSelDoor_AL");
 }
 
 void MenuManager::onUPVCCustomiseSelected() {
-    auto* s = Statics_NonDestructables::inst.get();
-    if (!s)
-        return;
-    if (s->_isWindowSelected)
-        backgroundLoad("Live_MenuSel 1");
-    else if (s->_isDoorSelected)
-        backgroundLoad("Live_MenuSelDoor");
+    rangeSelected(true);
 }
 
 void MenuManager::onAluminumCustomiseSelected() {
-    auto* s = Statics_NonDestructables::inst.get();
-    if (!s)
-        return;
-    if (s->_isWindowSelected)
-        backgroundLoad("Live_MenuSel_AL");
-    else if (s->_isDoorSelected)
-        backgroundLoad("Live_MenuSelDoor_AL");
+    rangeSelected(false);
 }
 
 void MenuManager::onCloseClicked() {

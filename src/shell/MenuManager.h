@@ -72,6 +72,8 @@ public:
 private:
     bool signedIn() const;
     void backgroundLoad(const std::string& scene);
+    void customiseSelected(bool window);
+    void rangeSelected(bool upvc);
     void fadePopup(float time, bool in);
     void locate(int type);
 };
