@@ -164,15 +164,24 @@ void MyProfile::addTile(platform::SceneObject& templateObject, platform::SceneOb
 platform::Routine MyProfile::UpdateProductImage(std::string url,
                                                 platform::PictureView* windowRawImage,
                                                 platform::SceneObject* _loader) {
-    setActive(_loader, true);
+    return downloadPicture(std::move(url), windowRawImage, _loader, false);
+}
+
+platform::Routine MyProfile::downloadPicture(std::string url, platform::PictureView* view,
+                                             platform::SceneObject* loader, bool keepAspect) {
+    setActive(loader, true);
     auto download = pictures::PictureDownload::start(engine(), url);
     co_await download;
+    // A failed download keeps the loader rather than showing an empty picture as loaded.
     if (!download->succeeded()) {
         log::error("design picture {}: {}", url, download->error());
         co_return;
     }
-    windowRawImage->texture = download->texture();
-    setActive(_loader, false);
+    auto texture = download->texture();
+    if (keepAspect)
+        fullViewAspectRatio = float(texture->width()) / float(texture->height());
+    view->texture = texture;
+    setActive(loader, false);
 }
 
 void MyProfile::showFullViewProduct(const std::string& productUrl) {
@@ -192,18 +201,7 @@ void MyProfile::onCloseFullViewProductPanel() {
 platform::Routine MyProfile::UpdateFullViewProductImage(std::string url,
                                                         platform::PictureView* fullProductImageView,
                                                         platform::SceneObject* _loader) {
-    setActive(_loader, true);
-    auto download = pictures::PictureDownload::start(engine(), url);
-    co_await download;
-    // A failed download keeps the loader rather than showing an empty picture as loaded.
-    if (!download->succeeded()) {
-        log::error("design picture {}: {}", url, download->error());
-        co_return;
-    }
-    auto texture = download->texture();
-    fullViewAspectRatio = float(texture->width()) / float(texture->height());
-    fullProductImageView->texture = texture;
-    setActive(_loader, false);
+    return downloadPicture(std::move(url), fullProductImageView, _loader, true);
 }
 
 platform::Routine MyProfile::UpdateImage(std::string filepath) {

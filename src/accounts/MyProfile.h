@@ -107,6 +107,9 @@ private:
                  const std::string& url, const std::string& designName,
                  const std::string& createdOn);
     void switchWindowTypeOnOff(bool on, float duration);
+    // A design picture into `view`; `keepAspect` also takes its aspect ratio for the full view.
+    platform::Routine downloadPicture(std::string url, platform::PictureView* view,
+                                      platform::SceneObject* loader, bool keepAspect);
     // The window or door shortcut: the product chosen, then the range popup.
     void customiseProduct(bool window);
     void rangeChosen(bool upvc);
