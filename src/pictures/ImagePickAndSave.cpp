@@ -26,6 +26,18 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
         s.replace(at, from.size(), to);
     return s;
 }
+// The screen capture for a rect with area, or null after saying why not.
+pictures::FrameCapture* captureFor(platform::Engine& engine, render::IRect rect) {
+    if (rect.empty()) {
+        log::error("capture rect has no area; nothing captured");
+        return nullptr;
+    }
+    auto* capture = pictures::frameCapture(engine);
+    if (!capture)
+        log::error("screen capture is not available");
+    return capture;
+}
+
 } // namespace
 
 platform::PicturePlugin* ImagePickAndSave::IPS() {
@@ -102,15 +114,9 @@ platform::Routine ImagePickAndSave::CaptureScreenByRect(render::Rect rect) {
 }
 
 void ImagePickAndSave::captureNow(render::IRect rect) {
-    if (rect.empty()) {
-        log::error("capture rect has no area; nothing captured");
+    auto* capture = captureFor(engine(), rect);
+    if (!capture)
         return;
-    }
-    auto* capture = pictures::frameCapture(engine());
-    if (!capture) {
-        log::error("screen capture is not available");
-        return;
-    }
     render::RgbImage image = capture->readScreen(rect);
     SaveToGallery(image, kGalleryFolder, kBaseName);
 }
@@ -125,15 +131,9 @@ void ImagePickAndSave::CaptureScreenWithNoUI(platform::Camera& tarCam, render::R
     if (!clipCaptureRect(rect, in.screenWidth, in.screenHeight))
         return;
     render::IRect pixels = wholePixels(rect);
-    if (pixels.empty()) {
-        log::error("capture rect has no area; nothing captured");
+    auto* capture = captureFor(engine(), pixels);
+    if (!capture)
         return;
-    }
-    auto* capture = pictures::frameCapture(engine());
-    if (!capture) {
-        log::error("screen capture is not available");
-        return;
-    }
     render::RgbImage image = capture->renderCameraAlone(tarCam, pixels);
     SaveToGallery(image, kGalleryFolder, kBaseName);
 }
