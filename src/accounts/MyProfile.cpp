@@ -14,6 +14,7 @@
 #include "services/StoredUser.h"
 #include "services/WebServiceClient.h"
 #include "services/WebServices.h"
+#include "shell/SceneLoads.h"
 #include "shell/Statics_NonDestructables.h"
 
 #include <algorithm>
@@ -386,14 +387,8 @@ void MyProfile::onAluminumCustomiseSelected() {
 }
 
 platform::Routine MyProfile::AsynchronousLoad(std::string scene) {
-    auto loading = engine().loadSceneInBackground(scene);
-    if (!loading)
-        co_return;
-    while (!loading->isDone()) {
-        if (loading->progress() == platform::SceneLoading::kHeldProgress)
-            loading->allowActivation = true;
-        co_await platform::nextFrame();
-    }
+    // No loader here; a failed load ends instead of waiting on a scene that never comes.
+    return loadBehindLoader(engine(), std::move(scene), nullptr, LoaderOnFailure::Keep);
 }
 
 void MyProfile::onBackButonPressed() {

@@ -32,7 +32,7 @@ void lowerSlider(platform::SceneObject* slider) {
             a->play("LocateUsDown");
 }
 
-platform::Routine hideSliderAfter(platform::SceneObject* const& slider, double delay,
+platform::Routine hideSliderAfter(platform::SceneObject* slider, double delay,
                                   platform::RoutineRef* pendingHide) {
     co_await platform::seconds(delay);
     if (slider)

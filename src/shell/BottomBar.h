@@ -28,9 +28,9 @@ void raiseSlider(platform::Behaviour& owner, platform::SceneObject* slider,
 // Plays the slider down; the caller hides it later.
 void lowerSlider(platform::SceneObject* slider);
 
-// Hides the slider after `delay` seconds, then clears `pendingHide` if given. Both references
-// are fields of the owning behaviour, whose routines end with it.
-platform::Routine hideSliderAfter(platform::SceneObject* const& slider, double delay,
+// Hides the slider after `delay` seconds, then clears `pendingHide` if given; that is a field
+// of the owning behaviour, whose routines end with it.
+platform::Routine hideSliderAfter(platform::SceneObject* slider, double delay,
                                   platform::RoutineRef* pendingHide);
 
 } // namespace talvero::BottomBar

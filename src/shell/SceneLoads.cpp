@@ -12,8 +12,7 @@ void showLoader(platform::SceneObject* loader, bool on) {
 } // namespace
 
 platform::Routine loadBehindLoader(platform::Engine& engine, std::string scene,
-                                   platform::SceneObject* const& loader,
-                                   LoaderOnFailure onFailure) {
+                                   platform::SceneObject* loader, LoaderOnFailure onFailure) {
     auto loading = engine.loadSceneInBackground(scene);
     while (!loading->isDone()) {
         if (loading->failed()) {

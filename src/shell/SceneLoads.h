@@ -16,8 +16,8 @@ enum class LoaderOnFailure { Keep, Hide };
 
 // Loads `scene` in the background with `loader` shown (it may be missing), letting the new
 // scene in once the load holds at its waiting value. A failed load is already logged and ends
-// the routine. `loader` is a field of the owning behaviour, whose routines end with it.
+// the routine.
 platform::Routine loadBehindLoader(platform::Engine& engine, std::string scene,
-                                   platform::SceneObject* const& loader, LoaderOnFailure onFailure);
+                                   platform::SceneObject* loader, LoaderOnFailure onFailure);
 
 } // namespace talvero

@@ -470,3 +470,13 @@ TEST_F(ProfileTest, SignedOutUserMakesNoRequestAndShortcutsGoToLogin) {
 }
 
 } // namespace
+
+TEST_F(ProfileTest, ALoadOfAMissingSceneEndsAndKeepsTheProfile) {
+    profileReply("[]", "[]");
+    open();
+    auto load = profile->startRoutine(profile->AsynchronousLoad("No Such Scene"));
+    world.step(3);
+    ASSERT_TRUE(load);
+    EXPECT_TRUE(load->isDone());
+    EXPECT_EQ(world->sceneName(), "MyProfile");
+}
