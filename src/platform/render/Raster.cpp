@@ -292,20 +292,25 @@ void drawImage(RgbaImage& target, const ImageView& src, Rect r, const ImageDraw&
     });
 }
 
-Rect aspectFit(float srcWidth, float srcHeight, Rect box) {
+namespace {
+// The source scaled to fit inside the box (or to cover it with `fill`), centred; an empty
+// source or box gives its centre.
+Rect centredScaled(float srcWidth, float srcHeight, Rect box, bool fill) {
     if (!(srcWidth > 0) || !(srcHeight > 0) || !(box.w > 0) || !(box.h > 0))
         return {box.x + box.w / 2, box.y + box.h / 2, 0, 0};
-    const float k = std::min(box.w / srcWidth, box.h / srcHeight);
+    const float kw = box.w / srcWidth, kh = box.h / srcHeight;
+    const float k = fill ? std::max(kw, kh) : std::min(kw, kh);
     const float w = srcWidth * k, h = srcHeight * k;
     return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
 }
+} // namespace
+
+Rect aspectFit(float srcWidth, float srcHeight, Rect box) {
+    return centredScaled(srcWidth, srcHeight, box, false);
+}
 
 Rect aspectFill(float srcWidth, float srcHeight, Rect box) {
-    if (!(srcWidth > 0) || !(srcHeight > 0) || !(box.w > 0) || !(box.h > 0))
-        return {box.x + box.w / 2, box.y + box.h / 2, 0, 0};
-    const float k = std::max(box.w / srcWidth, box.h / srcHeight);
-    const float w = srcWidth * k, h = srcHeight * k;
-    return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+    return centredScaled(srcWidth, srcHeight, box, true);
 }
 
 } // namespace platform::render
