@@ -103,24 +103,23 @@ platform::Routine MyProfile::GetUserDetails(std::string email) {
     show(userNameInput, user.name);
     show(emailText, user.user_email);
 
-    if (!user.windows.empty()) {
-        show(myWindowText, "My Windows (" + std::to_string(user.windows.size()) + ")");
-        customizedWindowListing = user.windows;
-        std::reverse(customizedWindowListing.begin(), customizedWindowListing.end());
-        for (const auto& w : customizedWindowListing)
-            AddNewWindow(w.file_path, w.file_name, w.created_on);
-    } else {
-        setActive(nonCustomizedWindowPanel, true);
-    }
-    if (!user.doors.empty()) {
-        show(myDoorText, "My Doors (" + std::to_string(user.doors.size()) + ")");
-        customizedDoorListing = user.doors;
-        std::reverse(customizedDoorListing.begin(), customizedDoorListing.end());
-        for (const auto& d : customizedDoorListing)
-            AddNewDoor(d.file_path, d.file_name, d.created_on);
-    } else {
-        setActive(nonCustomizedDoorPanel, true);
-    }
+    // Newest first, one tile each; the empty panel when there are none.
+    auto list = [this](const auto& designs, auto& listing, platform::TextLabel* heading,
+                       const std::string& title, platform::SceneObject* emptyPanel, auto addTile) {
+        if (designs.empty()) {
+            setActive(emptyPanel, true);
+            return;
+        }
+        show(heading, title + " (" + std::to_string(designs.size()) + ")");
+        listing = designs;
+        std::reverse(listing.begin(), listing.end());
+        for (const auto& d : listing)
+            (this->*addTile)(d.file_path, d.file_name, d.created_on);
+    };
+    list(user.windows, customizedWindowListing, myWindowText, "My Windows",
+         nonCustomizedWindowPanel, &MyProfile::AddNewWindow);
+    list(user.doors, customizedDoorListing, myDoorText, "My Doors", nonCustomizedDoorPanel,
+         &MyProfile::AddNewDoor);
 }
 
 void MyProfile::AddNewWindow(const std::string& url, const std::string& designName,
