@@ -1,5 +1,6 @@
 #include "platform/anim/Animator.h"
 #include "platform/ui/Builder.h"
+#include "shell/BottomBar.h"
 #include "shell/CanvasGroupFader.h"
 #include "shell/MenuManager.h"
 #include "shell/ShellScenes.h"
@@ -46,12 +47,12 @@ void tab(SceneObject& bar, const std::string& handler, std::function<void()> fn,
     auto& b = ui::button(bar, handler, std::move(fn),
                          Place::at(Align::BottomLeft, 270.f * index, 0, 270, 220));
     b.object().getComponent<platform::Image>()->color = kDark;
-    icon = &ui::image(b.object(), iconName, MenuManager::kIdleIcon,
+    icon = &ui::image(b.object(), iconName, BottomBar::kIdleIcon,
                       Place::at(Align::Top, 0, -30, 90, 90));
     icon->catchesPointer = false;
     text = &ui::label(b.object(), textName, caption, Place::at(Align::Bottom, 0, 24, 260, 64), 38,
                       Align::Centre);
-    text->color = MenuManager::kIdleText;
+    text->color = BottomBar::kIdleText;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Builder.h"
+#include "shell/BottomBar.h"
 
 #include <functional>
 
@@ -48,11 +49,11 @@ void tab(platform::SceneObject& bar, const char* handler, std::function<void()> 
                    Place::at(Align::BottomLeft, column * 270.f, 0, 270, kBarHeight));
     if (auto* bg = b.object().getComponent<platform::Image>())
         bg->color = kBar;
-    image =
-        &ui::image(b.object(), imageName, Color::white(), Place::at(Align::Top, 0, -24, 84, 84));
+    image = &ui::image(b.object(), imageName, BottomBar::kIdleIcon,
+                       Place::at(Align::Top, 0, -24, 84, 84));
     image->catchesPointer = false;
     text = &ui::label(b.object(), textName, caption, Place::at(Align::Bottom, 0, 20, 260, 60), 36);
-    text->color = Color::rgba8(124, 124, 124, 255);
+    text->color = BottomBar::kIdleText;
 }
 
 void slider(platform::SceneObject& root, EnvironmentMenu& menu) {
