@@ -69,24 +69,22 @@ void SocialLogin::ClearLog() {
 
 // ---- panels
 
-void SocialLogin::BtnGoogle_Click() {
+void SocialLogin::openPanel(platform::SceneObject* panel) {
     ClearLog();
-    for (auto* o : {btnBack, txtStatus, pnlGoogle})
+    for (auto* o : {btnBack, txtStatus, panel})
         if (o)
             o->setActive(true);
-    for (auto* o : {pnlMenu, pnlFacebook, pnlTwitter, pnlLog})
-        if (o)
+    for (auto* o : {pnlMenu, pnlGoogle, pnlFacebook, pnlTwitter, pnlLog})
+        if (o && o != panel)
             o->setActive(false);
 }
 
+void SocialLogin::BtnGoogle_Click() {
+    openPanel(pnlGoogle);
+}
+
 void SocialLogin::BtnFacebook_Click() {
-    ClearLog();
-    for (auto* o : {btnBack, txtStatus, pnlFacebook})
-        if (o)
-            o->setActive(true);
-    for (auto* o : {pnlMenu, pnlGoogle, pnlTwitter, pnlLog})
-        if (o)
-            o->setActive(false);
+    openPanel(pnlFacebook);
 }
 
 void SocialLogin::BtnBack_Click() {

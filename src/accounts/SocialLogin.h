@@ -83,6 +83,8 @@ public:
     void ClearLog();
 
 private:
+    // Shows one provider's panel with the back button and status, every other panel hidden.
+    void openPanel(platform::SceneObject* panel);
     void googleSignIn(bool silently, const char* handler);
     void googleValue(const char* handler, const char* format, const std::string& value);
     std::string fbMember(const char* member) const;
