@@ -15,6 +15,17 @@ namespace net = platform::net;
 namespace RS = ResponseServer;
 using Paths = Constant::WebServices;
 
+namespace {
+// The place filter the showroom and office searches both send.
+net::Fields locationFields(int location_type, const std::string &state_id,
+                           const std::string &city_id, const std::string &block_id) {
+    return {{"location_type", std::to_string(location_type)},
+            {"state_id", state_id},
+            {"city_id", city_id},
+            {"block_id", block_id}};
+}
+} // namespace
+
 template <class Reply>
 Call<Reply> WebServiceClient::form(const std::string &path, const net::Fields &fields, Key key) {
     std::string url = Constant::Constants::base_url + path;
@@ -109,10 +120,7 @@ Call<RS::ResponseDealors> WebServiceClient::partnersShowroom(int location_type,
                                                              const std::string &city_id,
                                                              const std::string &block_id) {
     return form<RS::ResponseDealors>(Paths::uriGetPartnersShowroom,
-                                     {{"location_type", std::to_string(location_type)},
-                                      {"state_id", state_id},
-                                      {"city_id", city_id},
-                                      {"block_id", block_id}},
+                                     locationFields(location_type, state_id, city_id, block_id),
                                      Key::Catalogue);
 }
 
@@ -212,10 +220,7 @@ Call<RS::ResponseDealors> WebServiceClient::getOffice(int location_type,
                                                       const std::string &city_id,
                                                       const std::string &block_id) {
     return form<RS::ResponseDealors>(Paths::accessUriGetOffice,
-                                     {{"location_type", std::to_string(location_type)},
-                                      {"state_id", state_id},
-                                      {"city_id", city_id},
-                                      {"block_id", block_id}},
+                                     locationFields(location_type, state_id, city_id, block_id),
                                      Key::Catalogue);
 }
 
