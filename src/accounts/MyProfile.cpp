@@ -1,6 +1,6 @@
 #include "accounts/MyProfile.h"
 
-#include "customise/common/SwitchToOtherWindowType.h"
+#include "customise/common/navigation/SwitchToOtherWindowType.h"
 
 #include "pictures/ImagePickAndSave.h"
 #include "pictures/PictureDownload.h"

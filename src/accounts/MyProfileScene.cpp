@@ -1,6 +1,6 @@
 #include "accounts/MyProfile.h"
 #include "accounts/ProfileScenes.h"
-#include "customise/common/SwitchToOtherWindowType.h"
+#include "customise/common/navigation/SwitchToOtherWindowType.h"
 #include "pictures/ImagePickAndSave.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Builder.h"

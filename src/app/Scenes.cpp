@@ -2,7 +2,7 @@
 
 #include "app/Placeholders.h"
 #include "accounts/ProfileScenes.h"
-#include "customise/common/EnvironmentMenuScenes.h"
+#include "customise/menus/EnvironmentMenuScenes.h"
 #include "accounts/AccountScenes.h"
 #include "platform/core/Scene.h"
 #include "shell/ShellScenes.h"

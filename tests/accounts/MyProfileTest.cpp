@@ -1,6 +1,6 @@
 #include "accounts/MyProfile.h"
 #include "accounts/ProfileScenes.h"
-#include "customise/common/SwitchToOtherWindowType.h"
+#include "customise/common/navigation/SwitchToOtherWindowType.h"
 #include "peer/LoopbackPeer.h"
 #include "peer/TinyPng.h"
 #include "pictures/ImagePickAndSave.h"

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "customise/menus/EnvironmentMenu.h"
+
+namespace talvero {
+
+class CustomiseMenu_AL : public EnvironmentMenu {
+public:
+    // False from each start of the menu; true once it was left for the contact form or the
+    // profile.
+    static inline bool customiseMenu = false;
+    static const EnvironmentMenuTable& menuTable();
+
+    CustomiseMenu_AL() : EnvironmentMenu(menuTable()) {}
+
+    // Every room and live-view handler gets the pressed button, which it turns off.
+    void onBedRoomClicked(platform::Button* button) { onEnvironmentClicked(0, button); }
+    void onBathRoomClicked(platform::Button* button) { onEnvironmentClicked(1, button); }
+    void onKitchenClicked(platform::Button* button) { onEnvironmentClicked(2, button); }
+    void onDrawingClicked(platform::Button* button) { onEnvironmentClicked(3, button); }
+    void onBalconyClicked() { onEnvironmentClicked(4); }
+    void onLiveViewClicked(platform::Button* button) { onEnvironmentClicked(5, button); }
+};
+
+} // namespace talvero
