@@ -23,7 +23,7 @@ std::string dealersReply(int count) {
     return text + "]}";
 }
 
-void parseDealers(benchmark::State &state) {
+void parseDealers(benchmark::State& state) {
     const std::string text = dealersReply(2000);
     for (auto _ : state) {
         auto reply = platform::json::fromJson<talvero::ResponseServer::ResponseDealors>(text);
@@ -34,7 +34,7 @@ void parseDealers(benchmark::State &state) {
 }
 BENCHMARK(parseDealers)->Unit(benchmark::kMillisecond);
 
-void buildMultipartBody(benchmark::State &state) {
+void buildMultipartBody(benchmark::State& state) {
     std::string bytes(2 * 1024 * 1024, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>(i * 131);

@@ -1,9 +1,9 @@
 #include "app/Scenes.h"
 
-#include "app/Placeholders.h"
-#include "accounts/ProfileScenes.h"
-#include "customise/menus/EnvironmentMenuScenes.h"
 #include "accounts/AccountScenes.h"
+#include "accounts/ProfileScenes.h"
+#include "app/Placeholders.h"
+#include "customise/menus/EnvironmentMenuScenes.h"
 #include "platform/core/Scene.h"
 #include "shell/ShellScenes.h"
 

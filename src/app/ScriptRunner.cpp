@@ -26,12 +26,12 @@ using platform::SceneObject;
 
 namespace {
 
-void skipSpaces(std::string_view &s) {
+void skipSpaces(std::string_view& s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
         s.remove_prefix(1);
 }
 
-std::string quoted(const std::string &s) {
+std::string quoted(const std::string& s) {
     return "\"" + s + "\"";
 }
 
@@ -43,7 +43,7 @@ bool ScriptArgs::atEnd() const {
     return s.empty();
 }
 
-bool ScriptArgs::next(std::string &out) {
+bool ScriptArgs::next(std::string& out) {
     skipSpaces(text_);
     if (text_.empty())
         return false;
@@ -61,7 +61,7 @@ bool ScriptArgs::next(std::string &out) {
     return true;
 }
 
-bool ScriptArgs::rest(std::string &out) {
+bool ScriptArgs::rest(std::string& out) {
     skipSpaces(text_);
     auto s = text_;
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
@@ -88,29 +88,29 @@ void ScriptContext::stepFrames(int n) {
         stepFrame();
 }
 
-bool ScriptContext::fail(const std::string &expected, const std::string &found) {
+bool ScriptContext::fail(const std::string& expected, const std::string& found) {
     err << "line " << line << ": expected " << expected << ", found " << found << "\n";
     return false;
 }
 
-SceneObject *ScriptContext::findObject(const std::string &pathOrName) const {
+SceneObject* ScriptContext::findObject(const std::string& pathOrName) const {
     if (pathOrName.empty())
         return nullptr;
-    if (auto *o = engine.find(pathOrName))
+    if (auto* o = engine.find(pathOrName))
         return o;
     return engine.findIncludingInactive(pathOrName);
 }
 
-std::string ScriptContext::textOf(const SceneObject &o) {
-    if (auto *f = o.getComponent<platform::InputField>())
+std::string ScriptContext::textOf(const SceneObject& o) {
+    if (auto* f = o.getComponent<platform::InputField>())
         return f->text();
-    if (auto *d = o.getComponent<platform::Dropdown>()) {
+    if (auto* d = o.getComponent<platform::Dropdown>()) {
         int v = d->value();
         return v >= 0 && v < int(d->options.size()) ? d->options[size_t(v)].text : "";
     }
-    if (auto *l = o.getComponent<platform::TextLabel>())
+    if (auto* l = o.getComponent<platform::TextLabel>())
         return l->text;
-    if (auto *l = o.findInChildren<platform::TextLabel>(false))
+    if (auto* l = o.findInChildren<platform::TextLabel>(false))
         return l->text;
     return {};
 }
@@ -119,18 +119,18 @@ std::string ScriptContext::textOf(const SceneObject &o) {
 
 namespace {
 
-std::map<std::string, ScriptCommand> &table() {
+std::map<std::string, ScriptCommand>& table() {
     static std::map<std::string, ScriptCommand> t;
     return t;
 }
 
-bool needArgs(ScriptContext &c, bool ok, const char *usage) {
+bool needArgs(ScriptContext& c, bool ok, const char* usage) {
     if (!ok)
         c.fail(usage, "too few arguments");
     return ok;
 }
 
-bool yesNo(ScriptContext &c, const std::string &word, bool &out) {
+bool yesNo(ScriptContext& c, const std::string& word, bool& out) {
     if (word == "yes" || word == "no") {
         out = word == "yes";
         return true;
@@ -138,16 +138,16 @@ bool yesNo(ScriptContext &c, const std::string &word, bool &out) {
     return c.fail("yes or no", quoted(word));
 }
 
-SceneObject *needObject(ScriptContext &c, const std::string &name) {
-    auto *o = c.findObject(name);
+SceneObject* needObject(ScriptContext& c, const std::string& name) {
+    auto* o = c.findObject(name);
     if (!o)
         c.fail("object " + quoted(name), "none");
     return o;
 }
 
 // A press at the centre in one frame, the release in the next.
-bool tapObject(ScriptContext &c, const std::string &name) {
-    auto *o = needObject(c, name);
+bool tapObject(ScriptContext& c, const std::string& name) {
+    auto* o = needObject(c, name);
     if (!o)
         return false;
     auto check = platform::ui::checkTap(c.engine, *o);
@@ -164,8 +164,8 @@ bool tapObject(ScriptContext &c, const std::string &name) {
 }
 
 void registerBuiltins() {
-    auto &t = table();
-    t["load"] = [](ScriptContext &c, ScriptArgs &a) {
+    auto& t = table();
+    t["load"] = [](ScriptContext& c, ScriptArgs& a) {
         std::string name;
         if (!needArgs(c, a.rest(name), "load <scene>"))
             return false;
@@ -174,21 +174,21 @@ void registerBuiltins() {
         c.engine.loadScene(name);
         return true;
     };
-    t["tap"] = [](ScriptContext &c, ScriptArgs &a) {
+    t["tap"] = [](ScriptContext& c, ScriptArgs& a) {
         std::string name;
         if (!needArgs(c, a.rest(name), "tap <object>"))
             return false;
         return tapObject(c, name);
     };
-    t["type"] = [](ScriptContext &c, ScriptArgs &a) {
+    t["type"] = [](ScriptContext& c, ScriptArgs& a) {
         std::string name, text;
         if (!needArgs(c, a.next(name), "type <object> <text>"))
             return false;
         a.rest(text);
-        auto *o = needObject(c, name);
+        auto* o = needObject(c, name);
         if (!o)
             return false;
-        auto *f = o->getComponent<platform::InputField>();
+        auto* f = o->getComponent<platform::InputField>();
         if (!f)
             return c.fail(quoted(name) + " an input field", "no input field");
         auto check = platform::ui::checkTap(c.engine, *o);
@@ -199,20 +199,20 @@ void registerBuiltins() {
         f->setText(text);
         return true;
     };
-    t["choose"] = [](ScriptContext &c, ScriptArgs &a) {
+    t["choose"] = [](ScriptContext& c, ScriptArgs& a) {
         std::string name, index;
         if (!needArgs(c, a.next(name) && a.rest(index), "choose <dropdown> <index>"))
             return false;
-        auto *o = needObject(c, name);
+        auto* o = needObject(c, name);
         if (!o)
             return false;
-        auto *d = o->getComponent<platform::Dropdown>();
+        auto* d = o->getComponent<platform::Dropdown>();
         if (!d)
             return c.fail(quoted(name) + " a dropdown", "no dropdown");
         auto check = platform::ui::checkTap(c.engine, *o);
         if (check.problem != platform::ui::TapProblem::None && !d->isExpanded())
             return c.fail(quoted(name) + " tappable", platform::ui::describe(check.problem));
-        char *end = nullptr;
+        char* end = nullptr;
         long i = std::strtol(index.c_str(), &end, 10);
         if (index.empty() || *end != '\0' || i < 0 || i >= long(d->options.size()))
             return c.fail(fmt::format("an option index from 0 to {}", long(d->options.size()) - 1),
@@ -221,7 +221,7 @@ void registerBuiltins() {
         d->setValue(int(i));
         return true;
     };
-    t["key"] = [](ScriptContext &c, ScriptArgs &a) {
+    t["key"] = [](ScriptContext& c, ScriptArgs& a) {
         std::string name;
         if (!needArgs(c, a.rest(name), "key <name>"))
             return false;
@@ -231,11 +231,11 @@ void registerBuiltins() {
         c.engine.input().releaseKey(name);
         return true;
     };
-    t["wait"] = [](ScriptContext &c, ScriptArgs &a) {
+    t["wait"] = [](ScriptContext& c, ScriptArgs& a) {
         std::string s;
         if (!needArgs(c, a.rest(s), "wait <seconds>"))
             return false;
-        char *end = nullptr;
+        char* end = nullptr;
         double secs = std::strtod(s.c_str(), &end);
         if (*end != '\0' || !(secs >= 0) || secs > 86400)
             return c.fail("seconds", quoted(s));
@@ -245,11 +245,11 @@ void registerBuiltins() {
         c.skipFrame = n == 0;
         return true;
     };
-    t["frames"] = [](ScriptContext &c, ScriptArgs &a) {
+    t["frames"] = [](ScriptContext& c, ScriptArgs& a) {
         std::string s;
         if (!needArgs(c, a.rest(s), "frames <n>"))
             return false;
-        char *end = nullptr;
+        char* end = nullptr;
         long n = std::strtol(s.c_str(), &end, 10);
         if (s.empty() || *end != '\0' || n < 0 || n > 10000000)
             return c.fail("a frame count", quoted(s));
@@ -257,11 +257,11 @@ void registerBuiltins() {
         c.skipFrame = n == 0;
         return true;
     };
-    t["dump"] = [](ScriptContext &c, ScriptArgs &) {
+    t["dump"] = [](ScriptContext& c, ScriptArgs&) {
         dumpObjects(c.engine, c.out);
         return true;
     };
-    t["expect"] = [](ScriptContext &c, ScriptArgs &a) {
+    t["expect"] = [](ScriptContext& c, ScriptArgs& a) {
         std::string what;
         if (!needArgs(c, a.next(what), "expect scene|text|active|interactable ..."))
             return false;
@@ -277,7 +277,7 @@ void registerBuiltins() {
             if (!needArgs(c, a.next(name), "expect text <object> <text>"))
                 return false;
             a.rest(text);
-            auto *o = needObject(c, name);
+            auto* o = needObject(c, name);
             if (!o)
                 return false;
             std::string found = ScriptContext::textOf(*o);
@@ -293,14 +293,14 @@ void registerBuiltins() {
             bool want = false;
             if (!yesNo(c, word, want))
                 return false;
-            auto *o = c.findObject(name);
+            auto* o = c.findObject(name);
             bool have = false;
             if (what == "active") {
                 have = o && o->activeInScene();
             } else {
                 if (!o)
                     return c.fail("object " + quoted(name), "none");
-                auto *s = o->getComponent<platform::Control>();
+                auto* s = o->getComponent<platform::Control>();
                 auto g = platform::CanvasGroup::of(*o);
                 have = s ? s->isInteractable()
                          : (o->activeInScene() && g.interactable && g.blocksInput);
@@ -323,40 +323,40 @@ void ensureBuiltins() {
     registerAppCommands();
 }
 
-void dumpTree(const SceneObject &o, int depth, std::ostream &out) {
+void dumpTree(const SceneObject& o, int depth, std::ostream& out) {
     if (!o.activeFlag())
         return;
     out << std::string(size_t(depth) * 2, ' ') << o.name();
     std::string text;
-    if (auto *f = o.getComponent<platform::InputField>())
+    if (auto* f = o.getComponent<platform::InputField>())
         text = f->text();
-    else if (auto *l = o.getComponent<platform::TextLabel>(); l && l->enabled())
+    else if (auto* l = o.getComponent<platform::TextLabel>(); l && l->enabled())
         text = l->text;
     if (!text.empty())
         out << " " << quoted(text);
     out << "\n";
-    for (auto *c : o.children())
+    for (auto* c : o.children())
         dumpTree(*c, depth + 1, out);
 }
 
 } // namespace
 
-void addScriptCommand(const std::string &name, ScriptCommand handler) {
+void addScriptCommand(const std::string& name, ScriptCommand handler) {
     ensureBuiltins();
     table()[name] = std::move(handler);
 }
 
-bool hasScriptCommand(const std::string &name) {
+bool hasScriptCommand(const std::string& name) {
     ensureBuiltins();
     return table().count(name) != 0;
 }
 
-void dumpObjects(const platform::Engine &engine, std::ostream &out) {
-    for (auto *r : engine.roots())
+void dumpObjects(const platform::Engine& engine, std::ostream& out) {
+    for (auto* r : engine.roots())
         dumpTree(*r, 0, out);
 }
 
-bool scriptStartsWithLoad(const std::string &text) {
+bool scriptStartsWithLoad(const std::string& text) {
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
@@ -369,8 +369,8 @@ bool scriptStartsWithLoad(const std::string &text) {
     return false;
 }
 
-int runScriptText(platform::Engine &engine, const std::string &text, std::ostream &out,
-                  std::ostream &err) {
+int runScriptText(platform::Engine& engine, const std::string& text, std::ostream& out,
+                  std::ostream& err) {
     ensureBuiltins();
     ScriptContext ctx(engine, out, err);
     std::istringstream in(text);
@@ -400,8 +400,8 @@ int runScriptText(platform::Engine &engine, const std::string &text, std::ostrea
     return 0;
 }
 
-int runScript(platform::Engine &engine, const std::string &path, std::ostream &out,
-              std::ostream &err) {
+int runScript(platform::Engine& engine, const std::string& path, std::ostream& out,
+              std::ostream& err) {
     auto text = platform::files::readAll(path, 4u << 20);
     if (!text) {
         err << "cannot read script " << path << "\n";

@@ -7,8 +7,8 @@
 #include "platform/core/Log.h"
 #include "platform/device/AppServices.h"
 #include "platform/device/DesktopDevices.h"
-#include "platform/io/DataFolder.h"
 #include "platform/device/SocialSignIn.h"
+#include "platform/io/DataFolder.h"
 #include "platform/io/Files.h"
 #include "platform/io/Settings.h"
 #include "platform/io/StoredPreferences.h"
@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <iostream>
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     using namespace talvero::app;
     std::string error;
     auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -30,11 +30,12 @@ int main(int argc, char **argv) {
         std::cout << usage();
         return 0;
     }
-    const char *display = std::getenv("DISPLAY");
+    const char* display = std::getenv("DISPLAY");
     bool headless = options->headless || !options->script.empty() || !display || !*display;
 
     auto settingsPath = platform::io::resolveSettingsPath(
-        options->settings.empty() ? std::nullopt : std::optional<std::string_view>(options->settings));
+        options->settings.empty() ? std::nullopt
+                                  : std::optional<std::string_view>(options->settings));
     auto settings = platform::io::loadSettings(settingsPath);
     if (!settings.settings) {
         std::cerr << "talvero: " << settings.error << "\n";
@@ -59,10 +60,11 @@ int main(int argc, char **argv) {
     platform::Engine engine(std::move(cfg));
     talvero::services::installWebServices(engine);
     platform::setDataFolder(engine, dataDir);
-    engine.services().set<platform::SocialSignIn>(std::make_shared<platform::DesktopSocialSignIn>());
+    engine.services().set<platform::SocialSignIn>(
+        std::make_shared<platform::DesktopSocialSignIn>());
     platform::installDesktopDevices(engine, dataDir);
     registerAllScenes(engine.sceneRegistry());
-    if (const char *t = std::getenv("TALVERO_DESKTOP_TEST_SCENE"); t && *t)
+    if (const char* t = std::getenv("TALVERO_DESKTOP_TEST_SCENE"); t && *t)
         registerDesktopTestScene(engine.sceneRegistry());
 
     std::string script;

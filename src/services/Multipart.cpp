@@ -50,7 +50,7 @@ MultipartBody buildMultipart(std::string_view sectionName, std::string_view file
                              std::string_view bytes, std::string boundary,
                              std::string_view fileType) {
     MultipartBody result;
-    std::string &b = result.body;
+    std::string& b = result.body;
     b.reserve(bytes.size() + fileName.size() + sectionName.size() + 200);
     b += "\r\n--";
     b += boundary;
@@ -72,7 +72,8 @@ MultipartBody buildMultipart(std::string_view sectionName, std::string_view file
 
 std::string_view pictureType(std::string_view bytes) {
     if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-        static_cast<unsigned char>(bytes[1]) == 0xD8 && static_cast<unsigned char>(bytes[2]) == 0xFF)
+        static_cast<unsigned char>(bytes[1]) == 0xD8 &&
+        static_cast<unsigned char>(bytes[2]) == 0xFF)
         return "image/jpeg";
     return "image/png";
 }

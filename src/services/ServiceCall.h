@@ -51,7 +51,7 @@ public:
     bool isHttpError() const { return outcome() == CallOutcome::HttpError; }
 
     // The reply record once the request succeeded and its text parsed; null otherwise.
-    const Reply *reply() const {
+    const Reply* reply() const {
         if constexpr (std::is_same_v<Reply, NoReply>) {
             static const NoReply none;
             return request_->succeeded() ? &none : nullptr;
@@ -69,10 +69,10 @@ public:
     }
 
     // Error text of a failed request, safe to log.
-    const std::string &error() const { return request_->error(); }
+    const std::string& error() const { return request_->error(); }
     std::string_view text() const { return request_->text(); }
     long statusCode() const { return request_->statusCode(); }
-    const platform::net::HttpRequest &request() const { return *request_; }
+    const platform::net::HttpRequest& request() const { return *request_; }
 
 private:
     bool parsed() const {

@@ -8,8 +8,8 @@ namespace talvero::services {
 class ServiceSettings {
 public:
     // Also sets Constant::Constants::base_url and, when given, Constants::video_url.
-    static void set(const platform::io::Settings &settings);
-    static const platform::io::Settings &get();
+    static void set(const platform::io::Settings& settings);
+    static const platform::io::Settings& get();
 };
 
 } // namespace talvero::services

@@ -2,7 +2,7 @@
 
 namespace talvero::services {
 
-std::string userDataFromLogin(const ResponseServer::ResponseLogin &reply) {
+std::string userDataFromLogin(const ResponseServer::ResponseLogin& reply) {
     return platform::json::toJson(reply);
 }
 

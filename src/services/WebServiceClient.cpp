@@ -17,8 +17,8 @@ using Paths = Constant::WebServices;
 
 namespace {
 // The place filter the showroom and office searches both send.
-net::Fields locationFields(int location_type, const std::string &state_id,
-                           const std::string &city_id, const std::string &block_id) {
+net::Fields locationFields(int location_type, const std::string& state_id,
+                           const std::string& city_id, const std::string& block_id) {
     return {{"location_type", std::to_string(location_type)},
             {"state_id", state_id},
             {"city_id", city_id},
@@ -27,13 +27,13 @@ net::Fields locationFields(int location_type, const std::string &state_id,
 } // namespace
 
 template <class Reply>
-Call<Reply> WebServiceClient::form(const std::string &path, const net::Fields &fields, Key key) {
+Call<Reply> WebServiceClient::form(const std::string& path, const net::Fields& fields, Key key) {
     std::string url = Constant::Constants::base_url + path;
     auto request = net::HttpRequest::postForm(url, fields);
     request->setTimeout(formTimeout_);
     request->setChunkedTransfer(false);
     if (key != Key::None) {
-        const auto &settings = ServiceSettings::get();
+        const auto& settings = ServiceSettings::get();
         request->addHeader("Authorization", ServerAuth::Authorization::authenticate());
         request->addHeader("X-API-KEY", key == Key::Content ? settings.content_api_key
                                                             : settings.catalogue_api_key);
@@ -44,8 +44,8 @@ Call<Reply> WebServiceClient::form(const std::string &path, const net::Fields &f
 }
 
 template <class Reply>
-Call<Reply> WebServiceClient::upload(const std::string &path, const std::string &section,
-                                     const std::string &filePath, const net::Fields &headers) {
+Call<Reply> WebServiceClient::upload(const std::string& path, const std::string& section,
+                                     const std::string& filePath, const net::Fields& headers) {
     std::string url = Constant::Constants::base_url + path;
     std::string authorization = ServerAuth::Authorization::authenticate();
     std::ifstream in(filePath, std::ios::binary);
@@ -62,7 +62,7 @@ Call<Reply> WebServiceClient::upload(const std::string &path, const std::string 
     auto request = net::HttpRequest::postRaw(url, std::move(body.body), body.contentType);
     request->addHeader("Authorization", authorization);
     request->addHeader("X-API-KEY", ServiceSettings::get().catalogue_api_key);
-    for (const auto &[name, value] : headers)
+    for (const auto& [name, value] : headers)
         request->addHeader(name, value);
     platform::log::debug("POST {} (upload)", url);
     http_.send(request);
@@ -79,9 +79,9 @@ Call<RS::ResponseAwardsAccreditation> WebServiceClient::awardsAccreditation() {
 }
 
 Call<NoReply>
-WebServiceClient::uploadDesign(const std::string &filePath, const std::string &user_id,
-                               const std::string &category_type, const std::string &file_name,
-                               const FinalCustomizedData::CustomizedData &customised_data) {
+WebServiceClient::uploadDesign(const std::string& filePath, const std::string& user_id,
+                               const std::string& category_type, const std::string& file_name,
+                               const FinalCustomizedData::CustomizedData& customised_data) {
     return upload<NoReply>(Paths::uriCustomizeData, "userfile", filePath,
                            {{"user_id", user_id},
                             {"category_type", category_type},
@@ -116,9 +116,9 @@ Call<RS::ResponseProductVideos> WebServiceClient::videos() {
 }
 
 Call<RS::ResponseDealors> WebServiceClient::partnersShowroom(int location_type,
-                                                             const std::string &state_id,
-                                                             const std::string &city_id,
-                                                             const std::string &block_id) {
+                                                             const std::string& state_id,
+                                                             const std::string& city_id,
+                                                             const std::string& block_id) {
     return form<RS::ResponseDealors>(Paths::uriGetPartnersShowroom,
                                      locationFields(location_type, state_id, city_id, block_id),
                                      Key::Catalogue);
@@ -128,27 +128,27 @@ Call<RS::ResponseStateCityLocality> WebServiceClient::partnersData() {
     return form<RS::ResponseStateCityLocality>(Paths::uriGetPartnersData, {}, Key::Catalogue);
 }
 
-Call<RS::ResponseUserProfile> WebServiceClient::profile(const std::string &email) {
+Call<RS::ResponseUserProfile> WebServiceClient::profile(const std::string& email) {
     return form<RS::ResponseUserProfile>(Paths::uriProfile, {{"email", email}}, Key::Catalogue);
 }
 
-Call<RS::ResponseUpdateUserProfile> WebServiceClient::updateProfile(const std::string &email,
-                                                                    const std::string &name) {
+Call<RS::ResponseUpdateUserProfile> WebServiceClient::updateProfile(const std::string& email,
+                                                                    const std::string& name) {
     return form<RS::ResponseUpdateUserProfile>(Paths::uriUpdateProfile,
                                                {{"email", email}, {"name", name}}, Key::Catalogue);
 }
 
 Call<RS::ResponseUpdateProfilePic>
-WebServiceClient::uploadProfilePicture(const std::string &filePath, const std::string &email) {
+WebServiceClient::uploadProfilePicture(const std::string& filePath, const std::string& email) {
     return upload<RS::ResponseUpdateProfilePic>(Paths::uriImageUpload, "user_image", filePath,
                                                 {{"email", email}});
 }
 
-Call<RS::ResponseLogin> WebServiceClient::login(const std::string &username,
-                                                const std::string &password,
-                                                const std::string &name, const std::string &type,
-                                                const std::string &device_id,
-                                                const std::string &device_type) {
+Call<RS::ResponseLogin> WebServiceClient::login(const std::string& username,
+                                                const std::string& password,
+                                                const std::string& name, const std::string& type,
+                                                const std::string& device_id,
+                                                const std::string& device_type) {
     return form<RS::ResponseLogin>(Paths::accessUri,
                                    {{"username", username},
                                     {"password", password},
@@ -160,32 +160,32 @@ Call<RS::ResponseLogin> WebServiceClient::login(const std::string &username,
 }
 
 Call<RS::ResponseOTPVerification>
-WebServiceClient::generateOtpRegistration(const std::string &phone_no) {
+WebServiceClient::generateOtpRegistration(const std::string& phone_no) {
     return form<RS::ResponseOTPVerification>(
         Paths::accessUriOtp, {{"phone_no", phone_no}, {"type", "registration"}}, Key::None);
 }
 
 Call<RS::ResponseGenerateOTPServer>
-WebServiceClient::generateOtpForgotPassword(const std::string &phone_no) {
+WebServiceClient::generateOtpForgotPassword(const std::string& phone_no) {
     return form<RS::ResponseGenerateOTPServer>(
         Paths::accessUriOtp, {{"phone_no", phone_no}, {"type", "forgot_password"}}, Key::None);
 }
 
-Call<RS::ResponseGeneratePassword> WebServiceClient::resetPassword(const std::string &new_pass,
-                                                                   const std::string &phone_no) {
+Call<RS::ResponseGeneratePassword> WebServiceClient::resetPassword(const std::string& new_pass,
+                                                                   const std::string& phone_no) {
     return form<RS::ResponseGeneratePassword>(
         Paths::accessUriPassword, {{"new_pass", new_pass}, {"phone_no", phone_no}}, Key::Catalogue);
 }
 
-Call<RS::ResponseOTPVerification> WebServiceClient::verifyOtp(const std::string &otp) {
+Call<RS::ResponseOTPVerification> WebServiceClient::verifyOtp(const std::string& otp) {
     return form<RS::ResponseOTPVerification>(Paths::accessUriOtpVerify, {{"otp", otp}}, Key::None);
 }
 
 Call<RS::ResponseRegister>
-WebServiceClient::registerUser(const std::string &name, const std::string &username,
-                               const std::string &email, const std::string &pass,
-                               const std::string &phone, const std::string &device_id,
-                               const std::string &device_type) {
+WebServiceClient::registerUser(const std::string& name, const std::string& username,
+                               const std::string& email, const std::string& pass,
+                               const std::string& phone, const std::string& device_id,
+                               const std::string& device_type) {
     return form<RS::ResponseRegister>(Paths::accessUriRegister,
                                       {{"name", name},
                                        {"username", username},
@@ -197,14 +197,14 @@ WebServiceClient::registerUser(const std::string &name, const std::string &usern
                                       Key::None);
 }
 
-Call<NoReply> WebServiceClient::logout(const std::string &user_id) {
+Call<NoReply> WebServiceClient::logout(const std::string& user_id) {
     return form<NoReply>(Paths::accessUriLogOut, {{"user_id", user_id}}, Key::Catalogue);
 }
 
 Call<RS::ResponseSendQuery>
-WebServiceClient::sendQuery(const std::string &name, const std::string &email,
-                            const std::string &city, int whatsapp_checked, const std::string &phone,
-                            const std::string &message) {
+WebServiceClient::sendQuery(const std::string& name, const std::string& email,
+                            const std::string& city, int whatsapp_checked, const std::string& phone,
+                            const std::string& message) {
     return form<RS::ResponseSendQuery>(Paths::accessUriContactUs,
                                        {{"name", name},
                                         {"email", email},
@@ -216,9 +216,9 @@ WebServiceClient::sendQuery(const std::string &name, const std::string &email,
 }
 
 Call<RS::ResponseDealors> WebServiceClient::getOffice(int location_type,
-                                                      const std::string &state_id,
-                                                      const std::string &city_id,
-                                                      const std::string &block_id) {
+                                                      const std::string& state_id,
+                                                      const std::string& city_id,
+                                                      const std::string& block_id) {
     return form<RS::ResponseDealors>(Paths::accessUriGetOffice,
                                      locationFields(location_type, state_id, city_id, block_id),
                                      Key::Catalogue);

@@ -79,13 +79,12 @@ TEST_P(ForgotPasswordBadReply, OtpRequestSaysWhatWentWrongAndStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, ForgotPasswordBadReply,
-    ::testing::Values(
-        BadReply{"HttpError", [] { return peer::Reply::httpError(500); },
-                 "Something Went Wrong, Please Contact Admin", ""},
-        BadReply{"ConnectionClosed", [] { return peer::Reply::closeConnection(); },
-                 "Please Check Your Internet Connection", ""},
-        BadReply{"NotARecord", [] { return peer::Reply::notJson(); }, "",
-                 "OTP reply is not an OTP record"}),
+    ::testing::Values(BadReply{"HttpError", [] { return peer::Reply::httpError(500); },
+                               "Something Went Wrong, Please Contact Admin", ""},
+                      BadReply{"ConnectionClosed", [] { return peer::Reply::closeConnection(); },
+                               "Please Check Your Internet Connection", ""},
+                      BadReply{"NotARecord", [] { return peer::Reply::notJson(); }, "",
+                               "OTP reply is not an OTP record"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ForgotPassword, CountdownEndsWithTheResendButton) {

@@ -15,9 +15,9 @@ namespace {
 
 // A login form and a second scene, enough for every built-in command.
 struct LoginForm : Behaviour {
-    InputField *loginEmail = nullptr;
-    TextLabel *status = nullptr;
-    Dropdown *dialCode = nullptr;
+    InputField* loginEmail = nullptr;
+    TextLabel* status = nullptr;
+    Dropdown* dialCode = nullptr;
     int backPresses = 0;
     void onLoginClicked() {
         status->text = "Hello " + loginEmail->text();
@@ -30,10 +30,10 @@ struct LoginForm : Behaviour {
     }
 };
 
-void buildLogin(Engine &e) {
-    SceneObject &canvas = ui::canvas(e);
-    auto &ctrl = canvas.addComponent<LoginForm>();
-    SceneObject &form = ui::area(canvas, "form");
+void buildLogin(Engine& e) {
+    SceneObject& canvas = ui::canvas(e);
+    auto& ctrl = canvas.addComponent<LoginForm>();
+    SceneObject& form = ui::area(canvas, "form");
     ctrl.loginEmail =
         &ui::input(form, "loginEmail", "E-mail", InputField::ContentType::EmailAddress,
                    ui::Place::centre(800, 120, 0, 400));
@@ -42,7 +42,7 @@ void buildLogin(Engine &e) {
         &ui::dropdown(form, "dialCode", {"India", "Nepal"}, ui::Place::centre(800, 120, 0, 200));
     ui::button(
         form, "onLoginClicked", [&ctrl] { ctrl.onLoginClicked(); }, {}, "Log in");
-    auto &locked = ui::button(
+    auto& locked = ui::button(
         form, "onLockedClicked", [] {}, ui::Place::centre(400, 100, 0, -300));
     locked.setInteractable(false);
     ui::panel(canvas, "popup", Color::white(), ui::Place::centre(300, 300, 0, -700));
@@ -56,9 +56,9 @@ protected:
     void SetUp() override {
         world->sceneRegistry().add("Login", buildLogin);
         world->sceneRegistry().add("Menu 1",
-                                   [](Engine &e) { ui::label(ui::canvas(e), "title", "Menu"); });
+                                   [](Engine& e) { ui::label(ui::canvas(e), "title", "Menu"); });
     }
-    int run(const std::string &script) {
+    int run(const std::string& script) {
         out.str("");
         err.str("");
         return talvero::app::runScriptText(*world, script, out, err);
@@ -99,9 +99,9 @@ TEST_F(ScriptRunnerTest, TimeCommandsStepExactFrames) {
 }
 
 struct FailCase {
-    const char *name;
-    const char *script;
-    const char *message;
+    const char* name;
+    const char* script;
+    const char* message;
 };
 
 class ScriptFailureTest : public ScriptRunnerTest,
@@ -134,11 +134,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "line 2: expected an option index from 0 to 1, found \"2\"\n"},
         FailCase{"UnknownCommand", "load Login\nfly away\n",
                  "line 2: expected a command, found \"fly\"\n"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptRunnerTest, OtherModulesAddCommands) {
     talvero::app::addScriptCommand("note",
-                                   [](talvero::app::ScriptContext &c, talvero::app::ScriptArgs &a) {
+                                   [](talvero::app::ScriptContext& c, talvero::app::ScriptArgs& a) {
                                        std::string first, rest;
                                        a.next(first);
                                        a.rest(rest);

@@ -24,9 +24,9 @@ template <class Reply> Sent hold(talvero::services::Call<Reply> call) {
 }
 
 struct Row {
-    const char *label;
+    const char* label;
     std::string path;
-    std::function<Sent(WebServiceClient &)> send;
+    std::function<Sent(WebServiceClient&)> send;
     Pairs fields;
     Key key;
 };
@@ -34,12 +34,12 @@ struct Row {
 class RequestTable : public ServiceTest, public ::testing::WithParamInterface<Row> {};
 
 TEST_P(RequestTable, SendsItsFieldsInOrderAndItsHeaders) {
-    const Row &row = GetParam();
+    const Row& row = GetParam();
     Sent sent = row.send(service);
     ASSERT_TRUE(pumpUntilDone(http, sent));
     auto requests = peer.requests();
     ASSERT_EQ(requests.size(), 1u);
-    const auto &q = requests[0];
+    const auto& q = requests[0];
     EXPECT_EQ(q.method, "POST");
     EXPECT_EQ(q.path, "/apitalvero" + row.path);
     EXPECT_EQ(q.form, row.fields);
@@ -58,8 +58,8 @@ TEST_P(RequestTable, SendsItsFieldsInOrderAndItsHeaders) {
     EXPECT_LT(auth, key);
 }
 
-template <class F> std::function<Sent(WebServiceClient &)> call(F f) {
-    return [f](WebServiceClient &s) { return hold(f(s)); };
+template <class F> std::function<Sent(WebServiceClient&)> call(F f) {
+    return [f](WebServiceClient& s) { return hold(f(s)); };
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -67,70 +67,69 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Row{"get_page",
             WebServices::uriAboutTalvero,
-            call([](auto &s) { return s.getPage(13); }),
+            call([](auto& s) { return s.getPage(13); }),
             {{"id", "13"}},
             Key::Content},
         Row{"awards",
             WebServices::uriAwardsAccreditation,
-            call([](auto &s) { return s.awardsAccreditation(); }),
+            call([](auto& s) { return s.awardsAccreditation(); }),
             {},
             Key::Catalogue},
         Row{"innovation",
             WebServices::uriInnovations,
-            call([](auto &s) { return s.innovations(); }),
+            call([](auto& s) { return s.innovations(); }),
             {},
             Key::Catalogue},
         Row{"product_type",
             WebServices::uriProductListing,
-            call([](auto &s) { return s.productListing(2); }),
+            call([](auto& s) { return s.productListing(2); }),
             {{"product_type_id", "2"}},
             Key::Catalogue},
         Row{"trivia",
             WebServices::uriTrivia,
-            call([](auto &s) { return s.trivia(); }),
+            call([](auto& s) { return s.trivia(); }),
             {},
             Key::Catalogue},
         Row{"service",
             WebServices::uriService,
-            call([](auto &s) { return s.serviceInfrastructure(); }),
+            call([](auto& s) { return s.serviceInfrastructure(); }),
             {},
             Key::Catalogue},
         Row{"green",
             WebServices::uriGreen,
-            call([](auto &s) { return s.green(); }),
+            call([](auto& s) { return s.green(); }),
             {},
             Key::Catalogue},
         Row{"video",
             WebServices::uriVideosListing,
-            call([](auto &s) { return s.videos(); }),
+            call([](auto& s) { return s.videos(); }),
             {},
             Key::Catalogue},
         Row{"dealer_block",
             WebServices::uriGetPartnersShowroom,
-            call([](auto &s) { return s.partnersShowroom(2, "4", "17", ""); }),
+            call([](auto& s) { return s.partnersShowroom(2, "4", "17", ""); }),
             {{"location_type", "2"}, {"state_id", "4"}, {"city_id", "17"}, {"block_id", ""}},
             Key::Catalogue},
         Row{"state_city_block",
             WebServices::uriGetPartnersData,
-            call([](auto &s) { return s.partnersData(); }),
+            call([](auto& s) { return s.partnersData(); }),
             {},
             Key::Catalogue},
         Row{"user_profile",
             WebServices::uriProfile,
-            call([](auto &s) { return s.profile("a+b@example.com"); }),
+            call([](auto& s) { return s.profile("a+b@example.com"); }),
             {{"email", "a+b@example.com"}},
             Key::Catalogue},
         Row{"user_profile_update",
             WebServices::uriUpdateProfile,
-            call([](auto &s) { return s.updateProfile("a@example.com", "Asha & Ravi"); }),
+            call([](auto& s) { return s.updateProfile("a@example.com", "Asha & Ravi"); }),
             {{"email", "a@example.com"}, {"name", "Asha & Ravi"}},
             Key::Catalogue},
         Row{"login",
             WebServices::accessUri,
-            call(
-                [](auto &s) {
-                    return s.login("user@example.com", "p=ss&word", "", "normal", "dev-1");
-                }),
+            call([](auto& s) {
+                return s.login("user@example.com", "p=ss&word", "", "normal", "dev-1");
+            }),
             {{"username", "user@example.com"},
              {"password", "p=ss&word"},
              {"name", ""},
@@ -140,28 +139,28 @@ INSTANTIATE_TEST_SUITE_P(
             Key::None},
         Row{"generateotp_registration",
             WebServices::accessUriOtp,
-            call([](auto &s) { return s.generateOtpRegistration("+919800000000"); }),
+            call([](auto& s) { return s.generateOtpRegistration("+919800000000"); }),
             {{"phone_no", "+919800000000"}, {"type", "registration"}},
             Key::None},
         Row{"generateotp_forgot",
             WebServices::accessUriOtp,
-            call([](auto &s) { return s.generateOtpForgotPassword("+919800000000"); }),
+            call([](auto& s) { return s.generateOtpForgotPassword("+919800000000"); }),
             {{"phone_no", "+919800000000"}, {"type", "forgot_password"}},
             Key::None},
         Row{"reset_password",
             WebServices::accessUriPassword,
-            call([](auto &s) { return s.resetPassword("n3w pass", "+919800000000"); }),
+            call([](auto& s) { return s.resetPassword("n3w pass", "+919800000000"); }),
             {{"new_pass", "n3w pass"}, {"phone_no", "+919800000000"}},
             Key::Catalogue},
         Row{"verifyotp",
             WebServices::accessUriOtpVerify,
-            call([](auto &s) { return s.verifyOtp("123456"); }),
+            call([](auto& s) { return s.verifyOtp("123456"); }),
             {{"otp", "123456"}},
             Key::None},
         Row{"register",
             WebServices::accessUriRegister,
             call(
-                [](auto &s) {
+                [](auto& s) {
                     return s.registerUser("Asha", "asha", "asha@example.com", "pw", "+919800000000",
                                           "dev-1");
                 }),
@@ -175,13 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
             Key::None},
         Row{"logout",
             WebServices::accessUriLogOut,
-            call([](auto &s) { return s.logout("42"); }),
+            call([](auto& s) { return s.logout("42"); }),
             {{"user_id", "42"}},
             Key::Catalogue},
         Row{"query",
             WebServices::accessUriContactUs,
             call(
-                [](auto &s) {
+                [](auto& s) {
                     return s.sendQuery("Asha", "asha@example.com", "Pune", 1, "9800000000",
                                        "Hello\nthere");
                 }),
@@ -194,10 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
             Key::None},
         Row{"get_office",
             WebServices::accessUriGetOffice,
-            call([](auto &s) { return s.getOffice(4, "1", "2", "3"); }),
+            call([](auto& s) { return s.getOffice(4, "1", "2", "3"); }),
             {{"location_type", "4"}, {"state_id", "1"}, {"city_id", "2"}, {"block_id", "3"}},
             Key::Catalogue}),
-    [](const auto &info) { return std::string(info.param.label); });
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(WebServicesTable, HoldsTheTwentyThreePathsInOrder) {
     const std::vector<std::string> paths{WebServices::uriAboutTalvero,

@@ -11,10 +11,10 @@
 namespace talvero::test {
 
 // Dummy values only; real ones live in the user's settings file.
-inline constexpr const char *dummyCredentials = "dummy-user:dummy-päss";
-inline constexpr const char *dummyAuthorization = "Basic ZHVtbXktdXNlcjpkdW1teS1w5HNz";
-inline constexpr const char *dummyContentKey = "c0ntentkey0c0ntentkey0c0ntentkey0c0ntent";
-inline constexpr const char *dummyCatalogueKey = "cata1oguekeycata1oguekeycata1oguekeycata";
+inline constexpr const char* dummyCredentials = "dummy-user:dummy-päss";
+inline constexpr const char* dummyAuthorization = "Basic ZHVtbXktdXNlcjpkdW1teS1w5HNz";
+inline constexpr const char* dummyContentKey = "c0ntentkey0c0ntentkey0c0ntentkey0c0ntent";
+inline constexpr const char* dummyCatalogueKey = "cata1oguekeycata1oguekeycata1oguekeycata";
 
 class ServiceTest : public ::testing::Test {
 protected:
@@ -28,7 +28,7 @@ protected:
         services::ServiceSettings::set(s);
         service.setFormTimeout(std::chrono::milliseconds(2000));
     }
-    template <class Call> void await(const Call &call) { ASSERT_TRUE(pumpUntilDone(http, *call)); }
+    template <class Call> void await(const Call& call) { ASSERT_TRUE(pumpUntilDone(http, *call)); }
 
     peer::LoopbackPeer peer;
     platform::net::HttpClient http;

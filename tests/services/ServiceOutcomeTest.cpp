@@ -28,7 +28,7 @@ TEST(Authorization, IsBasicOfTheLatin1Credentials) {
 }
 
 struct OutcomeCase {
-    const char *label;
+    const char* label;
     Reply reply;
     CallOutcome outcome;
     bool succeeded;
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeCase{"Closed", Reply::closeConnection(), CallOutcome::NetworkError, false},
         OutcomeCase{"NotJson", Reply::notJson(), CallOutcome::NotParsed, false},
         OutcomeCase{"JsonArray", Reply::json("[]"), CallOutcome::NotParsed, false}),
-    [](const auto &info) { return std::string(info.param.label); });
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ServiceTest, LogoutSucceedsOnAnyReplyWithoutError) {
     peer.setReply("/services/logout", Reply::notJson());
@@ -122,7 +122,7 @@ TEST_F(ServiceTest, LogNeverShowsASecret) {
 
     EXPECT_FALSE(capture.lines().empty());
     std::string log = capture.all();
-    for (const std::string &secret :
+    for (const std::string& secret :
          {std::string("secret-pw"), std::string("new-secret-pw"), std::string(dummyCredentials),
           std::string("dummy-pass"), std::string(dummyAuthorization),
           std::string("ZHVtbXktdXNlcjpkdW1teS1w5HNz"), std::string(dummyContentKey),

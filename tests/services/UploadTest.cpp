@@ -84,7 +84,7 @@ TEST_F(UploadTest, DesignUploadSendsTheSectionAndHeadersInOrder) {
     EXPECT_FALSE(q->chunked);
 
     std::vector<std::string> own;
-    for (const auto &n : q->headerNames())
+    for (const auto& n : q->headerNames())
         if (n == "Authorization" || n == "X-API-KEY" || n == "user_id" || n == "category_type" ||
             n == "file_name" || n == "customised_data")
             own.push_back(n);
@@ -120,7 +120,7 @@ TEST_F(UploadTest, ProfilePictureUploadParsesItsReply) {
     EXPECT_EQ(q->parts[0].name, "user_image");
     EXPECT_EQ(q->header("email"), "asha@example.com");
     auto names = q->headerNames();
-    auto at = [&](const char *n) { return std::find(names.begin(), names.end(), n); };
+    auto at = [&](const char* n) { return std::find(names.begin(), names.end(), n); };
     EXPECT_LT(at("Authorization"), at("X-API-KEY"));
     EXPECT_LT(at("X-API-KEY"), at("email"));
 }

@@ -7,7 +7,7 @@ namespace talvero::test {
 // Polls the client once per frame, as the frame loop does, until the awaited thing is done or
 // the frame limit runs out. Returns whether it finished.
 template <class Awaited>
-bool pumpUntilDone(platform::net::HttpClient &client, const Awaited &awaited,
+bool pumpUntilDone(platform::net::HttpClient& client, const Awaited& awaited,
                    int frameLimit = 2000) {
     for (int frame = 0; frame < frameLimit; ++frame) {
         client.poll();

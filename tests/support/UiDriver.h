@@ -10,8 +10,8 @@ namespace testing_support {
 
 // Presses an object's centre as a finger would (press in one frame, release in the next).
 // Returns the reason when the object cannot be tapped; nothing is pressed then.
-inline platform::ui::TapProblem tap(TestWorld &world, const std::string &pathOrName) {
-    auto *o = world->find(pathOrName);
+inline platform::ui::TapProblem tap(TestWorld& world, const std::string& pathOrName) {
+    auto* o = world->find(pathOrName);
     if (!o)
         o = world->findIncludingInactive(pathOrName);
     if (!o)
@@ -27,7 +27,7 @@ inline platform::ui::TapProblem tap(TestWorld &world, const std::string &pathOrN
 }
 
 // A finger press and release at screen points, one frame each, with one move between.
-inline void touchAt(TestWorld &world, platform::Vec2 down, platform::Vec2 up) {
+inline void touchAt(TestWorld& world, platform::Vec2 down, platform::Vec2 up) {
     world->input().touchDown(0, down);
     world.step();
     if (!(up == down)) {
@@ -38,9 +38,9 @@ inline void touchAt(TestWorld &world, platform::Vec2 down, platform::Vec2 up) {
     world.step();
 }
 
-inline platform::Vec2 centreOf(TestWorld &world, const std::string &pathOrName) {
-    auto *o = world->findIncludingInactive(pathOrName);
-    auto *r = o ? o->getComponent<platform::RectArea>() : nullptr;
+inline platform::Vec2 centreOf(TestWorld& world, const std::string& pathOrName) {
+    auto* o = world->findIncludingInactive(pathOrName);
+    auto* r = o ? o->getComponent<platform::RectArea>() : nullptr;
     return r ? r->screenRect().centre() : platform::Vec2{};
 }
 

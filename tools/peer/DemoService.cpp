@@ -13,8 +13,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string field(const RecordedRequest &q, const std::string &name) {
-    for (const auto &[k, v] : q.form)
+std::string field(const RecordedRequest& q, const std::string& name) {
+    for (const auto& [k, v] : q.form)
         if (k == name)
             return v;
     return {};
@@ -23,7 +23,7 @@ std::string field(const RecordedRequest &q, const std::string &name) {
 Reply ok(Json body) {
     body["status"] = true;
     Json ordered = {{"status", true}};
-    for (auto &[k, v] : body.items())
+    for (auto& [k, v] : body.items())
         if (k != "status")
             ordered[k] = v;
     return Reply::json(ordered.dump());
@@ -31,29 +31,29 @@ Reply ok(Json body) {
 
 } // namespace
 
-DemoService::DemoService(LoopbackPeer &peer) : peer_(peer) {
+DemoService::DemoService(LoopbackPeer& peer) : peer_(peer) {
     const struct {
-        const char *name;
+        const char* name;
         std::uint8_t r, g, b;
     } colours[] = {{"about", 0, 124, 194},   {"award", 200, 160, 40}, {"window", 120, 180, 220},
                    {"door", 150, 100, 60},   {"video", 60, 60, 60},   {"showroom", 90, 160, 90},
                    {"service", 0, 150, 150}, {"green", 40, 160, 60}};
-    for (const auto &c : colours)
+    for (const auto& c : colours)
         pictures_[std::string(c.name) + ".png"] = solidPng(64, 48, c.r, c.g, c.b);
-    peer_.setHandler([this](const RecordedRequest &q) { return handle(q); });
+    peer_.setHandler([this](const RecordedRequest& q) { return handle(q); });
 }
 
-std::string DemoService::picture(const std::string &name) const {
+std::string DemoService::picture(const std::string& name) const {
     return peer_.baseUrl() + "/pictures/" + name;
 }
 
-std::string DemoService::pictureUrl(const std::string &stored) const {
+std::string DemoService::pictureUrl(const std::string& stored) const {
     return stored.empty() || pictures_.count(stored) == 0 ? stored : picture(stored);
 }
 
 void DemoService::seedDemoAccount() {
     std::lock_guard lock(mutex_);
-    for (const auto &[id, a] : accounts_)
+    for (const auto& [id, a] : accounts_)
         if (a.email == demoEmail)
             return;
     pictures_["demo-profile.png"] = solidPng(96, 96, 230, 180, 120);
@@ -68,40 +68,40 @@ void DemoService::seedDemoAccount() {
     a.phone = demoPhone;
     a.pass = demoPassword;
     a.picture = "demo-profile.png";
-    a.windows = {{std::to_string(nextId_++), "Living room casement", "demo-window-1.png",
-                  "2024-03-02"},
-                 {std::to_string(nextId_++), "Kitchen sliding", "demo-window-2.png",
-                  "2024-03-09"}};
+    a.windows = {
+        {std::to_string(nextId_++), "Living room casement", "demo-window-1.png", "2024-03-02"},
+        {std::to_string(nextId_++), "Kitchen sliding", "demo-window-2.png", "2024-03-09"}};
     a.doors = {{std::to_string(nextId_++), "Balcony door", "demo-door-1.png", "2024-03-16"}};
     accounts_[a.id] = std::move(a);
 }
 
-std::string DemoService::userJson(const Account &a) const {
+std::string DemoService::userJson(const Account& a) const {
     Json windows = Json::array(), doors = Json::array();
-    for (const auto &d : a.windows)
+    for (const auto& d : a.windows)
         windows.push_back({{"window_id", d.id},
                            {"file_name", d.name},
                            {"file_path", pictureUrl(d.picture)},
                            {"created_on", d.created}});
-    for (const auto &d : a.doors)
+    for (const auto& d : a.doors)
         doors.push_back({{"door_id", d.id},
                          {"file_name", d.name},
                          {"file_path", pictureUrl(d.picture)},
                          {"created_on", d.created}});
-    Json user = {{"user_id", a.id},       {"user_name", a.username}, {"name", a.name},
-                 {"user_email", a.email}, {"user_phone", a.phone},   {"file_path", pictureUrl(a.picture)},
+    Json user = {{"user_id", a.id},       {"user_name", a.username},
+                 {"name", a.name},        {"user_email", a.email},
+                 {"user_phone", a.phone}, {"file_path", pictureUrl(a.picture)},
                  {"windows", windows},    {"doors", doors}};
     return user.dump();
 }
 
-DemoService::Account *DemoService::byLogin(const std::string &login) {
-    for (auto &[id, a] : accounts_)
+DemoService::Account* DemoService::byLogin(const std::string& login) {
+    for (auto& [id, a] : accounts_)
         if (!login.empty() && (a.username == login || a.email == login || a.phone == login))
             return &a;
     return nullptr;
 }
 
-std::optional<Reply> DemoService::handle(const RecordedRequest &q) {
+std::optional<Reply> DemoService::handle(const RecordedRequest& q) {
     std::lock_guard lock(mutex_);
     const std::string pictures = peer_.prefix() + "/pictures/";
     if (q.method == "GET" && q.path.rfind(pictures, 0) == 0) {
@@ -137,7 +137,7 @@ std::optional<Reply> DemoService::handle(const RecordedRequest &q) {
         return ok({{"message", "Registered successfully"}});
     }
     if (path == "login") {
-        Account *a = byLogin(field(q, "username"));
+        Account* a = byLogin(field(q, "username"));
         if (!a && field(q, "type") == "social") {
             Account fresh;
             fresh.id = std::to_string(nextId_++);
@@ -152,14 +152,14 @@ std::optional<Reply> DemoService::handle(const RecordedRequest &q) {
                                        a->id, userJson(*a)));
     }
     if (path == "reset_password") {
-        Account *a = byLogin(field(q, "phone_no"));
+        Account* a = byLogin(field(q, "phone_no"));
         if (!a)
             return Reply::json(R"({"status":false,"userdata":"Phone number not registered"})");
         a->pass = field(q, "new_pass");
         return Reply::json(R"({"status":true,"userdata":"Password changed"})");
     }
     if (path == "user_profile" || path == "user_profile_update") {
-        Account *a = byLogin(field(q, "email"));
+        Account* a = byLogin(field(q, "email"));
         if (!a)
             return Reply::refusal("No such user");
         if (path == "user_profile_update")
@@ -173,7 +173,7 @@ std::optional<Reply> DemoService::handle(const RecordedRequest &q) {
         std::string name = fmt::format("upload-{}.png", pictures_.size());
         pictures_[name] = q.parts[0].body;
         if (path == "image_update") {
-            Account *a = byLogin(q.header("email"));
+            Account* a = byLogin(q.header("email"));
             if (!a)
                 return Reply::refusal("No such user");
             a->picture = picture(name);
@@ -230,7 +230,7 @@ std::optional<Reply> DemoService::handle(const RecordedRequest &q) {
                       {"video_text", "Sliding windows"}}}}});
     if (path == "product_type") {
         Json data = Json::array();
-        const char *names[] = {"Casement", "Sliding", "Tilt and Turn"};
+        const char* names[] = {"Casement", "Sliding", "Tilt and Turn"};
         for (int i = 0; i < 3; ++i)
             data.push_back(
                 {{"category_type_id", std::to_string(i + 1)},

@@ -13,15 +13,15 @@ namespace talvero::peer {
 // uploads, sample content for the information screens, and the pictures it refers to.
 class DemoService {
 public:
-    static constexpr const char *fixedOtp = "123456";
+    static constexpr const char* fixedOtp = "123456";
     // The account seedDemoAccount() adds, with two saved windows and one saved door.
-    static constexpr const char *demoEmail = "demo@talvero.test";
-    static constexpr const char *demoPassword = "demo1234";
-    static constexpr const char *demoName = "Demo User";
-    static constexpr const char *demoPhone = "+919800000001";
+    static constexpr const char* demoEmail = "demo@talvero.test";
+    static constexpr const char* demoPassword = "demo1234";
+    static constexpr const char* demoName = "Demo User";
+    static constexpr const char* demoPhone = "+919800000001";
 
     // Starts with an empty account store.
-    explicit DemoService(LoopbackPeer &peer);
+    explicit DemoService(LoopbackPeer& peer);
 
     // Adds the demo account (once); its design pictures are served by this service.
     void seedDemoAccount();
@@ -35,15 +35,15 @@ private:
         std::vector<Design> windows, doors;
     };
 
-    std::optional<Reply> handle(const RecordedRequest &request);
-    std::string userJson(const Account &account) const;
-    Account *byLogin(const std::string &login);
-    std::string picture(const std::string &name) const;
+    std::optional<Reply> handle(const RecordedRequest& request);
+    std::string userJson(const Account& account) const;
+    Account* byLogin(const std::string& login);
+    std::string picture(const std::string& name) const;
     // A stored picture reference as an address: names of our own pictures get the base URL
     // when asked, so seeding works before the peer has its port.
-    std::string pictureUrl(const std::string &stored) const;
+    std::string pictureUrl(const std::string& stored) const;
 
-    LoopbackPeer &peer_;
+    LoopbackPeer& peer_;
     std::mutex mutex_;
     std::map<std::string, Account> accounts_; // by user id
     std::map<std::string, std::string> pictures_;

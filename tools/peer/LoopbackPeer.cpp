@@ -43,7 +43,7 @@ int hexValue(char c) {
     return -1;
 }
 
-std::string urlDecode(const std::string &s) {
+std::string urlDecode(const std::string& s) {
     std::string out;
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '+') {
@@ -59,7 +59,7 @@ std::string urlDecode(const std::string &s) {
     return out;
 }
 
-Pairs parseHeaderLines(const std::string &block) {
+Pairs parseHeaderLines(const std::string& block) {
     Pairs headers;
     std::size_t pos = 0;
     while (pos < block.size()) {
@@ -76,15 +76,15 @@ Pairs parseHeaderLines(const std::string &block) {
     return headers;
 }
 
-std::string find(const Pairs &pairs, const std::string &name) {
-    for (const auto &[k, v] : pairs)
+std::string find(const Pairs& pairs, const std::string& name) {
+    for (const auto& [k, v] : pairs)
         if (lower(k) == lower(name))
             return v;
     return {};
 }
 
 // The value of a parameter such as name="x" inside a header value.
-std::string parameter(const std::string &value, const std::string &key) {
+std::string parameter(const std::string& value, const std::string& key) {
     std::string needle = key + "=";
     std::size_t pos = 0;
     while ((pos = value.find(needle, pos)) != std::string::npos) {
@@ -104,7 +104,7 @@ std::string parameter(const std::string &value, const std::string &key) {
     return {};
 }
 
-const char *reason(int status) {
+const char* reason(int status) {
     switch (status) {
     case 200:
         return "OK";
@@ -121,7 +121,7 @@ const char *reason(int status) {
     }
 }
 
-bool sendAll(int socket, const std::string &data) {
+bool sendAll(int socket, const std::string& data) {
     std::size_t sent = 0;
     while (sent < data.size()) {
         ssize_t n = ::send(socket, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
@@ -134,18 +134,18 @@ bool sendAll(int socket, const std::string &data) {
 
 } // namespace
 
-std::string RecordedRequest::header(const std::string &name) const {
+std::string RecordedRequest::header(const std::string& name) const {
     return find(headers, name);
 }
 
-bool RecordedRequest::hasHeader(const std::string &name) const {
+bool RecordedRequest::hasHeader(const std::string& name) const {
     return std::any_of(headers.begin(), headers.end(),
-                       [&](const auto &h) { return lower(h.first) == lower(name); });
+                       [&](const auto& h) { return lower(h.first) == lower(name); });
 }
 
 std::vector<std::string> RecordedRequest::headerNames() const {
     std::vector<std::string> names;
-    for (const auto &h : headers)
+    for (const auto& h : headers)
         names.push_back(h.first);
     return names;
 }
@@ -157,12 +157,12 @@ Reply Reply::json(std::string body, int status) {
     return r;
 }
 
-Reply Reply::success(const std::string &extraMembers) {
+Reply Reply::success(const std::string& extraMembers) {
     return json(extraMembers.empty() ? R"({"status":true,"message":"ok"})"
                                      : R"({"status":true,)" + extraMembers + "}");
 }
 
-Reply Reply::refusal(const std::string &message) {
+Reply Reply::refusal(const std::string& message) {
     nlohmann::json j = {{"status", false}, {"message", message}};
     return json(j.dump());
 }
@@ -197,7 +197,7 @@ Reply Reply::after(int millis) && {
     return std::move(*this);
 }
 
-Pairs parseForm(const std::string &body) {
+Pairs parseForm(const std::string& body) {
     Pairs fields;
     if (body.empty())
         return fields;
@@ -217,7 +217,7 @@ Pairs parseForm(const std::string &body) {
     return fields;
 }
 
-std::vector<Part> parseMultipart(const std::string &body, const std::string &contentType) {
+std::vector<Part> parseMultipart(const std::string& body, const std::string& contentType) {
     std::vector<Part> parts;
     std::string boundary = parameter(contentType, "boundary");
     if (boundary.empty())
@@ -266,14 +266,14 @@ bool LoopbackPeer::start(int port) {
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(listener_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+    if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         ::listen(listener_, 64) != 0) {
         ::close(listener_);
         listener_ = -1;
         return false;
     }
     socklen_t length = sizeof address;
-    ::getsockname(listener_, reinterpret_cast<sockaddr *>(&address), &length);
+    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
     port_ = ntohs(address.sin_port);
     stopping_ = false;
     acceptThread_ = std::thread([this] { acceptLoop(); });
@@ -295,7 +295,7 @@ void LoopbackPeer::stop() {
         std::lock_guard lock(mutex_);
         connections.swap(connections_);
     }
-    for (auto &t : connections)
+    for (auto& t : connections)
         t.join();
     ::close(listener_);
     listener_ = -1;
@@ -305,7 +305,7 @@ std::string LoopbackPeer::baseUrl() const {
     return fmt::format("http://127.0.0.1:{}{}", port_, prefix_);
 }
 
-void LoopbackPeer::setReply(const std::string &servicePath, Reply reply) {
+void LoopbackPeer::setReply(const std::string& servicePath, Reply reply) {
     std::lock_guard lock(mutex_);
     replies_[prefix_ + servicePath] = std::move(reply);
 }
@@ -444,7 +444,7 @@ void LoopbackPeer::serve(int socket) {
     ::shutdown(socket, SHUT_WR);
 }
 
-Reply LoopbackPeer::replyFor(const RecordedRequest &request) {
+Reply LoopbackPeer::replyFor(const RecordedRequest& request) {
     Handler handler;
     {
         std::lock_guard lock(mutex_);

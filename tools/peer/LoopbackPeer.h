@@ -37,8 +37,8 @@ struct RecordedRequest {
     std::vector<Part> parts; // parsed when the body is multipart
 
     // First header of that name (case-insensitive), empty when absent.
-    std::string header(const std::string &name) const;
-    bool hasHeader(const std::string &name) const;
+    std::string header(const std::string& name) const;
+    bool hasHeader(const std::string& name) const;
     std::vector<std::string> headerNames() const;
 };
 
@@ -51,8 +51,8 @@ struct Reply {
     int delayMillis = 0;
 
     static Reply json(std::string body, int status = 200);
-    static Reply success(const std::string &extraMembers = {}); // {"status":true,...}
-    static Reply refusal(const std::string &message);           // {"status":false,"message":..}
+    static Reply success(const std::string& extraMembers = {}); // {"status":true,...}
+    static Reply refusal(const std::string& message);           // {"status":false,"message":..}
     static Reply httpError(int status);
     static Reply notJson();
     // Reads the request, then closes the connection without a reply.
@@ -61,14 +61,14 @@ struct Reply {
     Reply after(int millis) &&;
 };
 
-using Handler = std::function<std::optional<Reply>(const RecordedRequest &)>;
+using Handler = std::function<std::optional<Reply>(const RecordedRequest&)>;
 
 class LoopbackPeer {
 public:
     explicit LoopbackPeer(std::string prefix = "/apitalvero");
     ~LoopbackPeer();
-    LoopbackPeer(const LoopbackPeer &) = delete;
-    LoopbackPeer &operator=(const LoopbackPeer &) = delete;
+    LoopbackPeer(const LoopbackPeer&) = delete;
+    LoopbackPeer& operator=(const LoopbackPeer&) = delete;
 
     // Listens on 127.0.0.1:port (0 picks a free port).
     bool start(int port = 0);
@@ -76,10 +76,10 @@ public:
     int port() const { return port_; }
     // "http://127.0.0.1:PORT" followed by the prefix.
     std::string baseUrl() const;
-    const std::string &prefix() const { return prefix_; }
+    const std::string& prefix() const { return prefix_; }
 
     // Reply for a service path (the prefix is added); unset paths get Reply::success().
-    void setReply(const std::string &servicePath, Reply reply);
+    void setReply(const std::string& servicePath, Reply reply);
     // Asked first for every request; returning nothing falls back to the per-path replies.
     void setHandler(Handler handler);
 
@@ -90,7 +90,7 @@ public:
 private:
     void acceptLoop();
     void serve(int socket);
-    Reply replyFor(const RecordedRequest &request);
+    Reply replyFor(const RecordedRequest& request);
     bool waitOrStop(int millis);
 
     std::string prefix_;
@@ -107,8 +107,8 @@ private:
 };
 
 // Decodes an HTML form body.
-Pairs parseForm(const std::string &body);
+Pairs parseForm(const std::string& body);
 // Splits a multipart body by the boundary of its Content-Type value.
-std::vector<Part> parseMultipart(const std::string &body, const std::string &contentType);
+std::vector<Part> parseMultipart(const std::string& body, const std::string& contentType);
 
 } // namespace talvero::peer

@@ -6,7 +6,7 @@ namespace talvero::peer {
 
 namespace {
 
-std::uint32_t crc32(const std::string &data, std::size_t from) {
+std::uint32_t crc32(const std::string& data, std::size_t from) {
     static const auto table = [] {
         std::array<std::uint32_t, 256> t{};
         for (std::uint32_t n = 0; n < 256; ++n) {
@@ -23,12 +23,12 @@ std::uint32_t crc32(const std::string &data, std::size_t from) {
     return c ^ 0xFFFFFFFFu;
 }
 
-void put32(std::string &out, std::uint32_t v) {
+void put32(std::string& out, std::uint32_t v) {
     for (int shift = 24; shift >= 0; shift -= 8)
         out += static_cast<char>((v >> shift) & 0xFF);
 }
 
-void chunk(std::string &out, const char *type, const std::string &data) {
+void chunk(std::string& out, const char* type, const std::string& data) {
     put32(out, static_cast<std::uint32_t>(data.size()));
     std::size_t start = out.size();
     out += type;

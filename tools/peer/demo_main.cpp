@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     std::string portFile;
     int port = 0;
     bool seed = true;

@@ -135,7 +135,9 @@ void Animator::onEnabled() {
         play(defaultState_);
 }
 
-void Animator::everyFrame() { advance(engine().deltaTime() * speed); }
+void Animator::everyFrame() {
+    advance(engine().deltaTime() * speed);
+}
 
 void Animator::advance(double dt) {
     if (current_.empty() && !defaultState_.empty())

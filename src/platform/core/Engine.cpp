@@ -36,8 +36,9 @@ struct Engine::DelayedCall {
 Engine::Engine(EngineConfig config)
     : clock_(config.clock ? std::move(config.clock) : std::make_unique<SimClock>()),
       prefs_(config.preferences ? config.preferences : std::make_shared<MemoryPreferences>()),
-      app_(config.appServices ? config.appServices
-                              : std::shared_ptr<AppServices>(std::make_shared<RecordingAppServices>())) {
+      app_(config.appServices
+               ? config.appServices
+               : std::shared_ptr<AppServices>(std::make_shared<RecordingAppServices>())) {
     if (gCurrent)
         log::warning("a second engine replaces the current one");
     gCurrent = this;
@@ -67,8 +68,12 @@ Engine::~Engine() {
         gCurrent = nullptr;
 }
 
-Engine& Engine::current() { return *gCurrent; }
-bool Engine::exists() { return gCurrent != nullptr; }
+Engine& Engine::current() {
+    return *gCurrent;
+}
+bool Engine::exists() {
+    return gCurrent != nullptr;
+}
 
 // ---- objects
 
@@ -86,7 +91,7 @@ SceneObject& Engine::clone(const SceneObject& original, SceneObject* parent) {
     SceneObject& root = createObject(original.name(), parent);
     // Copy the tree, then attach the copied components to their objects.
     std::function<void(const SceneObject&, SceneObject&)> copy = [&](const SceneObject& src,
-                                                                      SceneObject& dst) {
+                                                                     SceneObject& dst) {
         dst.tag_ = src.tag_;
         dst.layer_ = src.layer_;
         dst.active_ = src.active_;
@@ -115,7 +120,9 @@ SceneObject& Engine::clone(const SceneObject& original, SceneObject* parent) {
     return root;
 }
 
-void Engine::wake(SceneObject& root) { root.refreshSubtree(); }
+void Engine::wake(SceneObject& root) {
+    root.refreshSubtree();
+}
 
 void Engine::killObject(SceneObject& o) {
     if (!o.isAlive())
@@ -166,7 +173,8 @@ std::vector<SceneObject*> Engine::roots() const {
 SceneObject* Engine::findImpl(std::string_view path, bool includeInactive) const {
     auto slash = path.find('/');
     std::string_view first = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    std::string_view rest =
+        slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     SceneObject* found = nullptr;
     for (size_t i = 0; i < roots_.size() && !found; ++i)
         roots_[i]->visit(
@@ -182,8 +190,12 @@ SceneObject* Engine::findImpl(std::string_view path, bool includeInactive) const
     return found;
 }
 
-SceneObject* Engine::find(std::string_view p) const { return findImpl(p, false); }
-SceneObject* Engine::findIncludingInactive(std::string_view p) const { return findImpl(p, true); }
+SceneObject* Engine::find(std::string_view p) const {
+    return findImpl(p, false);
+}
+SceneObject* Engine::findIncludingInactive(std::string_view p) const {
+    return findImpl(p, true);
+}
 
 SceneObject* Engine::findWithTag(std::string_view tag) const {
     auto all = findAllWithTag(tag);
@@ -267,8 +279,8 @@ void Engine::switchScene(const std::string& name) {
     std::erase_if(routines_, [](auto& e) { return !e->handle; });
     std::erase_if(roots_, [](auto& r) { return !r->isAlive(); });
     for (auto& l : loadings_) {
-        l->done_ = l->name_ == name && l->progress_ == SceneLoading::kHeldProgress &&
-                   l->allowActivation;
+        l->done_ =
+            l->name_ == name && l->progress_ == SceneLoading::kHeldProgress && l->allowActivation;
         if (l->done_)
             l->progress_ = 1.f;
     }
@@ -402,7 +414,8 @@ void Engine::resumeRoutines(bool endPhase) {
 
 // ---- delayed calls
 
-void Behaviour::scheduleCall(std::string key, std::function<void()> fn, double delay, double period) {
+void Behaviour::scheduleCall(std::string key, std::function<void()> fn, double delay,
+                             double period) {
     auto c = std::make_unique<Engine::DelayedCall>();
     c->owner = this;
     c->token = lifeToken();

@@ -23,7 +23,7 @@ class AppServices;
 enum class FramePhase { Poll, UiEvents, Render, AfterEndOfFrame };
 
 struct EngineConfig {
-    std::unique_ptr<Clock> clock;                  // default: simulated
+    std::unique_ptr<Clock> clock;                   // default: simulated
     std::shared_ptr<StoredPreferences> preferences; // default: in memory
     std::shared_ptr<AppServices> appServices;       // default: recording double
     int screenWidth = 1080;

@@ -44,8 +44,12 @@ void removeSink(int id) {
     s.sinks.erase(id);
 }
 
-void setStderrEnabled(bool enabled) { state().stderrEnabled = enabled; }
-void setMinimumStderrLevel(Level level) { state().minimum = level; }
+void setStderrEnabled(bool enabled) {
+    state().stderrEnabled = enabled;
+}
+void setMinimumStderrLevel(Level level) {
+    state().minimum = level;
+}
 
 void write(Level level, std::string text) {
     auto& s = state();
@@ -60,7 +64,9 @@ void write(Level level, std::string text) {
 Capture::Capture() {
     id_ = addSink([this](const Line& l) { lines_.push_back(l); });
 }
-Capture::~Capture() { removeSink(id_); }
+Capture::~Capture() {
+    removeSink(id_);
+}
 
 bool Capture::contains(std::string_view needle) const {
     for (auto& l : lines_)

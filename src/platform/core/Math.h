@@ -71,7 +71,9 @@ struct Vec3 {
     static constexpr Vec3 right() { return {1, 0, 0}; }
     static constexpr Vec3 forward() { return {0, 0, 1}; }
 };
-inline constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+inline constexpr Vec3 operator*(float s, Vec3 v) {
+    return v * s;
+}
 
 struct Vec4 {
     float x = 0, y = 0, z = 0, w = 0;
@@ -168,7 +170,9 @@ inline float moveTowards(float current, float target, float maxDelta) {
         return target;
     return current + (target > current ? maxDelta : -maxDelta);
 }
-inline float lerpf(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.f, 1.f); }
+inline float lerpf(float a, float b, float t) {
+    return a + (b - a) * std::clamp(t, 0.f, 1.f);
+}
 inline float inverseLerp(float a, float b, float v) {
     return a != b ? std::clamp((v - a) / (b - a), 0.f, 1.f) : 0.f;
 }
@@ -186,6 +190,8 @@ inline float wrapAngle180(float a) {
     float r = wrapAngle360(a);
     return r > 180.f ? r - 360.f : r;
 }
-inline float deltaAngle(float current, float target) { return wrapAngle180(target - current); }
+inline float deltaAngle(float current, float target) {
+    return wrapAngle180(target - current);
+}
 
 } // namespace platform

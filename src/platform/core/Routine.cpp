@@ -38,15 +38,27 @@ Routine::Suspend make(WaitKind kind, double amount = 0, std::function<bool()> c 
 }
 } // namespace
 
-Routine::Suspend Routine::promise_type::readySuspend() { return make(WaitKind::None); }
+Routine::Suspend Routine::promise_type::readySuspend() {
+    return make(WaitKind::None);
+}
 Routine::Suspend Routine::promise_type::conditionSuspend(std::function<bool()> c) {
     return make(WaitKind::Condition, 0, std::move(c));
 }
 
-Routine::Suspend nextFrame() { return make(WaitKind::NextFrame); }
-Routine::Suspend endOfFrame() { return make(WaitKind::EndOfFrame); }
-Routine::Suspend seconds(double s) { return make(WaitKind::ScaledTime, s); }
-Routine::Suspend realSeconds(double s) { return make(WaitKind::RealTime, s); }
-Routine::Suspend waitUntil(std::function<bool()> c) { return make(WaitKind::Condition, 0, std::move(c)); }
+Routine::Suspend nextFrame() {
+    return make(WaitKind::NextFrame);
+}
+Routine::Suspend endOfFrame() {
+    return make(WaitKind::EndOfFrame);
+}
+Routine::Suspend seconds(double s) {
+    return make(WaitKind::ScaledTime, s);
+}
+Routine::Suspend realSeconds(double s) {
+    return make(WaitKind::RealTime, s);
+}
+Routine::Suspend waitUntil(std::function<bool()> c) {
+    return make(WaitKind::Condition, 0, std::move(c));
+}
 
 } // namespace platform

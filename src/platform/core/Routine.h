@@ -68,8 +68,7 @@ public:
             return conditionSuspend([p] { return !p || p->isDone(); });
         }
         template <HasDone T>
-            requires(!PointerToDone<T>)
-        Suspend await_transform(T& t) {
+        requires(!PointerToDone<T>) Suspend await_transform(T& t) {
             if (t.isDone())
                 return readySuspend();
             return conditionSuspend([&t] { return t.isDone(); });

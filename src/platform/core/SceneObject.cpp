@@ -76,10 +76,16 @@ void Transform::lookAt(Vec3 target, Vec3 up) {
 
 // ---- Component
 
-Component::~Component() { token_->alive = false; }
+Component::~Component() {
+    token_->alive = false;
+}
 
-Transform& Component::transform() const { return object_->transform(); }
-Engine& Component::engine() const { return object_->engine(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
+Engine& Component::engine() const {
+    return object_->engine();
+}
 
 void Component::setEnabled(bool e) {
     if (enabled_ == e)
@@ -119,9 +125,15 @@ void Behaviour::refreshState() {
         engine().stopAllRoutines(*this);
 }
 
-RoutineRef Behaviour::startRoutine(Routine routine) { return engine().startRoutine(*this, std::move(routine)); }
-void Behaviour::stopRoutine(const RoutineRef& ref) { engine().stopRoutine(*this, ref); }
-void Behaviour::stopAllRoutines() { engine().stopAllRoutines(*this); }
+RoutineRef Behaviour::startRoutine(Routine routine) {
+    return engine().startRoutine(*this, std::move(routine));
+}
+void Behaviour::stopRoutine(const RoutineRef& ref) {
+    engine().stopRoutine(*this, ref);
+}
+void Behaviour::stopAllRoutines() {
+    engine().stopAllRoutines(*this);
+}
 
 // ---- SceneObject
 
@@ -129,7 +141,9 @@ SceneObject::SceneObject(Engine& engine, std::string name)
     : engine_(engine), name_(std::move(name)), transform_(*this),
       token_(std::make_shared<LifeToken>()) {}
 
-SceneObject::~SceneObject() { token_->alive = false; }
+SceneObject::~SceneObject() {
+    token_->alive = false;
+}
 
 bool SceneObject::activeInScene() const {
     for (auto* o = this; o; o = o->parent_)

@@ -129,7 +129,9 @@ public:
     template <typename T> void callRepeating(void (T::*member)(), double delay, double period) {
         scheduleCall(memberKey(member), bindMember(member), delay, period);
     }
-    template <typename T> void cancelCalls(void (T::*member)()) { cancelCallsKey(memberKey(member)); }
+    template <typename T> void cancelCalls(void (T::*member)()) {
+        cancelCallsKey(memberKey(member));
+    }
     void cancelCalls() { cancelCallsKey({}); }
     template <typename T> bool hasPendingCall(void (T::*member)()) const {
         return hasPendingKey(memberKey(member));
@@ -223,22 +225,24 @@ public:
     // This object first, then its descendants depth first; inactive ones only if asked.
     template <typename T> T* findInChildren(bool includeInactive = false) const {
         T* found = nullptr;
-        visit([&](SceneObject& o) {
-            if (!found)
-                found = o.getComponent<T>();
-            return !found;
-        },
-              includeInactive);
+        visit(
+            [&](SceneObject& o) {
+                if (!found)
+                    found = o.getComponent<T>();
+                return !found;
+            },
+            includeInactive);
         return found;
     }
     template <typename T> std::vector<T*> findAllInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        visit([&](SceneObject& o) {
-            for (auto* t : o.getComponents<T>())
-                out.push_back(t);
-            return true;
-        },
-              includeInactive);
+        visit(
+            [&](SceneObject& o) {
+                for (auto* t : o.getComponents<T>())
+                    out.push_back(t);
+                return true;
+            },
+            includeInactive);
         return out;
     }
     // This object first, then each parent up to the root.

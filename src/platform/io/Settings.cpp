@@ -46,11 +46,11 @@ bool isIpv4Loopback(std::string_view host) {
 } // namespace
 
 std::filesystem::path resolveSettingsPath(std::optional<std::string_view> commandLineValue,
-                                          const EnvironmentLookup &env) {
+                                          const EnvironmentLookup& env) {
     if (commandLineValue && !commandLineValue->empty())
         return std::filesystem::path(std::string(*commandLineValue));
-    auto value = [&env](const char *name) -> std::string {
-        const char *v = env ? env(name) : nullptr;
+    auto value = [&env](const char* name) -> std::string {
+        const char* v = env ? env(name) : nullptr;
         return v ? std::string(v) : std::string();
     };
     if (auto fromEnv = value("TALVERO_SETTINGS"); !fromEnv.empty())
@@ -93,7 +93,7 @@ SettingsLoad parseSettings(std::string_view text, std::string_view fileName) {
     }
     Settings s;
     struct Key {
-        const char *name;
+        const char* name;
         std::string Settings::*field;
         bool required;
     };
@@ -105,7 +105,7 @@ SettingsLoad parseSettings(std::string_view text, std::string_view fileName) {
         {"google_web_client_id", &Settings::google_web_client_id, false},
         {"video_url", &Settings::video_url, false},
     };
-    for (const auto &key : keys) {
+    for (const auto& key : keys) {
         auto it = json.find(key.name);
         bool present = it != json.end() && it->is_string() && !it->get<std::string>().empty();
         if (present) {
@@ -130,7 +130,7 @@ SettingsLoad parseSettings(std::string_view text, std::string_view fileName) {
     return result;
 }
 
-SettingsLoad loadSettings(const std::filesystem::path &file) {
+SettingsLoad loadSettings(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         SettingsLoad result;

@@ -25,14 +25,14 @@ struct SettingsLoad {
     std::string error;
 };
 
-using EnvironmentLookup = std::function<const char *(const char *)>;
+using EnvironmentLookup = std::function<const char*(const char*)>;
 
 // --settings FILE, else $TALVERO_SETTINGS, else $XDG_CONFIG_HOME/talvero/settings.json, else
 // ~/.config/talvero/settings.json.
 std::filesystem::path resolveSettingsPath(std::optional<std::string_view> commandLineValue,
-                                          const EnvironmentLookup &env = &std::getenv);
+                                          const EnvironmentLookup& env = &std::getenv);
 
-SettingsLoad loadSettings(const std::filesystem::path &file);
+SettingsLoad loadSettings(const std::filesystem::path& file);
 // The same checks on text already read; fileName only names the source in errors.
 SettingsLoad parseSettings(std::string_view text, std::string_view fileName);
 

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-std::string StoredPreferences::getString(const std::string& key, const std::string& fallback) const {
+std::string StoredPreferences::getString(const std::string& key,
+                                         const std::string& fallback) const {
     auto it = values_.find(key);
     if (it == values_.end() || it->second.isInt)
         return fallback;
@@ -31,7 +32,9 @@ void StoredPreferences::setInt(const std::string& key, int value) {
     persist();
 }
 
-bool StoredPreferences::hasKey(const std::string& key) const { return values_.count(key) != 0; }
+bool StoredPreferences::hasKey(const std::string& key) const {
+    return values_.count(key) != 0;
+}
 
 void StoredPreferences::deleteKey(const std::string& key) {
     if (values_.erase(key))

@@ -18,10 +18,10 @@ void initialiseCurlOnce() {
 }
 
 struct SlistDeleter {
-    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
 struct EasyDeleter {
-    void operator()(CURL *easy) const { curl_easy_cleanup(easy); }
+    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
 
 bool isFileUrl(std::string_view url) {
@@ -29,7 +29,7 @@ bool isFileUrl(std::string_view url) {
 }
 
 // "Name: value", or "Name;" which is how curl sends a header with an empty value.
-std::string headerLine(const std::string &name, const std::string &value) {
+std::string headerLine(const std::string& name, const std::string& value) {
     if (value.empty())
         return name + ";";
     return name + ": " + value;
@@ -55,13 +55,13 @@ struct HttpClient::Transfer {
     std::vector<std::uint8_t> received;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
-    static size_t onWrite(char *data, size_t size, size_t count, void *self) {
-        auto *t = static_cast<Transfer *>(self);
+    static size_t onWrite(char* data, size_t size, size_t count, void* self) {
+        auto* t = static_cast<Transfer*>(self);
         t->received.insert(t->received.end(), data, data + size * count);
         return size * count;
     }
-    static size_t onRead(char *buffer, size_t size, size_t count, void *self) {
-        auto *t = static_cast<Transfer *>(self);
+    static size_t onRead(char* buffer, size_t size, size_t count, void* self) {
+        auto* t = static_cast<Transfer*>(self);
         size_t n = std::min(size * count, t->body.size() - t->bodyOffset);
         std::memcpy(buffer, t->body.data() + t->bodyOffset, n);
         t->bodyOffset += n;
@@ -75,16 +75,16 @@ HttpClient::HttpClient() {
 }
 
 HttpClient::~HttpClient() {
-    for (auto &t : transfers_)
+    for (auto& t : transfers_)
         curl_multi_remove_handle(multi_, t->easy.get());
     transfers_.clear();
     curl_multi_cleanup(multi_);
 }
 
-void HttpClient::send(const std::shared_ptr<HttpRequest> &request) {
+void HttpClient::send(const std::shared_ptr<HttpRequest>& request) {
     if (!request || request->isDone())
         return;
-    for (const auto &[name, value] : request->headers()) {
+    for (const auto& [name, value] : request->headers()) {
         if (headerIsUnsafe(name, value)) {
             // Neither the name nor the value is logged: either may carry a secret.
             log::error("HTTP: refused a header holding CR, LF, NUL or ':'; request to {} not sent",
@@ -97,14 +97,14 @@ void HttpClient::send(const std::shared_ptr<HttpRequest> &request) {
     auto t = std::make_unique<Transfer>();
     t->request = request;
     t->easy.reset(curl_easy_init());
-    CURL *e = t->easy.get();
+    CURL* e = t->easy.get();
     if (!e) {
         request->finish(Outcome::NetworkError, 0, {}, "could not create a transfer");
         return;
     }
 
-    curl_slist *list = nullptr;
-    auto append = [&list](const std::string &line) {
+    curl_slist* list = nullptr;
+    auto append = [&list](const std::string& line) {
         list = curl_slist_append(list, line.c_str());
     };
     // curl would otherwise wait for a 100-continue on larger bodies.
@@ -114,7 +114,7 @@ void HttpClient::send(const std::shared_ptr<HttpRequest> &request) {
         if (request->chunkedTransfer())
             append("Transfer-Encoding: chunked");
     }
-    for (const auto &[name, value] : request->headers())
+    for (const auto& [name, value] : request->headers())
         append(headerLine(name, value));
     t->headers.reset(list);
 
@@ -156,7 +156,7 @@ void HttpClient::send(const std::shared_ptr<HttpRequest> &request) {
 
 void HttpClient::poll() {
     // Abandoned first, so their sockets close and nothing is written for them.
-    std::erase_if(transfers_, [this](const std::unique_ptr<Transfer> &t) {
+    std::erase_if(transfers_, [this](const std::unique_ptr<Transfer>& t) {
         if (!t->request.expired())
             return false;
         curl_multi_remove_handle(multi_, t->easy.get());
@@ -169,17 +169,17 @@ void HttpClient::poll() {
     curl_multi_perform(multi_, &running);
 
     int queued = 0;
-    while (CURLMsg *msg = curl_multi_info_read(multi_, &queued)) {
+    while (CURLMsg* msg = curl_multi_info_read(multi_, &queued)) {
         if (msg->msg != CURLMSG_DONE)
             continue;
-        CURL *e = msg->easy_handle;
+        CURL* e = msg->easy_handle;
         CURLcode result = msg->data.result;
         auto it =
             std::find_if(transfers_.begin(), transfers_.end(),
-                         [e](const std::unique_ptr<Transfer> &t) { return t->easy.get() == e; });
+                         [e](const std::unique_ptr<Transfer>& t) { return t->easy.get() == e; });
         if (it == transfers_.end())
             continue;
-        Transfer &t = **it;
+        Transfer& t = **it;
         long status = 0;
         curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
         curl_multi_remove_handle(multi_, e);

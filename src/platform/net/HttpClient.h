@@ -13,12 +13,12 @@ class HttpClient {
 public:
     HttpClient();
     ~HttpClient();
-    HttpClient(const HttpClient &) = delete;
-    HttpClient &operator=(const HttpClient &) = delete;
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
 
     // Starts the exchange. A request whose headers hold CR, LF or NUL is not sent: it completes
     // at once as a network error and one line is logged.
-    void send(const std::shared_ptr<HttpRequest> &request);
+    void send(const std::shared_ptr<HttpRequest>& request);
 
     // Moves transfers on, completes finished ones, and drops those whose owner let go.
     void poll();
@@ -29,7 +29,7 @@ public:
 
 private:
     struct Transfer;
-    void *multi_;
+    void* multi_;
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 

@@ -2,7 +2,7 @@
 
 namespace platform::net {
 
-std::string encodeForm(const Fields &fields) {
+std::string encodeForm(const Fields& fields) {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string out;
     auto encode = [&out](std::string_view s) {
@@ -20,7 +20,7 @@ std::string encodeForm(const Fields &fields) {
             }
         }
     };
-    for (const auto &[name, value] : fields) {
+    for (const auto& [name, value] : fields) {
         if (!out.empty())
             out += '&';
         encode(name);
@@ -30,7 +30,7 @@ std::string encodeForm(const Fields &fields) {
     return out;
 }
 
-std::shared_ptr<HttpRequest> HttpRequest::postForm(std::string url, const Fields &fields) {
+std::shared_ptr<HttpRequest> HttpRequest::postForm(std::string url, const Fields& fields) {
     return postRaw(std::move(url), encodeForm(fields), "application/x-www-form-urlencoded");
 }
 

@@ -14,7 +14,7 @@ using Fields = std::vector<std::pair<std::string, std::string>>;
 
 // The body of an HTML form post: each name and value encoded as a browser encodes a form
 // (letters, digits and *-._ kept, space as '+', every other byte as %XX), joined by '&'.
-std::string encodeForm(const Fields &fields);
+std::string encodeForm(const Fields& fields);
 
 enum class Outcome { Pending, Success, NetworkError, HttpError };
 
@@ -25,7 +25,7 @@ class HttpRequest {
 public:
     enum class Method { Get, Post };
 
-    static std::shared_ptr<HttpRequest> postForm(std::string url, const Fields &fields);
+    static std::shared_ptr<HttpRequest> postForm(std::string url, const Fields& fields);
     static std::shared_ptr<HttpRequest> postRaw(std::string url, std::string body,
                                                 std::string contentType);
     // GET of an http(s) or file:// address into bytes.
@@ -37,11 +37,11 @@ public:
     void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
     void setChunkedTransfer(bool chunked) { chunked_ = chunked; }
 
-    const std::string &url() const { return url_; }
+    const std::string& url() const { return url_; }
     Method method() const { return method_; }
-    const std::string &body() const { return body_; }
-    const std::string &contentType() const { return contentType_; }
-    const std::vector<std::pair<std::string, std::string>> &headers() const { return headers_; }
+    const std::string& body() const { return body_; }
+    const std::string& contentType() const { return contentType_; }
+    const std::vector<std::pair<std::string, std::string>>& headers() const { return headers_; }
     std::chrono::milliseconds timeout() const { return timeout_; }
     bool chunkedTransfer() const { return chunked_; }
 
@@ -53,10 +53,10 @@ public:
     // Zero when no reply arrived.
     long statusCode() const { return status_; }
     // Why it failed, free of header values and bodies, so it may be logged.
-    const std::string &error() const { return error_; }
-    const std::vector<std::uint8_t> &bytes() const { return bytes_; }
+    const std::string& error() const { return error_; }
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
     std::string_view text() const {
-        return {reinterpret_cast<const char *>(bytes_.data()), bytes_.size()};
+        return {reinterpret_cast<const char*>(bytes_.data()), bytes_.size()};
     }
 
     // Completion, for the client.

@@ -24,12 +24,12 @@ namespace platform::json {
 using Value = nlohmann::ordered_json;
 
 template <class T>
-concept Record = requires(T &t) {
-    talveroJsonRecordName(static_cast<const T *>(nullptr));
+concept Record = requires(T& t) {
+    talveroJsonRecordName(static_cast<const T*>(nullptr));
 };
 
-template <class T> void read(const Value &v, T &out);
-template <class T> Value write(const T &in);
+template <class T> void read(const Value& v, T& out);
+template <class T> Value write(const T& in);
 
 namespace detail {
 template <class T> struct IsVector : std::false_type {};
@@ -39,7 +39,7 @@ template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type 
 void logNotAnObject(std::string_view recordName, std::string_view why);
 } // namespace detail
 
-template <class T> void read(const Value &v, T &out) {
+template <class T> void read(const Value& v, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
         if (v.is_boolean())
             out = v.get<bool>();
@@ -57,7 +57,7 @@ template <class T> void read(const Value &v, T &out) {
             return;
         T items;
         items.reserve(v.size());
-        for (const auto &element : v) {
+        for (const auto& element : v) {
             typename T::value_type item{};
             read(element, item);
             items.push_back(std::move(item));
@@ -66,7 +66,7 @@ template <class T> void read(const Value &v, T &out) {
     } else if constexpr (Record<T>) {
         if (!v.is_object())
             return;
-        talveroJsonFields(out, [&v](const char *name, auto &field) {
+        talveroJsonFields(out, [&v](const char* name, auto& field) {
             auto it = v.find(name);
             if (it != v.end())
                 read(*it, field);
@@ -76,19 +76,19 @@ template <class T> void read(const Value &v, T &out) {
     }
 }
 
-template <class T> Value write(const T &in) {
+template <class T> Value write(const T& in) {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||
                   std::is_arithmetic_v<T>) {
         return Value(in);
     } else if constexpr (detail::IsVector<T>::value) {
         Value array = Value::array();
-        for (const auto &item : in)
+        for (const auto& item : in)
             array.push_back(write(item));
         return array;
     } else if constexpr (Record<T>) {
         Value object = Value::object();
         talveroJsonFields(
-            in, [&object](const char *name, const auto &field) { object[name] = write(field); });
+            in, [&object](const char* name, const auto& field) { object[name] = write(field); });
         return object;
     } else {
         static_assert(sizeof(T) == 0, "type cannot be written as JSON");
@@ -96,13 +96,13 @@ template <class T> Value write(const T &in) {
 }
 
 // Compact JSON of a record; invalid UTF-8 in a text is replaced rather than failing the write.
-template <Record T> std::string toJson(const T &record) {
+template <Record T> std::string toJson(const T& record) {
     return write(record).dump(-1, ' ', false, Value::error_handler_t::replace);
 }
 
 // The record read from text; nothing (and one log line) when the text is not a JSON object.
 template <Record T> std::optional<T> fromJson(std::string_view text) {
-    const char *name = talveroJsonRecordName(static_cast<const T *>(nullptr));
+    const char* name = talveroJsonRecordName(static_cast<const T*>(nullptr));
     Value v = Value::parse(text.begin(), text.end(), nullptr, false);
     if (v.is_discarded()) {
         detail::logNotAnObject(name, "not valid JSON");
@@ -159,11 +159,11 @@ template <Record T> std::optional<T> fromJson(std::string_view text) {
 
 // Found by argument-dependent lookup, so it must sit in the record's namespace.
 #define TALVERO_JSON_RECORD(Type, ...)                                                             \
-    [[maybe_unused]] inline const char *talveroJsonRecordName(const Type *) {                      \
+    [[maybe_unused]] inline const char* talveroJsonRecordName(const Type*) {                       \
         return #Type;                                                                              \
     }                                                                                              \
     template <class Self, class Visit>                                                             \
     requires std::same_as<std::remove_const_t<Self>, Type>                                         \
-    void talveroJsonFields(Self &self, Visit &&visit) {                                            \
+    void talveroJsonFields(Self& self, Visit&& visit) {                                            \
         TALVERO_JSON_FOR_EACH(TALVERO_JSON_VISIT, __VA_ARGS__)                                     \
     }

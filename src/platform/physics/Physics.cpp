@@ -30,8 +30,9 @@ std::vector<RaycastHit> raycastAll(const Engine& engine, const Ray& ray, float m
         if (takesPart(*c, mask))
             if (auto h = c->intersect(ray, maxDistance))
                 hits.push_back(*h);
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
     return hits;
 }
 
@@ -43,8 +44,8 @@ std::optional<RaycastHit> raycast(const Engine& engine, const Ray& ray, float ma
     return hits.front();
 }
 
-std::optional<RaycastHit> raycastFromScreen(const Camera& camera, Vec2 screenPoint,
-                                            LayerMask mask, float maxDistance) {
+std::optional<RaycastHit> raycastFromScreen(const Camera& camera, Vec2 screenPoint, LayerMask mask,
+                                            float maxDistance) {
     return raycast(camera.engine(), camera.screenPointToRay(screenPoint), maxDistance, mask);
 }
 

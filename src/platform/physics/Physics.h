@@ -18,7 +18,9 @@ class Collider2D;
 // Bit n set means objects on layer n (SceneObject::layer(), 0..31) take part.
 using LayerMask = uint32_t;
 constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
-constexpr LayerMask layerBit(int layer) { return LayerMask(1) << (unsigned(layer) & 31u); }
+constexpr LayerMask layerBit(int layer) {
+    return LayerMask(1) << (unsigned(layer) & 31u);
+}
 // All layers except the listed ones (each entry taken modulo 32); an empty list is all layers.
 LayerMask maskExcept(const std::vector<int>& layersToLeaveOut);
 

@@ -14,7 +14,9 @@ Camera* Camera::main(const Engine& engine) {
     return nullptr;
 }
 
-Camera* Camera::main() { return Engine::exists() ? main(Engine::current()) : nullptr; }
+Camera* Camera::main() {
+    return Engine::exists() ? main(Engine::current()) : nullptr;
+}
 
 std::vector<Camera*> Camera::allInDrawOrder(const Engine& engine) {
     auto all = engine.findComponents<Camera>();
@@ -48,10 +50,14 @@ float Camera::aspect() const {
 
 namespace {
 // Camera pose without scale: a scaled parent must not stretch the view.
-Mat4 cameraToWorld(const Transform& t) { return Mat4::trs(t.position(), t.rotation(), Vec3::one()); }
+Mat4 cameraToWorld(const Transform& t) {
+    return Mat4::trs(t.position(), t.rotation(), Vec3::one());
+}
 } // namespace
 
-Mat4 Camera::worldToCamera() const { return cameraToWorld(transform()).inverse(); }
+Mat4 Camera::worldToCamera() const {
+    return cameraToWorld(transform()).inverse();
+}
 
 Mat4 Camera::projection() const {
     if (!orthographic)

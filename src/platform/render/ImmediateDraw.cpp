@@ -28,8 +28,8 @@ void ImmediateCanvas::drawTexture(ScreenRect rect, std::shared_ptr<Texture> text
     list_.add(std::move(c));
 }
 
-void ImmediateCanvas::drawLabel(ScreenRect rect, std::string text, float fontSize,
-                                Color textColour, DrawAlign horizontal, DrawAlign vertical) {
+void ImmediateCanvas::drawLabel(ScreenRect rect, std::string text, float fontSize, Color textColour,
+                                DrawAlign horizontal, DrawAlign vertical) {
     DrawCommand c;
     c.kind = DrawCommand::Kind::Label;
     c.rect = rect;

@@ -16,7 +16,7 @@ constexpr std::string_view kAlphabet =
 
 constexpr std::array<std::int8_t, 256> makeDecodeTable() {
     std::array<std::int8_t, 256> t{};
-    for (auto &v : t)
+    for (auto& v : t)
         v = -1;
     for (std::size_t i = 0; i < kAlphabet.size(); ++i)
         t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
@@ -56,7 +56,7 @@ std::string base64Encode(std::string_view bytes) {
     return out;
 }
 
-bool base64Decode(std::string_view text, std::string &out) {
+bool base64Decode(std::string_view text, std::string& out) {
     out.clear();
     if (text.size() % 4 != 0)
         return false;
@@ -94,7 +94,7 @@ bool base64Decode(std::string_view text, std::string &out) {
     return true;
 }
 
-bool nextCodePoint(std::string_view in, std::size_t &pos, char32_t &cp) {
+bool nextCodePoint(std::string_view in, std::size_t& pos, char32_t& cp) {
     if (pos >= in.size())
         return false;
     auto byte = [&](std::size_t i) { return static_cast<unsigned char>(in[i]); };
@@ -137,7 +137,7 @@ bool nextCodePoint(std::string_view in, std::size_t &pos, char32_t &cp) {
     return true;
 }
 
-bool decodeUtf8(std::string_view in, std::vector<char32_t> &out) {
+bool decodeUtf8(std::string_view in, std::vector<char32_t>& out) {
     out.clear();
     std::vector<char32_t> result;
     result.reserve(in.size());
@@ -152,7 +152,7 @@ bool decodeUtf8(std::string_view in, std::vector<char32_t> &out) {
     return true;
 }
 
-void appendUtf8(char32_t cp, std::string &out) {
+void appendUtf8(char32_t cp, std::string& out) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -170,7 +170,7 @@ void appendUtf8(char32_t cp, std::string &out) {
     }
 }
 
-bool utf8ToLatin1(std::string_view in, std::string &out) {
+bool utf8ToLatin1(std::string_view in, std::string& out) {
     out.clear();
     std::string result;
     result.reserve(in.size());
@@ -219,7 +219,7 @@ std::string_view trim(std::string_view s) {
 
 std::string toLowerAscii(std::string_view s) {
     std::string out(s);
-    for (char &c : out)
+    for (char& c : out)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return out;
@@ -284,7 +284,7 @@ std::string toLowerUtf8(std::string_view s) {
     return out;
 }
 
-const WallClock &systemWallClock() {
+const WallClock& systemWallClock() {
     static const SystemWallClock clock;
     return clock;
 }
@@ -309,7 +309,7 @@ std::string formatLocalTime(std::chrono::system_clock::time_point t, TimeFormat 
                        tm.tm_hour, tm.tm_min, tm.tm_sec);
 }
 
-std::string formatLocalTime(const WallClock &clock, TimeFormat format) {
+std::string formatLocalTime(const WallClock& clock, TimeFormat format) {
     return formatLocalTime(clock.now(), format);
 }
 
@@ -335,7 +335,7 @@ int Random::nextInt(int lo, int hi) {
     return static_cast<int>(static_cast<std::int64_t>(lo) + static_cast<std::int64_t>(v % span));
 }
 
-Random &defaultRandom() {
+Random& defaultRandom() {
     static Random instance;
     return instance;
 }

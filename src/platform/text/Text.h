@@ -16,18 +16,18 @@ namespace platform::text {
 std::string base64Encode(std::string_view bytes);
 // Strict: length a multiple of 4, alphabet only, padding only at the end, unused bits zero.
 // On failure `out` is left empty.
-bool base64Decode(std::string_view text, std::string &out);
+bool base64Decode(std::string_view text, std::string& out);
 
 // --- UTF-8 ---
 
 // Reads one code point at `pos` and advances it. Refuses overlong forms, surrogates, values
 // past U+10FFFF and truncated sequences (pos is then left unchanged).
-bool nextCodePoint(std::string_view in, std::size_t &pos, char32_t &cp);
-bool decodeUtf8(std::string_view in, std::vector<char32_t> &out);
-void appendUtf8(char32_t cp, std::string &out);
+bool nextCodePoint(std::string_view in, std::size_t& pos, char32_t& cp);
+bool decodeUtf8(std::string_view in, std::vector<char32_t>& out);
+void appendUtf8(char32_t cp, std::string& out);
 
 // A character outside Latin-1 or invalid UTF-8 fails the whole conversion (out left empty).
-bool utf8ToLatin1(std::string_view in, std::string &out);
+bool utf8ToLatin1(std::string_view in, std::string& out);
 std::string latin1ToUtf8(std::string_view in);
 
 // Code units the text takes in UTF-16 (characters past the BMP count 2); nothing for invalid
@@ -69,7 +69,7 @@ private:
     std::chrono::system_clock::time_point t_;
 };
 
-const WallClock &systemWallClock();
+const WallClock& systemWallClock();
 
 enum class TimeFormat {
     Compact, // yyyyMMddHHmmss
@@ -79,7 +79,7 @@ enum class TimeFormat {
 // Local time (TZ as the process sees it), seconds truncated. Empty when the time cannot be
 // broken down.
 std::string formatLocalTime(std::chrono::system_clock::time_point t, TimeFormat format);
-std::string formatLocalTime(const WallClock &clock, TimeFormat format);
+std::string formatLocalTime(const WallClock& clock, TimeFormat format);
 
 // --- Random numbers ---
 
@@ -97,6 +97,6 @@ private:
     std::mt19937_64 engine_;
 };
 
-Random &defaultRandom();
+Random& defaultRandom();
 
 } // namespace platform::text

@@ -47,71 +47,71 @@ struct Place {
     // Only a size: for children of layout groups.
     static Place sized(float w, float h) { return centre(w, h); }
 
-    Place orElse(const Place &fallback) const { return set ? *this : fallback; }
-    void applyTo(RectArea &r) const;
+    Place orElse(const Place& fallback) const { return set ? *this : fallback; }
+    void applyTo(RectArea& r) const;
 };
 
 // "handler argument", the name of a control bound to a handler with an argument.
-std::string argumentName(const std::string &handler, const std::string &argument);
+std::string argumentName(const std::string& handler, const std::string& argument);
 // "template index", the name of a template's clone.
-std::string rowName(const std::string &templateName, int index);
+std::string rowName(const std::string& templateName, int index);
 
 // A root canvas covering the screen.
-SceneObject &canvas(Engine &engine, std::string name = "Canvas", int sortOrder = 0);
+SceneObject& canvas(Engine& engine, std::string name = "Canvas", int sortOrder = 0);
 // An empty rectangle (a container; fills its parent unless placed).
-SceneObject &area(SceneObject &parent, std::string name, const Place &place = {});
+SceneObject& area(SceneObject& parent, std::string name, const Place& place = {});
 // A rectangle with a plain background colour that catches presses (so what is behind it is
 // covered); fills its parent unless placed.
-SceneObject &panel(SceneObject &parent, std::string name, Color background = Color::white(),
-                   const Place &place = {});
-TextLabel &label(SceneObject &parent, std::string name, std::string text, const Place &place = {},
+SceneObject& panel(SceneObject& parent, std::string name, Color background = Color::white(),
+                   const Place& place = {});
+TextLabel& label(SceneObject& parent, std::string name, std::string text, const Place& place = {},
                  float fontSize = 40, Align alignment = Align::Centre);
-Image &image(SceneObject &parent, std::string name, Color colour, const Place &place = {});
-Image &image(SceneObject &parent, std::string name, const Sprite &sprite, const Place &place = {});
-PictureView &picture(SceneObject &parent, std::string name, const Place &place = {},
+Image& image(SceneObject& parent, std::string name, Color colour, const Place& place = {});
+Image& image(SceneObject& parent, std::string name, const Sprite& sprite, const Place& place = {});
+PictureView& picture(SceneObject& parent, std::string name, const Place& place = {},
                      PictureView::Fit fit = PictureView::Fit::FitInside);
 
 // A button with a background image (its target graphic) and, when caption is given, a child
 // label "Text". The handler is added to onClick.
-Button &button(SceneObject &parent, std::string name, std::function<void()> handler,
-               const Place &place = {}, const std::string &caption = {});
+Button& button(SceneObject& parent, std::string name, std::function<void()> handler,
+               const Place& place = {}, const std::string& caption = {});
 // A button named "handler argument".
-Button &button(SceneObject &parent, const std::string &handler, const std::string &argument,
-               std::function<void()> fn, const Place &place = {}, const std::string &caption = {});
+Button& button(SceneObject& parent, const std::string& handler, const std::string& argument,
+               std::function<void()> fn, const Place& place = {}, const std::string& caption = {});
 
 // An input field with children "Text" and "Placeholder".
-InputField &input(SceneObject &parent, std::string name, const std::string &placeholder = {},
+InputField& input(SceneObject& parent, std::string name, const std::string& placeholder = {},
                   InputField::ContentType type = InputField::ContentType::Standard,
-                  const Place &place = {});
+                  const Place& place = {});
 // A dropdown with a caption label "Label"; searchable adds a search field "Search" that
 // shows inside the open list.
-Dropdown &dropdown(SceneObject &parent, std::string name, const std::vector<std::string> &options,
-                   const Place &place = {}, bool searchable = false);
+Dropdown& dropdown(SceneObject& parent, std::string name, const std::vector<std::string>& options,
+                   const Place& place = {}, bool searchable = false);
 // A slider with children "Fill Area/Fill" and "Handle".
-Slider &slider(SceneObject &parent, std::string name, float min, float max, float value,
-               const Place &place = {});
+Slider& slider(SceneObject& parent, std::string name, float min, float max, float value,
+               const Place& place = {});
 // A toggle with a background (target graphic), a "Checkmark" image and an optional label.
-Toggle &toggle(SceneObject &parent, std::string name, bool isOn, const std::string &caption = {},
-               const Place &place = {});
+Toggle& toggle(SceneObject& parent, std::string name, bool isOn, const std::string& caption = {},
+               const Place& place = {});
 // A scroll view with a "Viewport" child and a "Content" child under it. The content is
 // vertical (or horizontal) layout that grows with its rows.
-ScrollView &scrollView(SceneObject &parent, std::string name, const Place &place = {},
+ScrollView& scrollView(SceneObject& parent, std::string name, const Place& place = {},
                        bool vertical = true);
 
-VerticalLayout &vertical(SceneObject &object, float spacing = 0, Padding padding = {},
+VerticalLayout& vertical(SceneObject& object, float spacing = 0, Padding padding = {},
                          Align childAlignment = Align::Top);
-HorizontalLayout &horizontal(SceneObject &object, float spacing = 0, Padding padding = {},
+HorizontalLayout& horizontal(SceneObject& object, float spacing = 0, Padding padding = {},
                              Align childAlignment = Align::Left);
-GridLayout &grid(SceneObject &object, Vec2 cellSize, Vec2 spacing = {}, int columns = 0);
-CanvasGroup &group(SceneObject &object, float alpha = 1, bool interactable = true,
+GridLayout& grid(SceneObject& object, Vec2 cellSize, Vec2 spacing = {}, int columns = 0);
+CanvasGroup& group(SceneObject& object, float alpha = 1, bool interactable = true,
                    bool blocksInput = true);
 
 // An inactive template for list rows; fill it with controls, then cloneRow for each row.
-SceneObject &listTemplate(SceneObject &parent, std::string name, const Place &place = {});
+SceneObject& listTemplate(SceneObject& parent, std::string name, const Place& place = {});
 // An active clone of the template named "template index", under parent (default: the
 // template's own parent), after the existing children.
-SceneObject &cloneRow(SceneObject &templateObject, int index, SceneObject *parent = nullptr);
+SceneObject& cloneRow(SceneObject& templateObject, int index, SceneObject* parent = nullptr);
 // Destroys the clones of a template under parent (default: the template's parent).
-void clearRows(SceneObject &templateObject, SceneObject *parent = nullptr);
+void clearRows(SceneObject& templateObject, SceneObject* parent = nullptr);
 
 } // namespace platform::ui

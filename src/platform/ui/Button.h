@@ -12,7 +12,7 @@ public:
 
     // Clicks as a finger would have, when interactable (tests and scripts prefer a real tap).
     void click();
-    void pointerClick(const PointerInfo &) override { click(); }
+    void pointerClick(const PointerInfo&) override { click(); }
 
     std::unique_ptr<Component> cloneComponent() const override {
         return std::make_unique<Button>(*this);

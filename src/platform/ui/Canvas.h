@@ -21,9 +21,9 @@ public:
 
     static float scaleFor(int screenWidth, int screenHeight);
     // The screen's scale for a root canvas of this engine.
-    static float screenScale(const Engine &engine);
+    static float screenScale(const Engine& engine);
     // Root canvas rectangle in canvas units: (0, 0, w/scale, h/scale).
-    static ScreenRect rootRect(const Engine &engine);
+    static ScreenRect rootRect(const Engine& engine);
 
     bool isRoot() const;
     // Order used for drawing and hit tests (a sub-canvas without override uses its parent's).
@@ -50,7 +50,7 @@ public:
         bool interactable = true;
         bool blocksInput = true;
     };
-    static State of(const SceneObject &object);
+    static State of(const SceneObject& object);
 
     std::unique_ptr<Component> cloneComponent() const override {
         return std::make_unique<CanvasGroup>(*this);

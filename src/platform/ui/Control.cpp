@@ -39,7 +39,7 @@ void Control::setPressed(bool p) {
     refreshTint();
 }
 
-void Control::afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) {
+void Control::afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) {
     targetGraphic = remapToClone(targetGraphic, originalRoot, cloneRoot);
     pressed_ = false;
 }
@@ -58,7 +58,7 @@ void Toggle::setIsOn(bool on, bool notify) {
         return;
     on_ = on;
     if (on && group && group->isAlive())
-        for (auto *t : group->toggles())
+        for (auto* t : group->toggles())
             if (t != this && t->isOn())
                 t->setIsOn(false, notify);
     showCheckmark();
@@ -66,7 +66,7 @@ void Toggle::setIsOn(bool on, bool notify) {
         onValueChanged(on_);
 }
 
-void Toggle::pointerClick(const PointerInfo &) {
+void Toggle::pointerClick(const PointerInfo&) {
     if (!isInteractable())
         return;
     if (on_ && group && group->isAlive() && !group->allowSwitchOff)
@@ -84,22 +84,22 @@ void Toggle::refreshState() {
     showCheckmark();
 }
 
-void Toggle::afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) {
+void Toggle::afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) {
     Control::afterClone(originalRoot, cloneRoot);
     checkmark = remapToClone(checkmark, originalRoot, cloneRoot);
     group = remapToClone(group, originalRoot, cloneRoot);
 }
 
-std::vector<Toggle *> ToggleGroup::toggles() const {
-    std::vector<Toggle *> out;
-    for (auto *t : engine().findComponents<Toggle>(true))
+std::vector<Toggle*> ToggleGroup::toggles() const {
+    std::vector<Toggle*> out;
+    for (auto* t : engine().findComponents<Toggle>(true))
         if (t->group == this)
             out.push_back(t);
     return out;
 }
 
-Toggle *ToggleGroup::activeToggle() const {
-    for (auto *t : toggles())
+Toggle* ToggleGroup::activeToggle() const {
+    for (auto* t : toggles())
         if (t->isOn())
             return t;
     return nullptr;
@@ -159,7 +159,7 @@ void Slider::showValue() {
 }
 
 void Slider::setFromScreen(Vec2 p) {
-    auto *r = object().getComponent<RectArea>();
+    auto* r = object().getComponent<RectArea>();
     if (!r)
         return;
     ScreenRect s = r->screenRect();
@@ -170,17 +170,17 @@ void Slider::setFromScreen(Vec2 p) {
     setNormalisedValue(t);
 }
 
-void Slider::pointerDown(const PointerInfo &p) {
+void Slider::pointerDown(const PointerInfo& p) {
     if (isInteractable())
         setFromScreen(p.position);
 }
 
-void Slider::pointerDrag(const PointerInfo &p) {
+void Slider::pointerDrag(const PointerInfo& p) {
     if (isInteractable())
         setFromScreen(p.position);
 }
 
-void Slider::afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) {
+void Slider::afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) {
     Control::afterClone(originalRoot, cloneRoot);
     fillRect = remapToClone(fillRect, originalRoot, cloneRoot);
     handleRect = remapToClone(handleRect, originalRoot, cloneRoot);

@@ -10,7 +10,7 @@ namespace platform {
 // above says so.
 class Control : public Component {
 public:
-    Graphic *targetGraphic = nullptr;
+    Graphic* targetGraphic = nullptr;
     Color normalTint = Color::white();
     Color pressedTint = Color::rgba8(200, 200, 200);
     Color disabledTint = Color::rgba8(200, 200, 200, 128);
@@ -22,19 +22,19 @@ public:
     bool pressed() const { return pressed_; }
 
     // Called by the pointer router.
-    virtual void pointerDown(const PointerInfo &) {}
-    virtual void pointerUp(const PointerInfo &) {}
-    virtual void pointerClick(const PointerInfo &) {}
+    virtual void pointerDown(const PointerInfo&) {}
+    virtual void pointerUp(const PointerInfo&) {}
+    virtual void pointerClick(const PointerInfo&) {}
     // Drags after the threshold; false lets a scroll view up the hierarchy take the drag.
     virtual bool wantsDrag() const { return false; }
-    virtual void pointerDrag(const PointerInfo &) {}
+    virtual void pointerDrag(const PointerInfo&) {}
     virtual void select() {}
     virtual void deselect() {}
 
     // Brings the target graphic's tint up to date (state changes call it).
     void refreshTint();
 
-    void afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) override;
+    void afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) override;
 
 protected:
     void refreshState() override { refreshTint(); }

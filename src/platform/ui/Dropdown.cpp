@@ -40,8 +40,8 @@ void Dropdown::setValueWithoutNotify(int v) {
     refreshShownValue();
 }
 
-void Dropdown::addOptions(const std::vector<std::string> &texts) {
-    for (auto &t : texts)
+void Dropdown::addOptions(const std::vector<std::string>& texts) {
+    for (auto& t : texts)
         options.push_back({t, std::nullopt});
     refreshShownValue();
 }
@@ -62,7 +62,7 @@ bool Dropdown::isExpanded() const {
     return bool(list_);
 }
 
-SceneObject *Dropdown::listObject() const {
+SceneObject* Dropdown::listObject() const {
     return list_.get();
 }
 
@@ -80,24 +80,24 @@ std::vector<int> Dropdown::shownOptions() const {
 void Dropdown::show() {
     if (isExpanded() || !isInteractable())
         return;
-    auto *own = object().getComponent<RectArea>();
+    auto* own = object().getComponent<RectArea>();
     if (!own)
         return;
     ScreenRect dd = own->canvasRect();
     ScreenRect root = Canvas::rootRect(engine());
 
     // A full-screen catcher on top of everything: presses outside the rows close the list.
-    SceneObject &list = engine().createObject("Dropdown List", &object());
-    auto &lr = list.addComponent<RectArea>();
+    SceneObject& list = engine().createObject("Dropdown List", &object());
+    auto& lr = list.addComponent<RectArea>();
     lr.ignoreLayout = true;
     lr.stretch(-(dd.x - root.x), -(dd.y - root.y), -(root.xMax() - dd.xMax()),
                -(root.yMax() - dd.yMax()));
-    auto &canvas = list.addComponent<Canvas>();
+    auto& canvas = list.addComponent<Canvas>();
     canvas.overrideSorting = true;
     canvas.sortOrder = kListSortOrder;
     list.addComponent<Image>(Color::clear());
     Handle<Dropdown> self(this);
-    list.addComponent<PointerEvents>().onClick = [self](const PointerInfo &) {
+    list.addComponent<PointerEvents>().onClick = [self](const PointerInfo&) {
         if (self)
             self->hide();
     };
@@ -109,14 +109,14 @@ void Dropdown::show() {
     float top = dd.y - root.y;
     if (top - h < 0)
         top = std::min(dd.yMax() - root.y + h, root.h);
-    SceneObject &panel =
+    SceneObject& panel =
         ui::panel(list, "Items", Color::rgba8(250, 250, 250),
                   ui::Place::at(Align::BottomLeft, dd.x - root.x, top - h, dd.w, h));
     if (searchH > 0) {
-        SceneObject &s = searchField->object();
+        SceneObject& s = searchField->object();
         searchHome_ = s.parent();
         s.setParent(&panel);
-        if (auto *r = s.getComponent<RectArea>()) {
+        if (auto* r = s.getComponent<RectArea>()) {
             r->ignoreLayout = true;
             r->stretchWidth(1, searchH);
         }
@@ -124,23 +124,23 @@ void Dropdown::show() {
     }
     ui::scrollView(panel, "Scroll", ui::Place::fill(0, 0, 0, searchH));
     buildRows();
-    if (auto *sys = engine().services().get<UiSystem>())
+    if (auto* sys = engine().services().get<UiSystem>())
         sys->openDropdowns.push_back(Handle<Dropdown>(this));
 }
 
 void Dropdown::buildRows() {
-    SceneObject *list = list_.get();
+    SceneObject* list = list_.get();
     if (!list)
         return;
-    SceneObject *content = list->findChild("Items/Scroll/Viewport/Content");
+    SceneObject* content = list->findChild("Items/Scroll/Viewport/Content");
     if (!content)
         return;
-    for (auto *c : content->children())
+    for (auto* c : content->children())
         engine().destroy(c);
     shownFilter_ = searchField && searchField->isAlive() ? searchField->text() : "";
     Handle<Dropdown> self(this);
     for (int i : shownOptions()) {
-        auto &b = ui::button(
+        auto& b = ui::button(
             *content, "Item " + std::to_string(i),
             [self, i] {
                 if (self)
@@ -166,11 +166,11 @@ void Dropdown::choose(int index) {
 }
 
 void Dropdown::hide() {
-    SceneObject *list = list_.get();
+    SceneObject* list = list_.get();
     if (!list)
         return;
     if (searchField && searchField->isAlive() && searchHome_) {
-        SceneObject &s = searchField->object();
+        SceneObject& s = searchField->object();
         searchField->setFocused(false);
         s.setActive(false);
         s.setParent(searchHome_.get());
@@ -179,7 +179,7 @@ void Dropdown::hide() {
     engine().destroy(list);
 }
 
-void Dropdown::pointerClick(const PointerInfo &) {
+void Dropdown::pointerClick(const PointerInfo&) {
     if (!isInteractable())
         return;
     if (isExpanded())
@@ -194,7 +194,7 @@ void Dropdown::refreshState() {
         hide();
 }
 
-void Dropdown::afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) {
+void Dropdown::afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) {
     Control::afterClone(originalRoot, cloneRoot);
     captionText = remapToClone(captionText, originalRoot, cloneRoot);
     searchField = remapToClone(searchField, originalRoot, cloneRoot);

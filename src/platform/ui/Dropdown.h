@@ -24,8 +24,8 @@ struct DropdownOption {
 class Dropdown : public Control {
 public:
     std::vector<DropdownOption> options;
-    TextLabel *captionText = nullptr;
-    InputField *searchField = nullptr;
+    TextLabel* captionText = nullptr;
+    InputField* searchField = nullptr;
     Event<int> onValueChanged;
     // Height of one row and the most rows shown before the list scrolls (canvas units).
     float rowHeight = 110;
@@ -35,7 +35,7 @@ public:
     // Clamped to the options; calls the handlers when it changed.
     void setValue(int v);
     void setValueWithoutNotify(int v);
-    void addOptions(const std::vector<std::string> &texts);
+    void addOptions(const std::vector<std::string>& texts);
     void clearOptions();
     // Shows the current option in the caption (after options change).
     void refreshShownValue();
@@ -45,13 +45,13 @@ public:
     void hide();
     // Indices of the options the list shows (all, or those matching the search).
     std::vector<int> shownOptions() const;
-    SceneObject *listObject() const;
+    SceneObject* listObject() const;
 
-    void pointerClick(const PointerInfo &) override;
+    void pointerClick(const PointerInfo&) override;
     // Rebuilds the open list's rows when the search text changed (the UI system calls it).
     void refreshRows();
 
-    void afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) override;
+    void afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) override;
     std::unique_ptr<Component> cloneComponent() const override;
 
 protected:

@@ -15,7 +15,7 @@ public:
         if (h)
             handlers_.push_back(std::move(h));
     }
-    Event &operator+=(Handler h) {
+    Event& operator+=(Handler h) {
         add(std::move(h));
         return *this;
     }
@@ -25,7 +25,7 @@ public:
     // A snapshot is called, so a handler may add or clear handlers safely.
     void operator()(Args... args) const {
         auto copy = handlers_;
-        for (auto &h : copy)
+        for (auto& h : copy)
             h(args...);
     }
 

@@ -7,7 +7,7 @@ namespace platform {
 
 namespace {
 
-size_t codePoints(const std::string &s) {
+size_t codePoints(const std::string& s) {
     size_t n = 0, pos = 0;
     char32_t cp;
     while (pos < s.size()) {
@@ -27,7 +27,7 @@ bool isAsciiLetter(char32_t c) {
 
 } // namespace
 
-std::string InputField::filtered(const std::string &current, const std::string &add) const {
+std::string InputField::filtered(const std::string& current, const std::string& add) const {
     std::string out = current;
     size_t count = codePoints(current);
     size_t pos = 0;
@@ -65,7 +65,7 @@ std::string InputField::filtered(const std::string &current, const std::string &
     return out;
 }
 
-void InputField::setText(const std::string &t) {
+void InputField::setText(const std::string& t) {
     std::string next = filtered({}, t);
     if (next == text_) {
         showText();
@@ -76,12 +76,12 @@ void InputField::setText(const std::string &t) {
     onValueChanged(text_);
 }
 
-void InputField::setTextWithoutNotify(const std::string &t) {
+void InputField::setTextWithoutNotify(const std::string& t) {
     text_ = filtered({}, t);
     showText();
 }
 
-void InputField::typeCharacters(const std::string &chars) {
+void InputField::typeCharacters(const std::string& chars) {
     if (readOnly)
         return;
     std::string next = filtered(text_, chars);
@@ -125,7 +125,7 @@ std::string InputField::displayText() const {
     return std::string(codePoints(text_), maskCharacter);
 }
 
-void InputField::pointerClick(const PointerInfo &) {
+void InputField::pointerClick(const PointerInfo&) {
     if (isInteractable())
         setFocused(true);
 }
@@ -151,7 +151,7 @@ void InputField::refreshState() {
         setFocused(false);
 }
 
-void InputField::afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) {
+void InputField::afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) {
     Control::afterClone(originalRoot, cloneRoot);
     textLabel = remapToClone(textLabel, originalRoot, cloneRoot);
     placeholder = remapToClone(placeholder, originalRoot, cloneRoot);

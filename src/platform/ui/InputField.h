@@ -24,24 +24,24 @@ public:
         Password,
         Pin
     };
-    TextLabel *textLabel = nullptr;
-    TextLabel *placeholder = nullptr;
+    TextLabel* textLabel = nullptr;
+    TextLabel* placeholder = nullptr;
     ContentType contentType = ContentType::Standard;
     // Characters (code points); 0 means no limit.
     int characterLimit = 0;
     bool readOnly = false;
     char maskCharacter = '*';
-    Event<const std::string &> onValueChanged;
-    Event<const std::string &> onEndEdit;
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
 
-    const std::string &text() const { return text_; }
+    const std::string& text() const { return text_; }
     // Replaces the text (limit applied, characters the content type refuses dropped) and calls
     // the value-changed handlers when it changed.
-    void setText(const std::string &t);
+    void setText(const std::string& t);
     // Silent form, for builders and restoring stored values.
-    void setTextWithoutNotify(const std::string &t);
+    void setTextWithoutNotify(const std::string& t);
     // Typing: appends what the content type allows, within the limit.
-    void typeCharacters(const std::string &chars);
+    void typeCharacters(const std::string& chars);
     void backspace();
 
     bool focused() const { return focused_; }
@@ -52,10 +52,10 @@ public:
         return contentType == ContentType::Password || contentType == ContentType::Pin;
     }
 
-    void pointerClick(const PointerInfo &) override;
+    void pointerClick(const PointerInfo&) override;
     void deselect() override;
 
-    void afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) override;
+    void afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) override;
     std::unique_ptr<Component> cloneComponent() const override {
         return std::make_unique<InputField>(*this);
     }
@@ -64,7 +64,7 @@ protected:
     void refreshState() override;
 
 private:
-    std::string filtered(const std::string &current, const std::string &add) const;
+    std::string filtered(const std::string& current, const std::string& add) const;
     void showText();
     std::string text_;
     bool focused_ = false;

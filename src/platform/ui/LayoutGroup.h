@@ -25,23 +25,23 @@ public:
     bool fitContent = false;
 
     // Rectangles of the laid-out children inside the given own rectangle, in child order.
-    virtual std::vector<std::pair<const RectArea *, ScreenRect>>
-    arrange(const ScreenRect &own) const = 0;
+    virtual std::vector<std::pair<const RectArea*, ScreenRect>>
+    arrange(const ScreenRect& own) const = 0;
     // Size the children need (canvas units), for fitContent; crossSize is the known other side.
     virtual Vec2 preferredSize(Vec2 current) const = 0;
 
 protected:
-    std::vector<const RectArea *> laidOutChildren() const;
+    std::vector<const RectArea*> laidOutChildren() const;
     // One line of children: top down when vertical, else left to right.
-    std::vector<std::pair<const RectArea *, ScreenRect>> arrangeLine(const ScreenRect &own,
-                                                                     bool vertical) const;
+    std::vector<std::pair<const RectArea*, ScreenRect>> arrangeLine(const ScreenRect& own,
+                                                                    bool vertical) const;
     Vec2 preferredLineSize(Vec2 current, bool vertical) const;
 };
 
 class VerticalLayout : public LayoutGroup {
 public:
-    std::vector<std::pair<const RectArea *, ScreenRect>>
-    arrange(const ScreenRect &own) const override;
+    std::vector<std::pair<const RectArea*, ScreenRect>>
+    arrange(const ScreenRect& own) const override;
     Vec2 preferredSize(Vec2 current) const override;
     std::unique_ptr<Component> cloneComponent() const override {
         return std::make_unique<VerticalLayout>(*this);
@@ -50,8 +50,8 @@ public:
 
 class HorizontalLayout : public LayoutGroup {
 public:
-    std::vector<std::pair<const RectArea *, ScreenRect>>
-    arrange(const ScreenRect &own) const override;
+    std::vector<std::pair<const RectArea*, ScreenRect>>
+    arrange(const ScreenRect& own) const override;
     Vec2 preferredSize(Vec2 current) const override;
     std::unique_ptr<Component> cloneComponent() const override {
         return std::make_unique<HorizontalLayout>(*this);
@@ -66,8 +66,8 @@ public:
     Vec2 cellSpacing{0, 0};
     int columns = 0;
 
-    std::vector<std::pair<const RectArea *, ScreenRect>>
-    arrange(const ScreenRect &own) const override;
+    std::vector<std::pair<const RectArea*, ScreenRect>>
+    arrange(const ScreenRect& own) const override;
     Vec2 preferredSize(Vec2 current) const override;
     int columnCount(float width) const;
     std::unique_ptr<Component> cloneComponent() const override {

@@ -17,13 +17,13 @@ struct PointerInfo {
 // needs a graphic with catchesPointer to catch presses.
 class PointerEvents : public Component {
 public:
-    std::function<void(const PointerInfo &)> onDown;
-    std::function<void(const PointerInfo &)> onUp;
-    std::function<void(const PointerInfo &)> onClick;
-    std::function<void(const PointerInfo &)> onEnter;
-    std::function<void(const PointerInfo &)> onExit;
-    std::function<void(const PointerInfo &)> onSelect;
-    std::function<void(const PointerInfo &)> onDeselect;
+    std::function<void(const PointerInfo&)> onDown;
+    std::function<void(const PointerInfo&)> onUp;
+    std::function<void(const PointerInfo&)> onClick;
+    std::function<void(const PointerInfo&)> onEnter;
+    std::function<void(const PointerInfo&)> onExit;
+    std::function<void(const PointerInfo&)> onSelect;
+    std::function<void(const PointerInfo&)> onDeselect;
 
     std::unique_ptr<Component> cloneComponent() const override {
         return std::make_unique<PointerEvents>(*this);

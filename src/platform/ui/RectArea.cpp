@@ -8,7 +8,7 @@
 
 namespace platform {
 
-ScreenRect ScreenRect::intersect(const ScreenRect &o) const {
+ScreenRect ScreenRect::intersect(const ScreenRect& o) const {
     float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
     float x1 = std::min(xMax(), o.xMax()), y1 = std::min(yMax(), o.yMax());
     return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
@@ -19,14 +19,14 @@ Vec2 alignPoint(Align a) {
     return {float(i % 3) * 0.5f, 1.f - float(i / 3) * 0.5f};
 }
 
-RectArea &RectArea::place(Align anchor, Vec2 position, Vec2 size) {
+RectArea& RectArea::place(Align anchor, Vec2 position, Vec2 size) {
     anchorMin = anchorMax = pivot = alignPoint(anchor);
     anchoredPosition = position;
     sizeOffset = size;
     return *this;
 }
 
-RectArea &RectArea::stretch(float left, float bottom, float right, float top) {
+RectArea& RectArea::stretch(float left, float bottom, float right, float top) {
     anchorMin = {0, 0};
     anchorMax = {1, 1};
     pivot = {0.5f, 0.5f};
@@ -36,7 +36,7 @@ RectArea &RectArea::stretch(float left, float bottom, float right, float top) {
     return *this;
 }
 
-RectArea &RectArea::stretchWidth(float verticalAnchor, float height, float y, float inset) {
+RectArea& RectArea::stretchWidth(float verticalAnchor, float height, float y, float inset) {
     anchorMin = {0, verticalAnchor};
     anchorMax = {1, verticalAnchor};
     pivot = {0.5f, verticalAnchor};
@@ -45,12 +45,12 @@ RectArea &RectArea::stretchWidth(float verticalAnchor, float height, float y, fl
     return *this;
 }
 
-RectArea &RectArea::setSize(Vec2 size) {
+RectArea& RectArea::setSize(Vec2 size) {
     sizeOffset = size;
     return *this;
 }
 
-ScreenRect RectArea::rectIn(const ScreenRect &p) const {
+ScreenRect RectArea::rectIn(const ScreenRect& p) const {
     float x0 = p.x + anchorMin.x * p.w + anchoredPosition.x - sizeOffset.x * pivot.x;
     float y0 = p.y + anchorMin.y * p.h + anchoredPosition.y - sizeOffset.y * pivot.y;
     float x1 = p.x + anchorMax.x * p.w + anchoredPosition.x + sizeOffset.x * (1 - pivot.x);
@@ -61,12 +61,12 @@ ScreenRect RectArea::rectIn(const ScreenRect &p) const {
 namespace {
 
 // Own size along a fitting layout's axis follows the children.
-ScreenRect fitted(const RectArea &self, ScreenRect r) {
-    auto *lg = self.object().getComponent<LayoutGroup>();
+ScreenRect fitted(const RectArea& self, ScreenRect r) {
+    auto* lg = self.object().getComponent<LayoutGroup>();
     if (!lg || !lg->enabled() || !lg->fitContent)
         return r;
     Vec2 pref = lg->preferredSize({r.w, r.h});
-    if (dynamic_cast<HorizontalLayout *>(lg)) {
+    if (dynamic_cast<HorizontalLayout*>(lg)) {
         float px = r.x + r.w * self.pivot.x;
         r.w = pref.x;
         r.x = px - r.w * self.pivot.x;
@@ -81,15 +81,15 @@ ScreenRect fitted(const RectArea &self, ScreenRect r) {
 } // namespace
 
 ScreenRect RectArea::canvasRect() const {
-    const SceneObject &o = object();
-    if (auto *c = o.getComponent<Canvas>(); c && c->isRoot())
+    const SceneObject& o = object();
+    if (auto* c = o.getComponent<Canvas>(); c && c->isRoot())
         return Canvas::rootRect(engine());
-    SceneObject *p = o.parent();
-    RectArea *pr = p ? p->getComponent<RectArea>() : nullptr;
+    SceneObject* p = o.parent();
+    RectArea* pr = p ? p->getComponent<RectArea>() : nullptr;
     ScreenRect parentRect = pr ? pr->canvasRect() : Canvas::rootRect(engine());
     if (pr && !ignoreLayout && o.activeFlag())
-        if (auto *lg = p->getComponent<LayoutGroup>(); lg && lg->enabled())
-            for (auto &[child, rect] : lg->arrange(parentRect))
+        if (auto* lg = p->getComponent<LayoutGroup>(); lg && lg->enabled())
+            for (auto& [child, rect] : lg->arrange(parentRect))
                 if (child == this)
                     return fitted(*this, rect);
     return fitted(*this, rectIn(parentRect));
@@ -111,19 +111,19 @@ float Canvas::scaleFor(int w, int h) {
     return std::min(float(w) / kReferenceWidth, float(h) / kReferenceHeight);
 }
 
-float Canvas::screenScale(const Engine &engine) {
-    auto &in = const_cast<Engine &>(engine).input();
+float Canvas::screenScale(const Engine& engine) {
+    auto& in = const_cast<Engine&>(engine).input();
     return scaleFor(in.screenWidth, in.screenHeight);
 }
 
-ScreenRect Canvas::rootRect(const Engine &engine) {
-    auto &in = const_cast<Engine &>(engine).input();
+ScreenRect Canvas::rootRect(const Engine& engine) {
+    auto& in = const_cast<Engine&>(engine).input();
     float s = scaleFor(in.screenWidth, in.screenHeight);
     return {0, 0, float(in.screenWidth) / s, float(in.screenHeight) / s};
 }
 
 bool Canvas::isRoot() const {
-    for (auto *p = object().parent(); p; p = p->parent())
+    for (auto* p = object().parent(); p; p = p->parent())
         if (p->getComponent<Canvas>())
             return false;
     return true;
@@ -132,17 +132,17 @@ bool Canvas::isRoot() const {
 int Canvas::effectiveSortOrder() const {
     if (isRoot() || overrideSorting)
         return sortOrder;
-    for (auto *p = object().parent(); p; p = p->parent())
-        if (auto *c = p->getComponent<Canvas>())
+    for (auto* p = object().parent(); p; p = p->parent())
+        if (auto* c = p->getComponent<Canvas>())
             return c->effectiveSortOrder();
     return sortOrder;
 }
 
-CanvasGroup::State CanvasGroup::of(const SceneObject &object) {
+CanvasGroup::State CanvasGroup::of(const SceneObject& object) {
     State s;
-    for (auto *o = &object; o; o = o->parent()) {
+    for (auto* o = &object; o; o = o->parent()) {
         bool stop = false;
-        for (auto *g : o->getComponents<CanvasGroup>()) {
+        for (auto* g : o->getComponents<CanvasGroup>()) {
             if (!g->enabled())
                 continue;
             s.alpha *= g->alpha;
@@ -158,11 +158,11 @@ CanvasGroup::State CanvasGroup::of(const SceneObject &object) {
 
 // ---- layouts
 
-std::vector<const RectArea *> LayoutGroup::laidOutChildren() const {
-    std::vector<const RectArea *> out;
-    for (auto *c : object().children())
+std::vector<const RectArea*> LayoutGroup::laidOutChildren() const {
+    std::vector<const RectArea*> out;
+    for (auto* c : object().children())
         if (c->activeFlag())
-            if (auto *r = c->getComponent<RectArea>(); r && !r->ignoreLayout)
+            if (auto* r = c->getComponent<RectArea>(); r && !r->ignoreLayout)
                 out.push_back(r);
     return out;
 }
@@ -170,11 +170,11 @@ std::vector<const RectArea *> LayoutGroup::laidOutChildren() const {
 namespace {
 
 // A child's own size: its sizeOffset, or what its own fitting layout needs.
-Vec2 childSize(const RectArea &r) {
+Vec2 childSize(const RectArea& r) {
     Vec2 s = r.sizeOffset;
-    if (auto *lg = r.object().getComponent<LayoutGroup>(); lg && lg->enabled() && lg->fitContent) {
+    if (auto* lg = r.object().getComponent<LayoutGroup>(); lg && lg->enabled() && lg->fitContent) {
         Vec2 pref = lg->preferredSize(s);
-        if (dynamic_cast<HorizontalLayout *>(lg))
+        if (dynamic_cast<HorizontalLayout*>(lg))
             s.x = pref.x;
         else
             s.y = pref.y;
@@ -184,8 +184,8 @@ Vec2 childSize(const RectArea &r) {
 
 } // namespace
 
-std::vector<std::pair<const RectArea *, ScreenRect>>
-LayoutGroup::arrangeLine(const ScreenRect &own, bool vertical) const {
+std::vector<std::pair<const RectArea*, ScreenRect>> LayoutGroup::arrangeLine(const ScreenRect& own,
+                                                                             bool vertical) const {
     auto kids = laidOutChildren();
     ScreenRect in{own.x + padding.left, own.y + padding.bottom,
                   own.w - padding.left - padding.right, own.h - padding.top - padding.bottom};
@@ -196,10 +196,10 @@ LayoutGroup::arrangeLine(const ScreenRect &own, bool vertical) const {
     float total = 0;
     float shared =
         kids.empty() ? 0 : (length - spacing * float(kids.size() - 1)) / float(kids.size());
-    for (auto *k : kids) {
+    for (auto* k : kids) {
         Vec2 s = childSize(*k);
-        float &along = vertical ? s.y : s.x;
-        float &across = vertical ? s.x : s.y;
+        float& along = vertical ? s.y : s.x;
+        float& across = vertical ? s.x : s.y;
         if (controlAcross)
             across = vertical ? in.w : in.h;
         if (controlAlong)
@@ -211,7 +211,7 @@ LayoutGroup::arrangeLine(const ScreenRect &own, bool vertical) const {
         total += spacing * float(kids.size() - 1);
     Vec2 a = alignPoint(childAlignment);
     float cursor = vertical ? in.yMax() - (in.h - total) * (1 - a.y) : in.x + (in.w - total) * a.x;
-    std::vector<std::pair<const RectArea *, ScreenRect>> out;
+    std::vector<std::pair<const RectArea*, ScreenRect>> out;
     for (size_t i = 0; i < kids.size(); ++i) {
         Vec2 s = sizes[i];
         if (vertical) {
@@ -228,22 +228,24 @@ LayoutGroup::arrangeLine(const ScreenRect &own, bool vertical) const {
 Vec2 LayoutGroup::preferredLineSize(Vec2 current, bool vertical) const {
     auto kids = laidOutChildren();
     float total = vertical ? padding.top + padding.bottom : padding.left + padding.right;
-    for (auto *k : kids)
+    for (auto* k : kids)
         total += vertical ? childSize(*k).y : childSize(*k).x;
     if (!kids.empty())
         total += spacing * float(kids.size() - 1);
     return vertical ? Vec2{current.x, total} : Vec2{total, current.y};
 }
 
-std::vector<std::pair<const RectArea *, ScreenRect>>
-VerticalLayout::arrange(const ScreenRect &own) const {
+std::vector<std::pair<const RectArea*, ScreenRect>>
+VerticalLayout::arrange(const ScreenRect& own) const {
     return arrangeLine(own, true);
 }
 
-Vec2 VerticalLayout::preferredSize(Vec2 current) const { return preferredLineSize(current, true); }
+Vec2 VerticalLayout::preferredSize(Vec2 current) const {
+    return preferredLineSize(current, true);
+}
 
-std::vector<std::pair<const RectArea *, ScreenRect>>
-HorizontalLayout::arrange(const ScreenRect &own) const {
+std::vector<std::pair<const RectArea*, ScreenRect>>
+HorizontalLayout::arrange(const ScreenRect& own) const {
     return arrangeLine(own, false);
 }
 
@@ -259,8 +261,8 @@ int GridLayout::columnCount(float width) const {
     return std::max(1, n);
 }
 
-std::vector<std::pair<const RectArea *, ScreenRect>>
-GridLayout::arrange(const ScreenRect &own) const {
+std::vector<std::pair<const RectArea*, ScreenRect>>
+GridLayout::arrange(const ScreenRect& own) const {
     auto kids = laidOutChildren();
     ScreenRect in{own.x + padding.left, own.y + padding.bottom,
                   own.w - padding.left - padding.right, own.h - padding.top - padding.bottom};
@@ -272,7 +274,7 @@ GridLayout::arrange(const ScreenRect &own) const {
     Vec2 a = alignPoint(childAlignment);
     float x0 = in.x + (in.w - blockW) * a.x;
     float top = in.yMax() - (in.h - blockH) * (1 - a.y);
-    std::vector<std::pair<const RectArea *, ScreenRect>> out;
+    std::vector<std::pair<const RectArea*, ScreenRect>> out;
     for (size_t i = 0; i < kids.size(); ++i) {
         int c = int(i) % cols, r = int(i) / cols;
         out.push_back(

@@ -13,9 +13,9 @@ struct ScreenRect {
     Vec2 centre() const { return {x + w * 0.5f, y + h * 0.5f}; }
     bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
     bool empty() const { return w <= 0 || h <= 0; }
-    ScreenRect intersect(const ScreenRect &o) const;
+    ScreenRect intersect(const ScreenRect& o) const;
     ScreenRect scaled(float s) const { return {x * s, y * s, w * s, h * s}; }
-    bool operator==(const ScreenRect &) const = default;
+    bool operator==(const ScreenRect&) const = default;
 };
 
 // Nine alignment points, for anchors of placed controls and for layout child alignment.
@@ -38,12 +38,12 @@ public:
     bool ignoreLayout = false;
 
     // Fixed size at an anchor point of the parent, pivot at the same point.
-    RectArea &place(Align anchor, Vec2 position, Vec2 size);
+    RectArea& place(Align anchor, Vec2 position, Vec2 size);
     // Stretch over the parent with insets (left, bottom, right, top).
-    RectArea &stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
+    RectArea& stretch(float left = 0, float bottom = 0, float right = 0, float top = 0);
     // Stretch horizontally, fixed height, at the top/bottom/middle (vertical anchor a).
-    RectArea &stretchWidth(float verticalAnchor, float height, float y = 0, float inset = 0);
-    RectArea &setSize(Vec2 size);
+    RectArea& stretchWidth(float verticalAnchor, float height, float y = 0, float inset = 0);
+    RectArea& setSize(Vec2 size);
 
     // Rectangle in canvas units (origin bottom left of the root canvas).
     ScreenRect canvasRect() const;
@@ -62,7 +62,7 @@ public:
     }
 
     // Rectangle from a parent rectangle by the anchors alone (no layout group).
-    ScreenRect rectIn(const ScreenRect &parent) const;
+    ScreenRect rectIn(const ScreenRect& parent) const;
 };
 
 } // namespace platform

@@ -4,19 +4,19 @@
 
 namespace platform {
 
-RectArea *ScrollView::viewportRect() const {
+RectArea* ScrollView::viewportRect() const {
     if (viewport && viewport->isAlive())
         return viewport;
     return object().getComponent<RectArea>();
 }
 
 ScreenRect ScrollView::clipRect() const {
-    auto *v = viewportRect();
+    auto* v = viewportRect();
     return v ? v->screenRect() : ScreenRect{};
 }
 
 Vec2 ScrollView::range() const {
-    auto *v = viewportRect();
+    auto* v = viewportRect();
     if (!content || !content->isAlive() || !v)
         return {};
     ScreenRect c = content->canvasRect(), r = v->canvasRect();
@@ -49,14 +49,14 @@ void ScrollView::setNormalisedPosition(Vec2 p) {
 }
 
 void ScrollView::dragBy(Vec2 screenDelta) {
-    auto *v = viewportRect();
+    auto* v = viewportRect();
     float s = v ? v->scale() : 1;
     Vec2 d = screenDelta / (s > 0 ? s : 1);
     Vec2 o = offset();
     setOffset({o.x - d.x, o.y + d.y});
 }
 
-void ScrollView::afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) {
+void ScrollView::afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) {
     content = remapToClone(content, originalRoot, cloneRoot);
     viewport = remapToClone(viewport, originalRoot, cloneRoot);
 }

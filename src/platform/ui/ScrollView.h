@@ -10,8 +10,8 @@ namespace platform {
 // to it.
 class ScrollView : public Component {
 public:
-    RectArea *content = nullptr;
-    RectArea *viewport = nullptr;
+    RectArea* content = nullptr;
+    RectArea* viewport = nullptr;
     bool vertical = true;
     bool horizontal = false;
     // Canvas units a wheel notch scrolls.
@@ -29,10 +29,10 @@ public:
     // Moves by a drag delta in screen pixels.
     void dragBy(Vec2 screenDelta);
 
-    RectArea *viewportRect() const;
+    RectArea* viewportRect() const;
     ScreenRect clipRect() const; // screen pixels
 
-    void afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) override;
+    void afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) override;
     std::unique_ptr<Component> cloneComponent() const override {
         return std::make_unique<ScrollView>(*this);
     }

@@ -11,8 +11,8 @@ class Slider : public Control {
 public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
     Direction direction = Direction::LeftToRight;
-    RectArea *fillRect = nullptr;
-    RectArea *handleRect = nullptr;
+    RectArea* fillRect = nullptr;
+    RectArea* handleRect = nullptr;
     bool wholeNumbers = false;
     Event<float> onValueChanged;
 
@@ -24,11 +24,11 @@ public:
     float normalisedValue() const;
     void setNormalisedValue(float t, bool notify = true);
 
-    void pointerDown(const PointerInfo &p) override;
+    void pointerDown(const PointerInfo& p) override;
     bool wantsDrag() const override { return true; }
-    void pointerDrag(const PointerInfo &p) override;
+    void pointerDrag(const PointerInfo& p) override;
 
-    void afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) override;
+    void afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) override;
     std::unique_ptr<Component> cloneComponent() const override {
         return std::make_unique<Slider>(*this);
     }

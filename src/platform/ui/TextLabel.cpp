@@ -21,7 +21,7 @@ int hexDigit(char c) {
 
 } // namespace
 
-bool parseColorName(const std::string &value, Color &out) {
+bool parseColorName(const std::string& value, Color& out) {
     std::string s = value;
     if (s.size() >= 2 && (s.front() == '"' || s.front() == '\'') && s.back() == s.front())
         s = s.substr(1, s.size() - 2);
@@ -64,7 +64,7 @@ bool parseColorName(const std::string &value, Color &out) {
         {"transparent", Color::clear()},
     };
     // Names match in any case ("Blue").
-    for (auto &c : s)
+    for (auto& c : s)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     auto it = names.find(s);
     if (it == names.end())
@@ -73,7 +73,7 @@ bool parseColorName(const std::string &value, Color &out) {
     return true;
 }
 
-std::vector<TextRun> parseRichText(const std::string &text, const TextRun &base) {
+std::vector<TextRun> parseRichText(const std::string& text, const TextRun& base) {
     std::vector<TextRun> runs;
     std::vector<TextRun> stack{base};
     std::vector<std::string> open; // tag names, to match closing tags
@@ -128,7 +128,7 @@ std::vector<TextRun> parseRichText(const std::string &text, const TextRun &base)
                         next.hasColor = true;
                         ok = true;
                     } else if (name == "size") {
-                        char *end = nullptr;
+                        char* end = nullptr;
                         float s = std::strtof(value.c_str(), &end);
                         if (end && *end == '\0' && s > 0) {
                             next.size = s;
@@ -170,7 +170,7 @@ std::string TextLabel::plainText() const {
     if (!richText)
         return text;
     std::string out;
-    for (auto &r : runs())
+    for (auto& r : runs())
         out += r.text;
     return out;
 }

@@ -15,7 +15,7 @@ struct TextRun {
     Color color;
     bool hasColor = false; // else the label's colour
     float size = 0;        // 0: the label's size
-    friend bool operator==(const TextRun &, const TextRun &) = default;
+    friend bool operator==(const TextRun&, const TextRun&) = default;
 };
 
 // Text in a rectangle. With richText, <b>..</b>, <i>..</i>, <color=#RRGGBB[AA]|name>..</color>
@@ -45,8 +45,8 @@ public:
 
 // Parses rich text into runs; base gives the defaults. Tag names match in any case; a closing
 // tag that does not close the innermost open one shows as written.
-std::vector<TextRun> parseRichText(const std::string &text, const TextRun &base);
+std::vector<TextRun> parseRichText(const std::string& text, const TextRun& base);
 // "#RRGGBB", "#RRGGBBAA" or a basic colour name in any case, optionally quoted.
-bool parseColorName(const std::string &s, Color &out);
+bool parseColorName(const std::string& s, Color& out);
 
 } // namespace platform

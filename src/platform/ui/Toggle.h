@@ -11,16 +11,16 @@ class ToggleGroup;
 // the others off.
 class Toggle : public Control {
 public:
-    Graphic *checkmark = nullptr;
-    ToggleGroup *group = nullptr;
+    Graphic* checkmark = nullptr;
+    ToggleGroup* group = nullptr;
     Event<bool> onValueChanged;
 
     bool isOn() const { return on_; }
     // Changes the state and calls the handlers when it changed (notify false: silently).
     void setIsOn(bool on, bool notify = true);
-    void pointerClick(const PointerInfo &) override;
+    void pointerClick(const PointerInfo&) override;
 
-    void afterClone(const SceneObject &originalRoot, SceneObject &cloneRoot) override;
+    void afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) override;
     std::unique_ptr<Component> cloneComponent() const override {
         return std::make_unique<Toggle>(*this);
     }
@@ -36,8 +36,8 @@ private:
 class ToggleGroup : public Component {
 public:
     bool allowSwitchOff = false;
-    std::vector<Toggle *> toggles() const;
-    Toggle *activeToggle() const;
+    std::vector<Toggle*> toggles() const;
+    Toggle* activeToggle() const;
     std::unique_ptr<Component> cloneComponent() const override {
         return std::make_unique<ToggleGroup>(*this);
     }

@@ -19,18 +19,18 @@ struct Bucket {
     std::vector<UiDrawItem> items;
 };
 
-void collect(SceneObject &o, Bucket *cur, std::vector<std::unique_ptr<Bucket>> &buckets,
-             const ScreenRect &clip) {
+void collect(SceneObject& o, Bucket* cur, std::vector<std::unique_ptr<Bucket>>& buckets,
+             const ScreenRect& clip) {
     if (!o.activeFlag() || !o.isAlive())
         return;
-    auto *canvas = o.getComponent<Canvas>();
+    auto* canvas = o.getComponent<Canvas>();
     if (canvas && canvas->enabled() && (canvas->isRoot() || canvas->overrideSorting)) {
         buckets.push_back(std::make_unique<Bucket>());
         buckets.back()->order = canvas->effectiveSortOrder();
         cur = buckets.back().get();
     }
     if (cur)
-        for (auto *g : o.getComponents<Graphic>())
+        for (auto* g : o.getComponents<Graphic>())
             if (g->enabled()) {
                 UiDrawItem item;
                 item.graphic = g;
@@ -39,58 +39,58 @@ void collect(SceneObject &o, Bucket *cur, std::vector<std::unique_ptr<Bucket>> &
                 cur->items.push_back(item);
             }
     ScreenRect inner = clip;
-    if (auto *sv = o.getComponent<ScrollView>(); sv && sv->enabled())
+    if (auto* sv = o.getComponent<ScrollView>(); sv && sv->enabled())
         inner = clip.intersect(sv->clipRect());
-    for (auto *c : o.children())
+    for (auto* c : o.children())
         collect(*c, cur, buckets, inner);
 }
 
 // Every enabled graphic in an active tree under a canvas, back to front, without colours.
-std::vector<UiDrawItem> collectAll(const Engine &engine) {
-    auto &in = const_cast<Engine &>(engine).input();
+std::vector<UiDrawItem> collectAll(const Engine& engine) {
+    auto& in = const_cast<Engine&>(engine).input();
     ScreenRect screen{0, 0, float(in.screenWidth), float(in.screenHeight)};
     std::vector<std::unique_ptr<Bucket>> buckets;
-    for (auto *r : engine.roots())
+    for (auto* r : engine.roots())
         collect(*r, nullptr, buckets, screen);
     std::stable_sort(buckets.begin(), buckets.end(),
-                     [](auto &a, auto &b) { return a->order < b->order; });
+                     [](auto& a, auto& b) { return a->order < b->order; });
     std::vector<UiDrawItem> out;
-    for (auto &b : buckets)
-        for (auto &item : b->items)
+    for (auto& b : buckets)
+        for (auto& item : b->items)
             out.push_back(item);
     return out;
 }
 
 // The object a press on this one goes to: the nearest with a control or pointer events.
-SceneObject *routingTarget(SceneObject *o) {
+SceneObject* routingTarget(SceneObject* o) {
     for (; o; o = o->parent()) {
-        for (auto *s : o->getComponents<Control>())
+        for (auto* s : o->getComponents<Control>())
             if (s->enabled())
                 return o;
-        for (auto *p : o->getComponents<PointerEvents>())
+        for (auto* p : o->getComponents<PointerEvents>())
             if (p->enabled())
                 return o;
     }
     return nullptr;
 }
 
-template <typename T> T *enabledComponent(SceneObject *o) {
+template <typename T> T* enabledComponent(SceneObject* o) {
     if (!o)
         return nullptr;
-    for (auto *c : o->getComponents<T>())
+    for (auto* c : o->getComponents<T>())
         if (c->enabled())
             return c;
     return nullptr;
 }
 
-template <typename T> T *upwards(SceneObject *o) {
+template <typename T> T* upwards(SceneObject* o) {
     for (; o; o = o->parent())
-        if (auto *c = enabledComponent<T>(o))
+        if (auto* c = enabledComponent<T>(o))
             return c;
     return nullptr;
 }
 
-bool hitEligible(const UiDrawItem &item) {
+bool hitEligible(const UiDrawItem& item) {
     if (!item.graphic->catchesPointer)
         return false;
     auto g = CanvasGroup::of(item.graphic->object());
@@ -101,16 +101,16 @@ bool hitEligible(const UiDrawItem &item) {
 
 namespace ui {
 
-void install(Engine &engine) {
+void install(Engine& engine) {
     auto sys = std::make_shared<UiSystem>(engine);
     engine.services().set<UiSystem>(sys);
-    UiSystem *raw = sys.get();
+    UiSystem* raw = sys.get();
     engine.addHook(FramePhase::UiEvents, [raw] { raw->update(); });
 }
 
-std::vector<UiDrawItem> drawList(const Engine &engine) {
+std::vector<UiDrawItem> drawList(const Engine& engine) {
     std::vector<UiDrawItem> out;
-    for (auto &item : collectAll(engine)) {
+    for (auto& item : collectAll(engine)) {
         item.rect = item.graphic->screenRect();
         item.color = item.graphic->effectiveColor();
         if (item.color.a <= 0 || item.rect.intersect(item.clip).empty())
@@ -120,7 +120,7 @@ std::vector<UiDrawItem> drawList(const Engine &engine) {
     return out;
 }
 
-Graphic *raycast(const Engine &engine, Vec2 p) {
+Graphic* raycast(const Engine& engine, Vec2 p) {
     auto all = collectAll(engine);
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         if (!hitEligible(*it))
@@ -131,14 +131,14 @@ Graphic *raycast(const Engine &engine, Vec2 p) {
     return nullptr;
 }
 
-bool isPointerOverControl(const Engine &engine, Vec2 p) {
+bool isPointerOverControl(const Engine& engine, Vec2 p) {
     return raycast(engine, p) != nullptr;
 }
 
-bool isPointerOverControl(const Engine &engine) {
-    auto &in = const_cast<Engine &>(engine).input();
+bool isPointerOverControl(const Engine& engine) {
+    auto& in = const_cast<Engine&>(engine).input();
     if (in.touchCount() > 0) {
-        for (auto &t : in.touches())
+        for (auto& t : in.touches())
             if (raycast(engine, t.position))
                 return true;
         return false;
@@ -146,20 +146,20 @@ bool isPointerOverControl(const Engine &engine) {
     return raycast(engine, in.mousePosition()) != nullptr;
 }
 
-float dragThresholdPixels(const Engine &engine) {
+float dragThresholdPixels(const Engine& engine) {
     return kDragThreshold * Canvas::screenScale(engine);
 }
 
-Control *selected(const Engine &engine) {
-    auto *sys = const_cast<Engine &>(engine).services().get<UiSystem>();
+Control* selected(const Engine& engine) {
+    auto* sys = const_cast<Engine&>(engine).services().get<UiSystem>();
     return sys ? sys->selected.get() : nullptr;
 }
 
-void setSelected(Engine &engine, Control *s) {
-    auto *sys = engine.services().get<UiSystem>();
+void setSelected(Engine& engine, Control* s) {
+    auto* sys = engine.services().get<UiSystem>();
     if (!sys)
         return;
-    Control *old = sys->selected.get();
+    Control* old = sys->selected.get();
     if (old == s)
         return;
     sys->selected = s;
@@ -169,22 +169,22 @@ void setSelected(Engine &engine, Control *s) {
         s->select();
 }
 
-TapCheck checkTap(const Engine &engine, const SceneObject &object) {
+TapCheck checkTap(const Engine& engine, const SceneObject& object) {
     TapCheck out;
     if (!object.activeInScene()) {
         out.problem = TapProblem::Hidden;
         return out;
     }
-    auto *rect = object.getComponent<RectArea>();
+    auto* rect = object.getComponent<RectArea>();
     if (!rect) {
         out.problem = TapProblem::NoRectangle;
         return out;
     }
-    auto &in = const_cast<Engine &>(engine).input();
+    auto& in = const_cast<Engine&>(engine).input();
     ScreenRect r =
         rect->screenRect().intersect({0, 0, float(in.screenWidth), float(in.screenHeight)});
-    for (auto *o = object.parent(); o; o = o->parent())
-        if (auto *sv = enabledComponent<ScrollView>(o))
+    for (auto* o = object.parent(); o; o = o->parent())
+        if (auto* sv = enabledComponent<ScrollView>(o))
             r = r.intersect(sv->clipRect());
     auto group = CanvasGroup::of(object);
     if (r.empty() || group.alpha <= 0) {
@@ -192,24 +192,24 @@ TapCheck checkTap(const Engine &engine, const SceneObject &object) {
         return out;
     }
     out.point = r.centre();
-    auto *self = const_cast<SceneObject *>(&object);
-    Control *sel = enabledComponent<Control>(self);
+    auto* self = const_cast<SceneObject*>(&object);
+    Control* sel = enabledComponent<Control>(self);
     if ((sel && !sel->isInteractable()) || !group.blocksInput || !group.interactable) {
         out.problem = TapProblem::NotInteractable;
         return out;
     }
-    Graphic *hit = raycast(engine, out.point);
+    Graphic* hit = raycast(engine, out.point);
     if (!hit) {
         out.problem = TapProblem::Covered; // nothing there takes the press
         return out;
     }
-    SceneObject *target = routingTarget(&hit->object());
+    SceneObject* target = routingTarget(&hit->object());
     bool ours;
     if (routingTarget(self) == self)
         ours = target == self;
     else {
         ours = false;
-        for (auto *o = &hit->object(); o && !ours; o = o->parent())
+        for (auto* o = &hit->object(); o && !ours; o = o->parent())
             ours = o == self;
     }
     if (!ours) {
@@ -219,7 +219,7 @@ TapCheck checkTap(const Engine &engine, const SceneObject &object) {
     return out;
 }
 
-const char *describe(TapProblem p) {
+const char* describe(TapProblem p) {
     switch (p) {
     case TapProblem::None:
         return "tappable";
@@ -240,15 +240,15 @@ const char *describe(TapProblem p) {
 // ---- pointer routing
 
 void UiSystem::update() {
-    for (auto *s : engine_.findComponents<Control>())
+    for (auto* s : engine_.findComponents<Control>())
         s->refreshTint();
 
-    Input &in = engine_.input();
+    Input& in = engine_.input();
     // Enter and exit come before the press and after the release of the same frame.
     if (in.mouseDelta().sqrLength() > 0 || in.touchCount() > 0 || hovered_)
         hover(in.touchCount() > 0 ? in.touch(0).position : in.mousePosition());
     if (in.touchCount() > 0) {
-        for (const Touch &t : std::vector<Touch>(in.touches())) {
+        for (const Touch& t : std::vector<Touch>(in.touches())) {
             bool known = pointers_.count(t.fingerId) != 0;
             switch (t.phase) {
             case TouchPhase::Began:
@@ -282,7 +282,7 @@ void UiSystem::update() {
     // A finger that vanished without an end is cancelled.
     for (auto it = pointers_.begin(); it != pointers_.end();) {
         bool present = it->first < 0 ? in.getMouseButton(0) || in.getMouseButtonUp(0) : false;
-        for (auto &t : in.touches())
+        for (auto& t : in.touches())
             present = present || t.fingerId == it->first;
         if (!present) {
             int id = it->first;
@@ -294,8 +294,8 @@ void UiSystem::update() {
         }
     }
     keys();
-    std::erase_if(openDropdowns, [](const Handle<Dropdown> &d) { return !d || !d->isExpanded(); });
-    for (auto &d : std::vector<Handle<Dropdown>>(openDropdowns))
+    std::erase_if(openDropdowns, [](const Handle<Dropdown>& d) { return !d || !d->isExpanded(); });
+    for (auto& d : std::vector<Handle<Dropdown>>(openDropdowns))
         if (d)
             d->refreshRows();
 }
@@ -304,13 +304,13 @@ void UiSystem::press(int id, Vec2 pos) {
     Pointer p;
     p.down = true;
     p.pressPosition = p.lastPosition = pos;
-    Graphic *g = ui::raycast(engine_, pos);
-    SceneObject *hitObject = g ? &g->object() : nullptr;
-    SceneObject *target = routingTarget(hitObject);
-    Control *sel = enabledComponent<Control>(target);
+    Graphic* g = ui::raycast(engine_, pos);
+    SceneObject* hitObject = g ? &g->object() : nullptr;
+    SceneObject* target = routingTarget(hitObject);
+    Control* sel = enabledComponent<Control>(target);
     if (sel && !sel->isInteractable())
         sel = nullptr;
-    PointerEvents *pe = enabledComponent<PointerEvents>(target);
+    PointerEvents* pe = enabledComponent<PointerEvents>(target);
     if (pe && !pe->isRunning())
         pe = nullptr;
     p.pressObject = target;
@@ -321,17 +321,17 @@ void UiSystem::press(int id, Vec2 pos) {
 
     ui::setSelected(engine_, sel);
     if (selectedEvents.get() != pe) {
-        if (auto *old = selectedEvents.get(); old && old->onDeselect)
+        if (auto* old = selectedEvents.get(); old && old->onDeselect)
             old->onDeselect(info);
         selectedEvents = pe;
         if (pe && pe->onSelect)
             pe->onSelect(info);
     }
-    if (auto *s = p.pressControl.get()) {
+    if (auto* s = p.pressControl.get()) {
         s->setPressed(true);
         s->pointerDown(info);
     }
-    if (auto *e = p.pressEvents.get(); e && e->onDown)
+    if (auto* e = p.pressEvents.get(); e && e->onDown)
         e->onDown(info);
     pointers_[id] = p;
 }
@@ -340,10 +340,10 @@ void UiSystem::move(int id, Vec2 pos) {
     auto it = pointers_.find(id);
     if (it == pointers_.end())
         return;
-    Pointer &p = it->second;
+    Pointer& p = it->second;
     Vec2 delta = pos - p.lastPosition;
     p.lastPosition = pos;
-    Control *s = p.pressControl.get();
+    Control* s = p.pressControl.get();
     if (!p.dragging && Vec2::distance(pos, p.pressPosition) > ui::dragThresholdPixels(engine_)) {
         p.dragging = true;
         delta = pos - p.pressPosition;
@@ -358,7 +358,7 @@ void UiSystem::move(int id, Vec2 pos) {
     PointerInfo info{id, pos, p.pressPosition};
     if (s && s->wantsDrag())
         s->pointerDrag(info);
-    else if (auto *sv = p.scroll.get())
+    else if (auto* sv = p.scroll.get())
         sv->dragBy(delta);
 }
 
@@ -371,31 +371,31 @@ void UiSystem::release(int id, Vec2 pos, bool cancelled) {
     Pointer p = it->second;
     pointers_.erase(it);
     PointerInfo info{id, pos, p.pressPosition};
-    if (auto *s = p.pressControl.get()) {
+    if (auto* s = p.pressControl.get()) {
         s->setPressed(false);
         s->pointerUp(info);
     }
-    if (auto *e = p.pressEvents.get(); e && e->onUp)
+    if (auto* e = p.pressEvents.get(); e && e->onUp)
         e->onUp(info);
     if (cancelled || p.dragging)
         return;
-    Graphic *g = ui::raycast(engine_, pos);
-    SceneObject *target = routingTarget(g ? &g->object() : nullptr);
+    Graphic* g = ui::raycast(engine_, pos);
+    SceneObject* target = routingTarget(g ? &g->object() : nullptr);
     if (!target || target != p.pressObject.get())
         return;
-    if (auto *s = p.pressControl.get(); s && s->isInteractable())
+    if (auto* s = p.pressControl.get(); s && s->isInteractable())
         s->pointerClick(info);
-    if (auto *e = p.pressEvents.get(); e && e->onClick && e->isRunning())
+    if (auto* e = p.pressEvents.get(); e && e->onClick && e->isRunning())
         e->onClick(info);
 }
 
 void UiSystem::hover(Vec2 pos) {
-    Graphic *g = ui::raycast(engine_, pos);
-    PointerEvents *pe = enabledComponent<PointerEvents>(routingTarget(g ? &g->object() : nullptr));
+    Graphic* g = ui::raycast(engine_, pos);
+    PointerEvents* pe = enabledComponent<PointerEvents>(routingTarget(g ? &g->object() : nullptr));
     if (pe == hovered_.get())
         return;
     PointerInfo info{-1, pos, pos};
-    if (auto *old = hovered_.get(); old && old->onExit)
+    if (auto* old = hovered_.get(); old && old->onExit)
         old->onExit(info);
     hovered_ = pe;
     if (pe && pe->onEnter)
@@ -403,10 +403,10 @@ void UiSystem::hover(Vec2 pos) {
 }
 
 void UiSystem::keys() {
-    auto *field = dynamic_cast<InputField *>(selected.get());
+    auto* field = dynamic_cast<InputField*>(selected.get());
     if (!field || !field->focused())
         return;
-    Input &in = engine_.input();
+    Input& in = engine_.input();
     bool shift = in.getKey("lshift") || in.getKey("rshift");
     std::string typed;
     for (char c = 'a'; c <= 'z'; ++c)
@@ -415,10 +415,10 @@ void UiSystem::keys() {
     for (char c = '0'; c <= '9'; ++c)
         if (in.getKeyDown(std::string(1, c)))
             typed += c;
-    static const std::pair<const char *, char> named[] = {
+    static const std::pair<const char*, char> named[] = {
         {"space", ' '},      {"period", '.'}, {"minus", '-'}, {"at", '@'},
         {"underscore", '_'}, {"plus", '+'},   {"comma", ','}};
-    for (auto &[name, c] : named)
+    for (auto& [name, c] : named)
         if (in.getKeyDown(name))
             typed += c;
     if (!typed.empty())

@@ -19,7 +19,7 @@ class Dropdown;
 
 // One drawable UI graphic, in the order the renderer draws them (back to front).
 struct UiDrawItem {
-    Graphic *graphic = nullptr;
+    Graphic* graphic = nullptr;
     ScreenRect rect; // screen pixels
     ScreenRect clip; // screen pixels; the whole screen when not clipped
     Color color;     // effective colour (tint and group alpha applied)
@@ -33,38 +33,38 @@ namespace ui {
 constexpr float kDragThreshold = 10.f;
 
 // Adds the pointer router to the engine's UiEvents phase.
-void install(Engine &engine);
+void install(Engine& engine);
 
 // Everything visible, back to front.
-std::vector<UiDrawItem> drawList(const Engine &engine);
+std::vector<UiDrawItem> drawList(const Engine& engine);
 // The top-most raycast-target graphic under a screen point, or null.
-Graphic *raycast(const Engine &engine, Vec2 screenPoint);
+Graphic* raycast(const Engine& engine, Vec2 screenPoint);
 // True when a press at the point (or at any current pointer) would land on the UI.
-bool isPointerOverControl(const Engine &engine, Vec2 screenPoint);
-bool isPointerOverControl(const Engine &engine);
+bool isPointerOverControl(const Engine& engine, Vec2 screenPoint);
+bool isPointerOverControl(const Engine& engine);
 // Drag threshold in screen pixels for this screen.
-float dragThresholdPixels(const Engine &engine);
+float dragThresholdPixels(const Engine& engine);
 
 // The selected (focused) control, if any.
-Control *selected(const Engine &engine);
-void setSelected(Engine &engine, Control *s);
+Control* selected(const Engine& engine);
+void setSelected(Engine& engine, Control* s);
 
 // Whether a finger could tap an object now, and where: used by scripts and test helpers.
 enum class TapProblem { None, Hidden, NotInteractable, Covered, NoRectangle };
 struct TapCheck {
     TapProblem problem = TapProblem::None;
     Vec2 point;                       // screen centre of the object's rectangle (clipped)
-    SceneObject *coveredBy = nullptr; // what would take the press instead
+    SceneObject* coveredBy = nullptr; // what would take the press instead
 };
-TapCheck checkTap(const Engine &engine, const SceneObject &object);
-const char *describe(TapProblem p);
+TapCheck checkTap(const Engine& engine, const SceneObject& object);
+const char* describe(TapProblem p);
 
 } // namespace ui
 
 // Per-engine pointer state (services().get<UiSystem>()).
 class UiSystem {
 public:
-    explicit UiSystem(Engine &engine) : engine_(engine) {}
+    explicit UiSystem(Engine& engine) : engine_(engine) {}
     void update();
 
     Handle<Control> selected;
@@ -88,7 +88,7 @@ private:
     void hover(Vec2 pos);
     void keys();
 
-    Engine &engine_;
+    Engine& engine_;
     std::map<int, Pointer> pointers_;
     Handle<PointerEvents> hovered_;
 };

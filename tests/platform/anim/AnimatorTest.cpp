@@ -27,8 +27,8 @@ struct AnimatorTest : ::testing::Test {
         anim->addState("Idle");
         auto& open = anim->addState("Open");
         open.add(AnimatorEffect::move("bar", {0, 0, 0}, {0, 60, 0}, 1.f))
-            .add(AnimatorEffect::value(0, 1, 0.5f, [this](SceneObject&, float v) { alpha = v; },
-                                       0.5f));
+            .add(AnimatorEffect::value(
+                0, 1, 0.5f, [this](SceneObject&, float v) { alpha = v; }, 0.5f));
         open.onEnd = [this](SceneObject&) { ended.push_back("Open"); };
         anim->addState("Close").add(AnimatorEffect::scale("", {1, 1, 1}, {0, 0, 0}, 0.5f));
     }

@@ -51,9 +51,9 @@ TEST_F(EngineTest, HooksRunInOrderAndObjectsMadeMidFrameStartNextFrame) {
     a.addComponent<Recorder>("a");
     a.addComponent<Spawner>();
     world.step(2);
-    std::vector<std::string> want = {"a.initialise", "a.enabled", "a.first",   "a.frame",
-                                     "b.initialise", "b.enabled", "b.first",   "a.frame",
-                                     "b.frame"};
+    std::vector<std::string> want = {"a.initialise", "a.enabled",    "a.first",
+                                     "a.frame",      "b.initialise", "b.enabled",
+                                     "b.first",      "a.frame",      "b.frame"};
     EXPECT_EQ(log, want);
 }
 
@@ -234,7 +234,8 @@ TEST_F(EngineTest, UnknownSceneIsLoggedAndIgnored) {
 
 TEST_F(EngineTest, SurvivingObjectKeepsOneCopyAcrossLoads) {
     Survivor::inst = nullptr;
-    world->sceneRegistry().add("S", [](Engine& e) { e.createObject("keeper").addComponent<Survivor>(); });
+    world->sceneRegistry().add(
+        "S", [](Engine& e) { e.createObject("keeper").addComponent<Survivor>(); });
     world->loadSceneNow("S");
     auto* first = Survivor::inst.get();
     ASSERT_NE(first, nullptr);

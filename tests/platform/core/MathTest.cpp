@@ -14,7 +14,9 @@ void expectNear(Vec3 a, Vec3 b, float eps = 1e-3f) {
 }
 
 // Same rotation, whatever the sign of the quaternion.
-void expectSameRotation(Quat a, Quat b) { EXPECT_NEAR(std::fabs(Quat::dot(a, b)), 1.f, 1e-4f); }
+void expectSameRotation(Quat a, Quat b) {
+    EXPECT_NEAR(std::fabs(Quat::dot(a, b)), 1.f, 1e-4f);
+}
 
 struct EulerCase {
     Vec3 in;

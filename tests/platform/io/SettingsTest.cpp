@@ -14,7 +14,7 @@ using platform::io::resolveSettingsPath;
 
 namespace {
 
-const char *complete = R"({"base_url":"https://service.example/apitalvero/",
+const char* complete = R"({"base_url":"https://service.example/apitalvero/",
   "service_credentials":"dummy-user:dummy-pass","content_api_key":"contentkey0",
   "catalogue_api_key":"cataloguekey0","unknown":1})";
 
@@ -31,7 +31,7 @@ TEST(Settings, ReadsRequiredAndLeavesOptionalEmpty) {
     EXPECT_TRUE(capture.lines().empty());
 }
 
-class MissingKey : public ::testing::TestWithParam<const char *> {};
+class MissingKey : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(MissingKey, NamesTheFileAndTheKeyButNoValue) {
     auto json = nlohmann::json::parse(complete);
@@ -40,7 +40,7 @@ TEST_P(MissingKey, NamesTheFileAndTheKeyButNoValue) {
     EXPECT_FALSE(load.settings);
     EXPECT_NE(load.error.find("/home/u/.config/talvero/settings.json"), std::string::npos);
     EXPECT_NE(load.error.find(std::string("\"") + GetParam() + "\""), std::string::npos);
-    for (const char *secret : {"dummy-pass", "contentkey0", "cataloguekey0"})
+    for (const char* secret : {"dummy-pass", "contentkey0", "cataloguekey0"})
         EXPECT_EQ(load.error.find(secret), std::string::npos);
 }
 
@@ -67,7 +67,7 @@ TEST(Settings, LoadsFromAFile) {
 }
 
 struct BaseUrlCase {
-    const char *url;
+    const char* url;
     bool accepted;
 };
 
@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Urls, BaseUrl,
 TEST(SettingsPath, CommandLineThenEnvironmentThenConfigFolder) {
     std::map<std::string, std::string> env{
         {"TALVERO_SETTINGS", "/env/s.json"}, {"XDG_CONFIG_HOME", "/xdg"}, {"HOME", "/home/u"}};
-    auto lookup = [&env](const char *name) -> const char * {
+    auto lookup = [&env](const char* name) -> const char* {
         auto it = env.find(name);
         return it == env.end() ? nullptr : it->second.c_str();
     };

@@ -21,7 +21,7 @@ namespace {
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(peer.start()); }
-    std::string url(const std::string &path) { return peer.baseUrl() + path; }
+    std::string url(const std::string& path) { return peer.baseUrl() + path; }
     LoopbackPeer peer;
     HttpClient client;
 };
@@ -54,7 +54,7 @@ TEST_F(HttpClientTest, FormPostSendsFieldsInOrderWithHeadersInOrder) {
     EXPECT_FALSE(seen->chunked);
     EXPECT_FALSE(seen->hasHeader("Expect"));
     std::vector<std::string> own;
-    for (const auto &n : seen->headerNames())
+    for (const auto& n : seen->headerNames())
         if (n.find("-Header") != std::string::npos)
             own.push_back(n);
     EXPECT_EQ(own, (std::vector<std::string>{"Second-Header", "First-Header", "Empty-Header"}));
@@ -127,7 +127,7 @@ TEST(HttpClientRefused, RefusedConnectionIsANetworkError) {
 }
 
 struct BadHeader {
-    const char *label;
+    const char* label;
     std::string name;
     std::string value;
 };
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Headers, HeaderRefusal,
                                            BadHeader{"NulInName", std::string("na\0me", 5), "evil"},
                                            BadHeader{"ColonInName", "na:me", "evil"},
                                            BadHeader{"EmptyName", "", "evil"}),
-                         [](const auto &info) { return std::string(info.param.label); });
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(HttpClientTest, AbandonedRequestIsDroppedAndItsOwnerNeverTouched) {
     peer.setReply("/services/slow", Reply::success().after(5000));
@@ -178,7 +178,7 @@ TEST_F(HttpClientTest, AbandonedRequestIsDroppedAndItsOwnerNeverTouched) {
 
 TEST_F(HttpClientTest, DownloadsUrlAndFileIntoBytes) {
     std::string png("\x89PNG\r\n\x1a\n\0\x01", 10);
-    peer.setHandler([&](const talvero::peer::RecordedRequest &q) -> std::optional<Reply> {
+    peer.setHandler([&](const talvero::peer::RecordedRequest& q) -> std::optional<Reply> {
         if (q.method == "GET")
             return Reply::bytes(png, "image/png");
         return std::nullopt;

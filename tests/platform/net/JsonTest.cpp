@@ -68,7 +68,7 @@ TEST(Json, ArrayInPlaceOfRecordAndRecordInPlaceOfArrayKeepDefaults) {
     EXPECT_TRUE(h->items.empty());
 }
 
-class JsonNotAnObject : public ::testing::TestWithParam<const char *> {};
+class JsonNotAnObject : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(JsonNotAnObject, FailsWithOneLogLine) {
     platform::log::Capture capture;

@@ -1,5 +1,5 @@
-#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "support/TestWorld.h"
 

@@ -15,14 +15,14 @@ struct Base64Case {
     std::string encoded;
 };
 
-void PrintTo(const Base64Case &c, std::ostream *os) {
+void PrintTo(const Base64Case& c, std::ostream* os) {
     *os << ::testing::PrintToString(c.plain);
 }
 
 class Base64Vectors : public ::testing::TestWithParam<Base64Case> {};
 
 TEST_P(Base64Vectors, EncodesAndDecodes) {
-    const auto &c = GetParam();
+    const auto& c = GetParam();
     EXPECT_EQ(pt::base64Encode(c.plain), c.encoded);
     std::string back;
     ASSERT_TRUE(pt::base64Decode(c.encoded, back));
@@ -56,14 +56,14 @@ struct LatinCase {
     std::string latin1;
 };
 
-void PrintTo(const LatinCase &c, std::ostream *os) {
+void PrintTo(const LatinCase& c, std::ostream* os) {
     *os << ::testing::PrintToString(c.utf8);
 }
 
 class Latin1Table : public ::testing::TestWithParam<LatinCase> {};
 
 TEST_P(Latin1Table, Converts) {
-    const auto &c = GetParam();
+    const auto& c = GetParam();
     std::string out = "stale";
     EXPECT_EQ(pt::utf8ToLatin1(c.utf8, out), c.ok);
     EXPECT_EQ(out, c.latin1);
@@ -88,7 +88,7 @@ struct Utf16Case {
     std::optional<std::size_t> units;
 };
 
-void PrintTo(const Utf16Case &c, std::ostream *os) {
+void PrintTo(const Utf16Case& c, std::ostream* os) {
     *os << ::testing::PrintToString(c.utf8);
 }
 
@@ -136,8 +136,8 @@ TEST(StringHelpers, TrimAndLower) {
 // Sets TZ for one test and puts the old value back.
 class ScopedTz {
 public:
-    explicit ScopedTz(const char *tz) {
-        if (const char *old = std::getenv("TZ"))
+    explicit ScopedTz(const char* tz) {
+        if (const char* old = std::getenv("TZ"))
             old_ = old;
         setenv("TZ", tz, 1);
         tzset();
@@ -155,20 +155,20 @@ private:
 };
 
 struct TimeCase {
-    const char *tz;
+    const char* tz;
     std::int64_t epochSeconds;
     std::string compact;
     std::string dashed;
 };
 
-void PrintTo(const TimeCase &c, std::ostream *os) {
+void PrintTo(const TimeCase& c, std::ostream* os) {
     *os << c.tz << " " << c.epochSeconds;
 }
 
 class LocalTimeFormats : public ::testing::TestWithParam<TimeCase> {};
 
 TEST_P(LocalTimeFormats, FormatsFixedClock) {
-    const auto &c = GetParam();
+    const auto& c = GetParam();
     ScopedTz tz(c.tz);
     // A fraction of a second must not round up.
     pt::FixedWallClock clock(std::chrono::system_clock::time_point(

@@ -19,12 +19,12 @@ namespace {
 class ControlsTest : public ::testing::Test {
 protected:
     TestWorld world{540, 960};
-    SceneObject &canvas = ui::canvas(*world);
+    SceneObject& canvas = ui::canvas(*world);
 };
 
 TEST_F(ControlsTest, ButtonClicksOnlyWithinDragThresholdAndTintsWhilePressed) {
     int clicks = 0;
-    auto &b = ui::button(canvas, "onLoginClicked", [&] { ++clicks; });
+    auto& b = ui::button(canvas, "onLoginClicked", [&] { ++clicks; });
     world.step();
     Vec2 c = centreOf(world, "onLoginClicked");
     world->input().touchDown(0, c);
@@ -64,7 +64,7 @@ TEST_F(ControlsTest, MouseClicksLikeAFinger) {
     int clicks = 0;
     ui::button(canvas, "b", [&] { ++clicks; });
     world.step();
-    auto &in = world->input();
+    auto& in = world->input();
     in.setMousePosition(centreOf(world, "b"));
     in.setMouseButton(0, true);
     world.step();
@@ -75,8 +75,8 @@ TEST_F(ControlsTest, MouseClicksLikeAFinger) {
 
 TEST_F(ControlsTest, PointerEventsReportDownUpClickEnterExitSelect) {
     std::vector<std::string> seen;
-    auto &img = ui::image(canvas, "tile", Color::white(), ui::Place::centre(300, 300));
-    auto &pe = img.object().addComponent<PointerEvents>();
+    auto& img = ui::image(canvas, "tile", Color::white(), ui::Place::centre(300, 300));
+    auto& pe = img.object().addComponent<PointerEvents>();
     for (auto [fn, name] : {std::pair{&pe.onDown, "down"},
                             {&pe.onUp, "up"},
                             {&pe.onClick, "click"},
@@ -84,7 +84,7 @@ TEST_F(ControlsTest, PointerEventsReportDownUpClickEnterExitSelect) {
                             {&pe.onExit, "exit"},
                             {&pe.onSelect, "select"},
                             {&pe.onDeselect, "deselect"}})
-        *fn = [&seen, name = std::string(name)](const PointerInfo &) { seen.push_back(name); };
+        *fn = [&seen, name = std::string(name)](const PointerInfo&) { seen.push_back(name); };
     world.step();
     touchAt(world, centreOf(world, "tile"), centreOf(world, "tile"));
     world->input().setMousePosition({5, 5});
@@ -96,11 +96,11 @@ TEST_F(ControlsTest, PointerEventsReportDownUpClickEnterExitSelect) {
 
 TEST_F(ControlsTest, InputFieldTypesMasksLimitsAndEndsEditWhenPressedElsewhere) {
     std::vector<std::string> changes, ends;
-    auto &f = ui::input(canvas, "loginPassword", "Password", InputField::ContentType::Password,
+    auto& f = ui::input(canvas, "loginPassword", "Password", InputField::ContentType::Password,
                         ui::Place::centre(800, 120, 0, 300));
     f.characterLimit = 6;
-    f.onValueChanged.add([&](const std::string &s) { changes.push_back(s); });
-    f.onEndEdit.add([&](const std::string &s) { ends.push_back(s); });
+    f.onValueChanged.add([&](const std::string& s) { changes.push_back(s); });
+    f.onEndEdit.add([&](const std::string& s) { ends.push_back(s); });
     world.step();
     EXPECT_TRUE(f.placeholder->enabled());
     ASSERT_EQ(tap(world, "loginPassword"), ui::TapProblem::None);
@@ -121,15 +121,15 @@ TEST_F(ControlsTest, InputFieldTypesMasksLimitsAndEndsEditWhenPressedElsewhere) 
 
 struct ContentCase {
     InputField::ContentType type;
-    const char *typed;
-    const char *kept;
+    const char* typed;
+    const char* kept;
 };
 
 class InputContentTest : public ::testing::TestWithParam<ContentCase> {};
 
 TEST_P(InputContentTest, ContentTypeKeepsOnlyItsCharacters) {
     TestWorld world;
-    auto &f = ui::input(ui::canvas(*world), "field", "", GetParam().type);
+    auto& f = ui::input(ui::canvas(*world), "field", "", GetParam().type);
     f.setText(GetParam().typed);
     EXPECT_EQ(f.text(), GetParam().kept);
 }
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ControlsTest, DropdownOpensChoosesAndCloses) {
     std::vector<int> values;
-    auto &d = ui::dropdown(canvas, "country", {"India", "Nepal", "Oman"});
+    auto& d = ui::dropdown(canvas, "country", {"India", "Nepal", "Oman"});
     d.onValueChanged.add([&](int v) { values.push_back(v); });
     world.step();
     EXPECT_EQ(d.captionText->text, "India");
@@ -163,7 +163,7 @@ TEST_F(ControlsTest, DropdownOpensChoosesAndCloses) {
 }
 
 TEST_F(ControlsTest, SearchableDropdownFiltersRowsAndKeepsIndices) {
-    auto &d =
+    auto& d =
         ui::dropdown(canvas, "dialCode", {"India +91", "Indonesia +62", "Oman +968"}, {}, true);
     world.step();
     ASSERT_EQ(tap(world, "dialCode"), ui::TapProblem::None);
@@ -180,7 +180,7 @@ TEST_F(ControlsTest, SearchableDropdownFiltersRowsAndKeepsIndices) {
 
 TEST_F(ControlsTest, SliderFollowsPressAndDrag) {
     std::vector<float> values;
-    auto &s = ui::slider(canvas, "volume", 0, 10, 5, ui::Place::centre(1000, 60));
+    auto& s = ui::slider(canvas, "volume", 0, 10, 5, ui::Place::centre(1000, 60));
     s.wholeNumbers = true;
     s.onValueChanged.add([&](float v) { values.push_back(v); });
     world.step();
@@ -192,9 +192,9 @@ TEST_F(ControlsTest, SliderFollowsPressAndDrag) {
 }
 
 TEST_F(ControlsTest, TogglesInAGroupSwitchEachOther) {
-    auto &group = canvas.addComponent<ToggleGroup>();
-    auto &a = ui::toggle(canvas, "a", true, "A", ui::Place::centre(400, 100, 0, 200));
-    auto &b = ui::toggle(canvas, "b", false, "B", ui::Place::centre(400, 100, 0, -200));
+    auto& group = canvas.addComponent<ToggleGroup>();
+    auto& a = ui::toggle(canvas, "a", true, "A", ui::Place::centre(400, 100, 0, 200));
+    auto& b = ui::toggle(canvas, "b", false, "B", ui::Place::centre(400, 100, 0, -200));
     a.group = b.group = &group;
     std::vector<bool> bChanges;
     b.onValueChanged.add([&](bool on) { bChanges.push_back(on); });
@@ -210,7 +210,7 @@ TEST_F(ControlsTest, TogglesInAGroupSwitchEachOther) {
 
 TEST_F(ControlsTest, ScrollViewDragsContentWithinRangeAndCancelsTheClick) {
     int clicks = 0;
-    auto &sv = ui::scrollView(canvas, "list", ui::Place::centre(1080, 600));
+    auto& sv = ui::scrollView(canvas, "list", ui::Place::centre(1080, 600));
     for (int i = 0; i < 10; ++i)
         ui::button(
             sv.content->object(), "row " + std::to_string(i), [&] { ++clicks; },
@@ -227,20 +227,20 @@ TEST_F(ControlsTest, ScrollViewDragsContentWithinRangeAndCancelsTheClick) {
 }
 
 TEST_F(ControlsTest, ClonedTemplateRowsKeepTheirOwnReferences) {
-    SceneObject &tmpl = ui::listTemplate(canvas, "customizedWindowPanel");
-    auto &b = ui::button(
+    SceneObject& tmpl = ui::listTemplate(canvas, "customizedWindowPanel");
+    auto& b = ui::button(
         tmpl, "onOpen", [] {}, {}, "Open");
-    auto &f = ui::input(tmpl, "note", "Note");
-    SceneObject &row0 = ui::cloneRow(tmpl, 0);
-    SceneObject &row1 = ui::cloneRow(tmpl, 1);
+    auto& f = ui::input(tmpl, "note", "Note");
+    SceneObject& row0 = ui::cloneRow(tmpl, 0);
+    SceneObject& row1 = ui::cloneRow(tmpl, 1);
     world.step();
     EXPECT_EQ(row1.name(), "customizedWindowPanel 1");
     EXPECT_TRUE(row0.activeInScene());
     EXPECT_FALSE(tmpl.activeInScene());
-    auto *b1 = row1.findChild("onOpen")->getComponent<Button>();
+    auto* b1 = row1.findChild("onOpen")->getComponent<Button>();
     EXPECT_EQ(b1->targetGraphic, row1.findChild("onOpen")->getComponent<Image>());
     EXPECT_NE(b1->targetGraphic, b.targetGraphic);
-    auto *f0 = row0.findChild("note")->getComponent<InputField>();
+    auto* f0 = row0.findChild("note")->getComponent<InputField>();
     f0->setText("x");
     EXPECT_EQ(row0.findChild("note/Text")->getComponent<TextLabel>()->text, "x");
     EXPECT_EQ(f.textLabel->text, "");

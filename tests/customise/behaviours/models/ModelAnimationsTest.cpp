@@ -1,8 +1,8 @@
-#include "customise/behaviours/motions/AutoMove.h"
 #include "customise/behaviours/cameras/MouseLook1.h"
 #include "customise/behaviours/models/TextureTilingController.h"
 #include "customise/behaviours/models/TwoWaySlidingDoors.h"
 #include "customise/behaviours/models/WindowAnim.h"
+#include "customise/behaviours/motions/AutoMove.h"
 #include "platform/render/Renderer.h"
 #include "support/TestWorld.h"
 
