@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/AppServices.h"
 #include "platform/io/StoredPreferences.h"
+#include "platform/ui/UserActions.h"
 
 #include <functional>
 #include <memory>
@@ -52,10 +53,8 @@ public:
 
 private:
     void frame() {
-        // Give the network a little real time, as the headless runner does.
-        if (engine->outsideWorkPending())
-            engine->waitForOutsideWork(50);
-        engine->step();
+        // The same frame as the headless runner's.
+        platform::ui::stepFrame(*engine);
     }
 };
 
