@@ -8,10 +8,12 @@
 #include "services/ServiceSetup.h"
 #include "services/StoredUser.h"
 #include "services/WebServiceClient.h"
+#include "support/DummySettings.h"
 #include "support/RecordingDevices.h"
+#include "support/TableRows.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
-#include "support/Tap.h"
+#include "support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +30,6 @@ using talvero::peer::Reply;
 namespace ui = platform::ui;
 
 const std::string seed7Boundary = "9i2ObQRkdoEBlAkb3LDs1UwNFWJmRUtq5NKIB9LO";
-constexpr const char* kAuthorization = "Basic ZHVtbXktdXNlcjpkdW1teS1wYXNz";
-constexpr const char* kCatalogueKey = "cata1oguekeycata1oguekeycata1oguekeycata";
 constexpr const char* kSignedIn =
     R"({"status":true,"message":"","key":"k","userdetail":{"user_id":"42","name":"Asha"}})";
 
@@ -41,12 +41,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(peer.start());
-        platform::io::Settings s;
-        s.base_url = peer.baseUrl();
-        s.service_credentials = "dummy-user:dummy-pass";
-        s.content_api_key = "c0ntentkey0c0ntentkey0c0ntentkey0c0ntent";
-        s.catalogue_api_key = kCatalogueKey;
-        talvero::services::ServiceSettings::set(s);
+        testing_support::useDummySettings(peer.baseUrl());
         talvero::services::installWebServices(*world);
         talvero::services::webServices().setBoundarySeed(7);
         plugin = std::make_shared<testing_support::RecordingPicturePlugin>(*world, folder.path());
@@ -84,13 +79,9 @@ protected:
     }
 
     void signIn() { world.prefs->setString(talvero::services::userDataKey, kSignedIn); }
-    void tap(const std::string& name) { EXPECT_TRUE(testing_support::tapObject(world, name)); }
+    void tap(const std::string& name) { EXPECT_TRUE(testing_support::tap(world, name)); }
     void typeName(const std::string& text) {
-        tap(nameField);
-        auto* field = saver->nameInput;
-        field->setText("");
-        field->typeCharacters(text);
-        world.step();
+        EXPECT_TRUE(testing_support::type(world, nameField, text));
     }
     bool shown(const std::string& name) {
         auto* o = world->findIncludingInactive(name);
@@ -151,8 +142,8 @@ TEST_F(DesignSaverTest, SavedDesignIsPostedByTheByte) {
             if (name == n)
                 own.emplace_back(name, value);
     EXPECT_EQ(own, (std::vector<std::pair<std::string, std::string>>{
-                       {"Authorization", kAuthorization},
-                       {"X-API-KEY", kCatalogueKey},
+                       {"Authorization", testing_support::dummyAuthorization},
+                       {"X-API-KEY", testing_support::dummyCatalogueKey},
                        {"user_id", "42"},
                        {"category_type", "0"},
                        {"file_name", "Bedroom \xc3\xa9t\xc3\xa9"},
@@ -277,12 +268,13 @@ TEST_F(DesignSaverTest, LeavingTheSceneDuringTheUploadStillSavesTheDesign) {
     EXPECT_EQ(DesignUploader::of(*world).running(), 0);
 }
 
+using testing_support::PrintTo;
+
 struct ReplyCase {
-    const char* name;
+    const char* label;
     Reply reply;
     bool notice;
     const char* logLine;
-    friend void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DesignSaverReplyTest : public DesignSaverTest,
@@ -318,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{"httpError", Reply::httpError(500), false,
                                 "design upload \"Porch\" failed"},
                       ReplyCase{"notJson", Reply::notJson(), false, "is not a status record"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::byLabel);
 
 class DoorDesignSaverTest : public DesignSaverTest {
 protected:
