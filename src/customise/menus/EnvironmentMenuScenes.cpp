@@ -1,5 +1,6 @@
 #include "customise/menus/EnvironmentMenuScenes.h"
 
+#include "customise/common/room/RoomTiles.h"
 #include "customise/menus/CustomiseMenu.h"
 #include "customise/menus/CustomiseMenuDoor.h"
 #include "customise/menus/CustomiseMenuDoor_AL.h"
@@ -28,6 +29,27 @@ constexpr float kSliderHeight = 760;
 constexpr float kSliderShown = kBarHeight;
 constexpr float kSliderHidden = -kSliderHeight;
 constexpr float kSliderMove = 0.4f;
+
+// The rooms behind the first five buttons of every menu, in button order.
+constexpr std::array<room::Room, 5> kTileRooms{room::Room::Bedroom, room::Room::Bathroom,
+                                               room::Room::Kitchen, room::Room::DrawingRoom,
+                                               room::Room::Balcony};
+
+// A room button shows the room as its scene draws it, its caption on a band at the foot.
+void roomPicture(platform::Engine& engine, platform::Button& b, room::Room r) {
+    auto* bg = b.object().getComponent<platform::Image>();
+    if (!bg)
+        return;
+    bg->sprite = platform::Sprite{room::RoomTiles::tile(engine, r), 0, 0, 0, 0, room::roomName(r)};
+    bg->color = Color::white();
+    platform::Image& band =
+        ui::image(b.object(), "Caption band", Color::rgba8(255, 255, 255, 215), Place::bottom(84));
+    band.catchesPointer = false;
+    band.object().setSiblingIndex(0);
+    if (auto* text = b.object().findChild("Text"))
+        if (auto* area = text->getComponent<platform::RectArea>())
+            Place::bottom(84).applyTo(*area);
+}
 
 // Binds an environment button to the menu class's own handler.
 template <typename Menu>
@@ -123,6 +145,8 @@ void buildMenu(platform::Engine& engine, const char* controllerName,
         b.onClick.add(bindings[i](menu, b));
         if (auto* bg = b.object().getComponent<platform::Image>())
             bg->color = kTileColour;
+        if (i < kTileRooms.size())
+            roomPicture(engine, b, kTileRooms[i]);
     }
 
     // Before the bar, so the slider goes down behind it.

@@ -132,15 +132,15 @@ void bathroom(Maker& k) {
 }
 
 void kitchen(Maker& k) {
-    k.box("Base units", {-2.68f, 0.44f, -2.6f}, {0.62f, 0.88f, 3.2f},
+    k.box("Base units", {2.68f, 0.44f, -2.6f}, {0.62f, 0.88f, 3.2f},
           wood(finish::Finish::LightOak));
-    k.box("Worktop", {-2.66f, 0.9f, -2.6f}, {0.68f, 0.04f, 3.24f}, Color::rgba8(60, 62, 66));
-    k.box("Hob", {-2.66f, 0.925f, -2.9f}, {0.5f, 0.01f, 0.6f}, Color::rgba8(20, 20, 22));
-    k.box("Wall units", {-2.8f, 1.9f, -2.6f}, {0.36f, 0.7f, 3.2f}, wood(finish::Finish::LightOak));
-    k.box("Fridge", {2.6f, 0.95f, -4.3f}, {0.7f, 1.9f, 0.7f}, Color::rgba8(210, 214, 218));
-    k.box("Table", {0.9f, 0.74f, -2.6f}, {1.2f, 0.04f, 0.8f}, wood(finish::Finish::Teak));
-    k.box("Table leg", {0.9f, 0.36f, -2.6f}, {0.1f, 0.72f, 0.1f}, Color::rgba8(50, 50, 54));
-    for (float sx : {0.2f, 1.6f})
+    k.box("Worktop", {2.66f, 0.9f, -2.6f}, {0.68f, 0.04f, 3.24f}, Color::rgba8(60, 62, 66));
+    k.box("Hob", {2.66f, 0.925f, -2.9f}, {0.5f, 0.01f, 0.6f}, Color::rgba8(20, 20, 22));
+    k.box("Wall units", {2.8f, 1.9f, -2.6f}, {0.36f, 0.7f, 3.2f}, wood(finish::Finish::LightOak));
+    k.box("Fridge", {-2.6f, 0.95f, -4.3f}, {0.7f, 1.9f, 0.7f}, Color::rgba8(210, 214, 218));
+    k.box("Table", {0.3f, 0.74f, -2.6f}, {1.2f, 0.04f, 0.8f}, wood(finish::Finish::Teak));
+    k.box("Table leg", {0.3f, 0.36f, -2.6f}, {0.1f, 0.72f, 0.1f}, Color::rgba8(50, 50, 54));
+    for (float sx : {-0.4f, 1.0f})
         k.box("Stool", {sx, 0.3f, -2.6f}, {0.36f, 0.6f, 0.36f}, Color::rgba8(180, 70, 52),
               platform::MeshKind::Cylinder);
 }
@@ -276,7 +276,7 @@ RoomSet RoomSet::build(platform::Engine& engine, SceneObject* parent,
         set.bays[i] = {x, 0, 0};
         Maker k{engine, &root, x};
         const bool up = r == Room::Balcony;
-        const Color floor = r == Room::Bathroom  ? Color::rgba8(214, 218, 222)
+        const Color floor = r == Room::Bathroom  ? Color::rgba8(150, 164, 176)
                             : r == Room::Kitchen ? Color::rgba8(176, 160, 140)
                                                  : Color::rgba8(168, 124, 84);
         shell(k, set, set.bay, floor, set.wallColors[kDefaultWallColour]);
