@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customise/Tap.h"
+#include "support/UiDriver.h"
 #include "customise/room_window/RoomWindowScenes.h"
 #include "customise/room_window/stepsManager.h"
 #include "platform/anim/Animator.h"
@@ -46,7 +46,7 @@ public:
     S& flags() { return *S::inst; }
     talvero::stepsManager& m() { return *manager; }
     ::testing::AssertionResult tap(const std::string& name) {
-        return customise_testing::tap(world, name);
+        return testing_support::tap(world, name);
     }
     // Taps and lets the frame settle.
     void press(const std::string& name) {
