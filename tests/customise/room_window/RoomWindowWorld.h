@@ -1,6 +1,5 @@
 #pragma once
 
-#include "support/UiDriver.h"
 #include "customise/room_window/RoomWindowScenes.h"
 #include "customise/room_window/stepsManager.h"
 #include "platform/anim/Animator.h"
@@ -12,6 +11,7 @@
 #include "shell/Statics_NonDestructables.h"
 #include "shell/onBoarding.h"
 #include "support/TestWorld.h"
+#include "support/UiDriver.h"
 
 #include <gtest/gtest.h>
 

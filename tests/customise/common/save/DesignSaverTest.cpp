@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,32 @@ TEST_F(DesignSaverTest, SavedDesignIsPostedByTheByte) {
     EXPECT_TRUE(world.log.contains("design upload \"Bedroom \xc3\xa9t\xc3\xa9\" saved"));
 }
 
+TEST_F(DesignSaverTest, TwoSavesSendTwoDesignsEachWithItsOwnPicture) {
+    signIn();
+    std::vector<std::string> names{"First", "Second"};
+    for (const auto& name : names) {
+        tap("onSaveClicked");
+        typeName(name);
+        tap("onSavePanelPopupClicked");
+    }
+    ASSERT_TRUE(waitForRequests(2));
+    settle();
+    ASSERT_EQ(plugin->scanned.size(), 2u);
+    auto requests = peer.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    // Both are in flight at once, so they may arrive in either order.
+    std::map<std::string, std::string> pictureOf;
+    for (const auto& q : requests)
+        pictureOf[q.header("file_name")] = q.parts.empty() ? "" : q.parts[0].fileName;
+    EXPECT_EQ(pictureOf, (std::map<std::string, std::string>{{"First", plugin->scanned[0]},
+                                                             {"Second", plugin->scanned[1]}}));
+}
+
+TEST_F(DesignSaverTest, SocialButtonsOpenTheirAddress) {
+    saver->OpenSocialLink("https://example.com/talvero");
+    EXPECT_EQ(world.app->openedUrls, std::vector<std::string>{"https://example.com/talvero"});
+}
+
 TEST_F(DesignSaverTest, ControlCharactersLeaveTheNameAndTheRequestIsSent) {
     signIn();
     tap("onSaveClicked");
@@ -214,6 +241,8 @@ TEST_F(DesignSaverTest, ShareWhileThePopupIsOpenKeepsTheSavedPicture) {
     EXPECT_EQ(share->shares[0].path, plugin->scanned[1]);
     EXPECT_NE(plugin->scanned[1], saved);
     EXPECT_EQ(share->shares[0].mimeType, "image/png");
+    EXPECT_EQ(share->shares[0].text, "");
+    EXPECT_FALSE(world.log.contains("url on save"));
     EXPECT_TRUE(shown("savePanelPopUp"));
     EXPECT_EQ(saver->filePath, saved);
 
@@ -239,6 +268,13 @@ TEST_F(DesignSaverTest, ACaptureThatFailedDoesNotTakeTheNextOnesPurpose) {
     world.step();
     EXPECT_EQ(share->shares.size(), 1u);
     EXPECT_FALSE(shown("savePanelPopUp"));
+}
+
+TEST_F(DesignSaverTest, ASaverToldToLogsTheSharedAddress) {
+    saver->settings.logShareUrl = true;
+    tap("onShareClicked");
+    ASSERT_EQ(share->shares.size(), 1u);
+    EXPECT_TRUE(world.log.contains("url on save file://" + share->shares[0].path));
 }
 
 TEST_F(DesignSaverTest, AnUnreadablePictureIsNotShared) {
