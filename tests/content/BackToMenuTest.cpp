@@ -3,7 +3,10 @@
 namespace talvero::test {
 namespace {
 
+using testing_support::PrintTo;
+
 struct Back {
+    const char* label;
     const char* fromwindow;
     const char* fromdoor;
     bool upvc;
@@ -11,7 +14,10 @@ struct Back {
 };
 
 // The contact form and the locator, each with its back button.
-using Screen = std::pair<const char*, const char*>;
+struct Screen {
+    const char* label;
+    const char* button;
+};
 
 class BackToMenu : public EnquiryTest,
                    public ::testing::WithParamInterface<std::tuple<Screen, Back>> {};
@@ -20,9 +26,9 @@ TEST_P(BackToMenu, ReturnsToTheMenuItCameFrom) {
     const auto& [screen, b] = GetParam();
     world.prefs->setString("fromwindow", b.fromwindow);
     world.prefs->setString("fromdoor", b.fromdoor);
-    open(screen.first);
+    open(screen.label);
     flags()._isUPVCCategory = b.upvc;
-    tap(screen.second);
+    tap(screen.button);
     world.step();
     EXPECT_EQ(scene(), b.expected);
     // Only the key that was followed is cleared.
@@ -34,13 +40,21 @@ TEST_P(BackToMenu, ReturnsToTheMenuItCameFrom) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, BackToMenu,
-    ::testing::Combine(::testing::Values(Screen{"ContactUs", "onBackFromContact"},
-                                         Screen{"LocateUs", "onbackfromPartner"}),
-                       ::testing::Values(Back{"true", "false", true, "Live_MenuSel 1"},
-                                         Back{"true", "true", false, "Live_MenuSel_AL"},
-                                         Back{"false", "true", true, "Live_MenuSelDoor"},
-                                         Back{"", "true", false, "Live_MenuSelDoor_AL"},
-                                         Back{"false", "false", true, "Menu 1"})));
+    ::testing::Combine(
+        ::testing::Values(Screen{"ContactUs", "onBackFromContact"},
+                          Screen{"LocateUs", "onbackfromPartner"}),
+        ::testing::Values(Back{"uPVC window", "true", "false", true, "Live_MenuSel 1"},
+                          Back{"aluminium window", "true", "true", false, "Live_MenuSel_AL"},
+                          Back{"uPVC door", "false", "true", true, "Live_MenuSelDoor"},
+                          Back{"aluminium door", "", "true", false, "Live_MenuSelDoor_AL"},
+                          Back{"home", "false", "false", true, "Menu 1"})),
+    [](const auto& info) {
+        return testing_support::byLabel(
+                   ::testing::TestParamInfo<Screen>(std::get<0>(info.param), info.index)) +
+               "_" +
+               testing_support::byLabel(
+                   ::testing::TestParamInfo<Back>(std::get<1>(info.param), info.index));
+    });
 
 class BackKey : public EnquiryTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -33,7 +33,10 @@ protected:
     std::string message() { return text("enquiryErrorText"); }
 };
 
+using testing_support::PrintTo;
+
 struct Check {
+    const char* label;
     const char* name;
     const char* email;
     const char* dialCode; // what the dial-code label shows
@@ -61,21 +64,25 @@ const std::string k17 = "12345678901234567";
 
 INSTANTIATE_TEST_SUITE_P(
     InOrder, ContactChecks,
-    ::testing::Values(
-        Check{"", "", "", "", "", "", "Please enter your Name"},
-        Check{"Ann", "", "", "", "", "", "Please enter your Email"},
-        Check{"Ann", "ann@", "", "", "", "", "Please enter a valid Email"},
-        Check{"Ann", "ann@example.com", "", "", "", "", "Please select your Country Code"},
-        Check{"Ann", "ann@example.com", "India +91", "", "", "", "Please enter your Mobile Number"},
-        Check{"Ann", "ann@example.com", "India +91", k17.c_str(), "Pune", "Hi",
-              "Please enter a valid Mobile Number"},
-        // Sixteen characters pass, letters included.
-        Check{"Ann", "ann@example.com", "India +91", k16.c_str(), "", "Hi",
-              "Please enter your City"},
-        Check{"Ann", "ann@example.com", "India +91", "98", "Pune", "", "Please enter your Query"},
-        // Not in the dial-code list: every check passes, the send refuses.
-        Check{"Ann", "ann@example.com", "Atlantis +999", "98", "Pune", "Hi",
-              "Please select your Country Code"}));
+    ::testing::Values(Check{"no name", "", "", "", "", "", "", "Please enter your Name"},
+                      Check{"no email", "Ann", "", "", "", "", "", "Please enter your Email"},
+                      Check{"bad email", "Ann", "ann@", "", "", "", "",
+                            "Please enter a valid Email"},
+                      Check{"no dial code", "Ann", "ann@example.com", "", "", "", "",
+                            "Please select your Country Code"},
+                      Check{"no mobile", "Ann", "ann@example.com", "India +91", "", "", "",
+                            "Please enter your Mobile Number"},
+                      Check{"17 characters", "Ann", "ann@example.com", "India +91", k17.c_str(),
+                            "Pune", "Hi", "Please enter a valid Mobile Number"},
+                      // Sixteen characters pass, letters included.
+                      Check{"16 characters pass", "Ann", "ann@example.com", "India +91",
+                            k16.c_str(), "", "Hi", "Please enter your City"},
+                      Check{"no query", "Ann", "ann@example.com", "India +91", "98", "Pune", "",
+                            "Please enter your Query"},
+                      // Not in the dial-code list: every check passes, the send refuses.
+                      Check{"unknown dial code", "Ann", "ann@example.com", "Atlantis +999", "98",
+                            "Pune", "Hi", "Please select your Country Code"}),
+    testing_support::byLabel);
 
 TEST_F(ContactTest, SendsTheEnquiryAsAFormWithoutCredentials) {
     openForm();
@@ -144,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         Failure{"network", peer::Reply::closeConnection(), "Please Check Your Internet Connection"},
         Failure{"http", peer::Reply::httpError(500), "Something Went Wrong, Please Contact Admin"},
         Failure{"refused", peer::Reply::refusal("Enquiry limit reached"), "Enquiry limit reached"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testing_support::byLabel);
 
 TEST_F(ContactTest, SubmitWaitsWhileAnEnquiryIsOnItsWay) {
     peer.setReply(kPath, peer::Reply::success().after(600));
@@ -161,6 +168,7 @@ TEST_F(ContactTest, SubmitWaitsWhileAnEnquiryIsOnItsWay) {
 }
 
 struct Prefill {
+    const char* label;
     const char* stored;
     const char* mobile;
 };
@@ -176,11 +184,14 @@ TEST_P(ContactPrefill, TakesTheSignedInUserWithoutTheDialCode) {
     EXPECT_EQ(text("countryCode"), "India +91");
 }
 
-INSTANTIATE_TEST_SUITE_P(Phones, ContactPrefill,
-                         ::testing::Values(Prefill{"+919800000001", "9800000001"},
-                                           Prefill{"+971501234567", "501234567"},
-                                           Prefill{"+12025550123", "2025550123"},
-                                           Prefill{"9800000001", "9800000001"}, Prefill{"", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Phones, ContactPrefill,
+    ::testing::Values(Prefill{"India", "+919800000001", "9800000001"},
+                      Prefill{"four character code", "+971501234567", "501234567"},
+                      Prefill{"two character code", "+12025550123", "2025550123"},
+                      Prefill{"no dial code", "9800000001", "9800000001"},
+                      Prefill{"no phone", "", ""}),
+    testing_support::byLabel);
 
 TEST_F(ContactTest, SignedOutStartsEmpty) {
     openForm();

@@ -2,17 +2,18 @@
 
 #include "content/EnquiryScenes.h"
 #include "peer/LoopbackPeer.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/TextLabel.h"
-#include "platform/ui/UiSystem.h"
 #include "services/Constants.h"
 #include "services/ServiceSettings.h"
 #include "services/ServiceSetup.h"
 #include "services/WebServiceClient.h"
 #include "shell/Statics_NonDestructables.h"
+#include "support/DummySettings.h"
+#include "support/TableRows.h"
 #include "support/TestWorld.h"
+#include "support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +30,7 @@ class EnquiryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(peer.start());
-        platform::io::Settings s;
-        s.base_url = peer.baseUrl();
-        s.service_credentials = "dummy-user:dummy-pass";
-        s.content_api_key = "c0ntentkey0c0ntentkey0c0ntentkey0c0ntent";
-        s.catalogue_api_key = "cata1oguekeycata1oguekeycata1oguekeycata";
-        services::ServiceSettings::set(s);
+        testing_support::useDummySettings(peer.baseUrl());
         services::installWebServices(*world);
         services::webServices().setFormTimeout(std::chrono::milliseconds(3000));
         registerEnquiryScenes(world->sceneRegistry());
@@ -77,42 +73,13 @@ protected:
         return l ? l->text : "<no label>";
     }
 
-    // Presses a control as a finger does; fails when a user could not press it.
-    void tap(const std::string& path) {
-        auto& o = object(path);
-        auto check = platform::ui::checkTap(*world, o);
-        ASSERT_EQ(check.problem, platform::ui::TapProblem::None)
-            << path << ": " << platform::ui::describe(check.problem) << " by "
-            << (check.coveredBy ? check.coveredBy->name() : "-");
-        world->input().touchDown(0, check.point);
-        world.step();
-        world->input().touchUp(0, check.point);
-        world.step();
-    }
+    // The harness's actions, failing the test when a person could not do them.
+    void tap(const std::string& path) { ASSERT_TRUE(testing_support::tap(world, path)); }
     void type(const std::string& path, const std::string& value) {
-        tap(path);
-        auto* field = object(path).getComponent<platform::InputField>();
-        ASSERT_NE(field, nullptr) << path;
-        field->setText("");
-        field->typeCharacters(value);
-        world.step();
+        ASSERT_TRUE(testing_support::type(world, path, value));
     }
-    // Opens a dropdown and presses the row with this text.
     void choose(const std::string& path, const std::string& option) {
-        tap(path);
-        auto* dd = object(path).getComponent<platform::Dropdown>();
-        ASSERT_NE(dd, nullptr) << path;
-        int index = -1;
-        for (size_t i = 0; i < dd->options.size(); ++i)
-            if (dd->options[i].text == option)
-                index = int(i);
-        ASSERT_GE(index, 0) << option;
-        auto* row = dd->listObject()
-                        ? dd->listObject()->findDescendant("Item " + std::to_string(index))
-                        : nullptr;
-        ASSERT_NE(row, nullptr) << option;
-        row->getComponent<platform::Button>()->click();
-        world.step();
+        ASSERT_TRUE(testing_support::chooseText(world, path, option));
     }
     std::vector<std::string> options(const std::string& path) {
         std::vector<std::string> out;
@@ -132,11 +99,7 @@ protected:
     bool waitForRequests(const std::string& path, size_t n) {
         return world.runUntil([&] { return requestsTo(path).size() >= n; }, 600);
     }
-    // Until no request is in flight and its reply was handled.
-    void settle() {
-        world.runUntil([&] { return !world->outsideWorkPending(); }, 600);
-        world.step(3);
-    }
+    void settle() { testing_support::settle(world); }
 
     testing_support::TestWorld world;
     peer::LoopbackPeer peer;

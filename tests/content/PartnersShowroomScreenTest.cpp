@@ -1,6 +1,5 @@
 #include "content/PartnersShowroomScreen.h"
 #include "content/EnquiryFixture.h"
-#include "platform/text/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,12 +73,11 @@ TEST_F(LocatorTest, StartsWithTheTreeAndTheWholeCategory) {
     openLocator(2);
     auto treeQuery = requestsTo(kTree).front();
     EXPECT_EQ(treeQuery.body, "");
-    EXPECT_EQ(treeQuery.header("Authorization"),
-              "Basic " + platform::text::base64Encode("dummy-user:dummy-pass"));
-    EXPECT_EQ(treeQuery.header("X-API-KEY"), "cata1oguekeycata1oguekeycata1oguekeycata");
+    EXPECT_EQ(treeQuery.header("Authorization"), testing_support::dummyAuthorization);
+    EXPECT_EQ(treeQuery.header("X-API-KEY"), testing_support::dummyCatalogueKey);
     auto q = lastDealerQuery();
     EXPECT_EQ(q.body, "location_type=2&state_id=&city_id=&block_id=");
-    EXPECT_EQ(q.header("X-API-KEY"), "cata1oguekeycata1oguekeycata1oguekeycata");
+    EXPECT_EQ(q.header("X-API-KEY"), testing_support::dummyCatalogueKey);
 
     EXPECT_EQ(text("header"), "Partner's Showrooms");
     EXPECT_EQ(options("stateDropDown"),
