@@ -31,11 +31,18 @@ std::string CountryCodeHandler::codeOfShownText(std::string_view shown) {
 }
 
 std::string CountryCodeHandler::dialCodeAtStart(std::string_view phone) {
-    auto* handler = instance.get();
-    if (!handler)
+    // Before the picker has read its list, the scene's list is read here.
+    CountriesCode parsed;
+    const CountriesCode* list = nullptr;
+    if (auto* handler = instance.get(); handler && !handler->countriesCode.Countries.empty())
+        list = &handler->countriesCode;
+    else if (auto* holder = CountryCodes::countryCodes.get();
+             holder && parseCountriesCode(holder->CountryCodesValue(), parsed))
+        list = &parsed;
+    if (!list)
         return {};
     std::string best;
-    for (const auto& entry : handler->countriesCode.Countries)
+    for (const auto& entry : list->Countries)
         if (!entry.code.empty() && entry.code.size() > best.size() &&
             phone.substr(0, entry.code.size()) == entry.code)
             best = entry.code;

@@ -43,8 +43,8 @@ public:
     // The dial code of the entry shown as `shown` (compared trimmed and without case) in the
     // current picker's list; empty when there is no picker or no such entry.
     static std::string codeOfShownText(std::string_view shown);
-    // The longest dial code of the current picker's list that `phone` begins with; empty when
-    // none does.
+    // The longest dial code of the scene's list that `phone` begins with; empty when none
+    // does.
     static std::string dialCodeAtStart(std::string_view phone);
 
     void initialise() override;

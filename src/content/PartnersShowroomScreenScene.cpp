@@ -1,15 +1,15 @@
 #include "content/EnquiryScenes.h"
 #include "content/PartnersShowroomScreen.h"
 #include "content/common/ScreenHeader.h"
-#include "platform/ui/Builder.h"
+#include "platform/ui/Bind.h"
 #include "shell/ShellScenes.h"
+#include "shell/Theme.h"
 
 namespace talvero {
 
 namespace {
 namespace ui = platform::ui;
 using platform::Align;
-using platform::Color;
 using ui::Place;
 
 constexpr float kWidth = 940;
@@ -17,68 +17,65 @@ constexpr float kWidth = 940;
 // Office groups the office choice offers; the service is sent the index only.
 const std::vector<std::string> kOfficeGroups = {"Head Office", "Regional Offices",
                                                 "Branch Offices"};
+
+Place dropdownRow(float top) {
+    return Place::at(Align::Top, 0, -top, kWidth, 120);
+}
 } // namespace
 
 void buildLocateUsScene(platform::Engine& engine) {
+    using P = PartnersShowroomScreen;
+    auto& screen = engine.createObject("PartnersShowroomScreen").addComponent<P>();
     addSurvivingObjects(engine);
     auto& canvas = ui::canvas(engine);
-    auto& screen =
-        engine.createObject("PartnersShowroomScreen").addComponent<PartnersShowroomScreen>();
-    platform::Handle<PartnersShowroomScreen> h(&screen);
 
-    auto& root = ui::panel(canvas, "PartnersShowroom", content::kBackground);
-    screen.PartnersShowroom = &root;
-    screen.header = &content::screenHeader(root, "Locate Us", "onbackfromPartner", [h] {
-        if (h)
-            h->onbackfromPartner();
-    });
-    screen.header->object().setName("header");
+    auto& root = ui::field<&P::PartnersShowroom>(screen, ui::panel(canvas, {}, theme::page));
+    auto header = content::screenHeader(root, "Locate Us");
+    ui::field<&P::header>(screen, *header.title);
+    ui::style(
+        ui::button<&P::onbackfromPartner>(*header.bar, screen, content::backButtonPlace(), "Back"),
+        theme::button::primary);
 
     // The cascade, or the single office choice.
-    auto& items = ui::area(root, "itemPanel", Place::at(Align::Top, 0, -250, kWidth, 420));
-    screen.itemPanel = &items;
-    screen.stateDropDown =
-        &ui::dropdown(items, "stateDropDown", {PartnersShowroomScreen::kSelectState},
-                      Place::at(Align::Top, 0, 0, kWidth, 120));
-    screen.cityDropDown =
-        &ui::dropdown(items, "cityDropDown", {PartnersShowroomScreen::kSelectCity},
-                      Place::at(Align::Top, 0, -140, kWidth, 120));
-    screen.localityDropdown =
-        &ui::dropdown(items, "localityDropdown", {PartnersShowroomScreen::kSelectLocality},
-                      Place::at(Align::Top, 0, -280, kWidth, 120));
-    auto& offices =
-        ui::area(root, "officesItemsPanel", Place::at(Align::Top, 0, -250, kWidth, 140));
-    screen.officesItemsPanel = &offices;
-    screen.stateDropDownOfficeSelection =
-        &ui::dropdown(offices, "stateDropDownOfficeSelection", kOfficeGroups,
-                      Place::at(Align::Top, 0, 0, kWidth, 120));
+    auto& items = ui::field<&P::itemPanel>(
+        screen, ui::area(root, {}, Place::at(Align::Top, 0, -250, kWidth, 400)));
+    ui::field<&P::stateDropDown>(screen,
+                                 ui::dropdown(items, {}, {P::kSelectState}, dropdownRow(0)));
+    ui::field<&P::cityDropDown>(screen,
+                                ui::dropdown(items, {}, {P::kSelectCity}, dropdownRow(140)));
+    ui::field<&P::localityDropdown>(
+        screen, ui::dropdown(items, {}, {P::kSelectLocality}, dropdownRow(280)));
+    auto& offices = ui::field<&P::officesItemsPanel>(
+        screen, ui::area(root, {}, Place::at(Align::Top, 0, -250, kWidth, 120)));
+    ui::field<&P::stateDropDownOfficeSelection>(
+        screen, ui::dropdown(offices, {}, kOfficeGroups, dropdownRow(0)));
 
-    // Outlet cards.
+    // Outlet cards, below the choices; the loader covers only them, so the choices and the
+    // back button stay in reach while a query is out.
     const Place cardArea = Place::fill(40, 40, 40, 700);
-    auto& scroll = ui::scrollView(root, "panelScrollView", cardArea);
-    screen.panelScrollView = &scroll;
+    auto& scroll = ui::field<&P::panelScrollView>(screen, ui::scrollView(root, {}, cardArea));
     auto* content = scroll.object().findDescendant("Content");
     screen.gridPanelLayout = content;
     if (auto* layout = content ? content->getComponent<platform::VerticalLayout>() : nullptr)
         layout->spacing = 24;
-    auto& card = ui::listTemplate(root, "dealorsPanel", Place::sized(1000, 330));
-    card.addComponent<platform::Image>(Color::white());
-    auto slot = [&card](const char* name, float y, float h, float size, bool bold) {
+    auto& card =
+        ui::field<&P::dealorsPanel>(screen, ui::listTemplate(root, {}, Place::sized(1000, 330)));
+    card.addComponent<platform::Image>(theme::surface);
+    auto slot = [&card](const char* name, float y, float h, const ui::TextStyle& style) {
         auto& area = ui::area(card, name, Place::at(Align::Top, 0, y, 940, h));
-        auto& l = ui::label(area, "Text", "", Place::fill(), size, Align::Left);
-        l.bold = bold;
+        ui::style(ui::label(area, "Text", "", Place::fill()), style);
     };
-    slot("DealorCompanyName", -20, 80, 46, true);
-    slot("DealorName", -100, 70, 40, false);
-    slot("DealorAddress", -170, 140, 36, false);
-    screen.dealorsPanel = &card;
+    slot("DealorCompanyName", -20, 80, {theme::size::body, theme::ink, true});
+    slot("DealorName", -100, 70, {theme::size::small, theme::text, false});
+    slot("DealorAddress", -170, 140, {theme::size::fine, theme::muted, false});
 
-    auto& empty = ui::label(root, "_noDataFoundText", "No locations found.",
-                            Place::at(Align::Top, 0, -800, kWidth, 100), 46, Align::Centre);
-    screen._noDataFoundText = &empty.object();
+    auto& empty = ui::field<&P::_noDataFoundText>(
+        screen,
+        ui::label(root, {}, "No locations found.", Place::at(Align::Top, 0, -800, kWidth, 100),
+                  theme::size::body, Align::Centre));
     empty.object().setActive(false);
-    screen._loadingPanel = &content::loaderPanel(root, "_loadingPanel", cardArea);
-    screen._loadingPanel->setActive(false);
+    auto& loader = ui::field<&P::_loadingPanel>(screen, content::loaderPanel(root, {}, cardArea));
+    loader.setActive(false);
 }
 
 } // namespace talvero

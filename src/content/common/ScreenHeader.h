@@ -1,9 +1,7 @@
 #pragma once
 
-#include "platform/core/Math.h"
 #include "platform/ui/Builder.h"
 
-#include <functional>
 #include <string>
 
 namespace platform {
@@ -13,16 +11,17 @@ class TextLabel;
 
 namespace talvero::content {
 
-inline constexpr platform::Color kBackground = platform::Color::rgba8(245, 247, 250);
-inline constexpr platform::Color kDark = platform::Color::rgba8(34, 40, 49);
-inline constexpr platform::Color kAccent = platform::Color::rgba8(0, 124, 194);
-inline constexpr platform::Color kError = platform::Color::rgba8(200, 40, 40);
 inline constexpr float kHeaderHeight = 220;
 
-// The dark strip at the top of an information screen: a back button named after its handler
-// and the title label "title".
-platform::TextLabel& screenHeader(platform::SceneObject& canvas, const std::string& title,
-                                  const std::string& backHandler, std::function<void()> back);
+// The dark strip at the top of an information screen with its title label "title"; the
+// screen's back button goes in `backArea` of it.
+struct ScreenHeader {
+    platform::SceneObject* bar = nullptr;
+    platform::TextLabel* title = nullptr;
+};
+ScreenHeader screenHeader(platform::SceneObject& canvas, const std::string& title);
+// Where the back button sits in the header.
+platform::ui::Place backButtonPlace();
 
 // A loader: a dim panel with "Loading..." in it, filling `parent` unless placed.
 platform::SceneObject& loaderPanel(platform::SceneObject& parent, const std::string& name,
