@@ -56,9 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                    ::testing::TestParamInfo<Back>(std::get<1>(info.param), info.index));
     });
 
-class BackKey : public EnquiryTest, public ::testing::WithParamInterface<const char*> {};
+class EnquiryBackKey : public EnquiryTest, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(BackKey, GoesHomeAndLeavesTheReturnKeys) {
+TEST_P(EnquiryBackKey, GoesHomeAndLeavesTheReturnKeys) {
     world.prefs->setString("fromwindow", "true");
     open(GetParam());
     world->input().pressKey("back");
@@ -67,7 +67,7 @@ TEST_P(BackKey, GoesHomeAndLeavesTheReturnKeys) {
     EXPECT_EQ(world.prefs->getString("fromwindow"), "true");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BackKey,
+INSTANTIATE_TEST_SUITE_P(Screens, EnquiryBackKey,
                          ::testing::Values("ContactUs", "LocateUs", "ContactForm",
                                            "DealerNetwork"));
 
