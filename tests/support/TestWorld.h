@@ -2,16 +2,18 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/Analytics.h"
 #include "platform/device/AppServices.h"
 #include "platform/io/StoredPreferences.h"
+#include "platform/ui/UserActions.h"
 
 #include <functional>
 #include <memory>
 
 namespace testing_support {
 
-// One engine on the simulated clock with in-memory preferences, a recording app-services
-// double and a log capture.
+// One engine on the simulated clock with in-memory preferences, recording app-services and
+// analytics doubles and a log capture.
 class TestWorld {
 public:
     explicit TestWorld(int width = 1080, int height = 1920) {
@@ -24,6 +26,8 @@ public:
         cfg.screenWidth = width;
         cfg.screenHeight = height;
         engine = std::make_unique<platform::Engine>(std::move(cfg));
+        analytics = std::make_shared<platform::RecordingAnalytics>();
+        engine->services().set<platform::Analytics>(analytics);
     }
 
     platform::Engine& operator*() { return *engine; }
@@ -47,15 +51,14 @@ public:
 
     std::shared_ptr<platform::MemoryPreferences> prefs;
     std::shared_ptr<platform::RecordingAppServices> app;
+    std::shared_ptr<platform::RecordingAnalytics> analytics;
     platform::log::Capture log;
     std::unique_ptr<platform::Engine> engine;
 
 private:
     void frame() {
-        // Give the network a little real time, as the headless runner does.
-        if (engine->outsideWorkPending())
-            engine->waitForOutsideWork(50);
-        engine->step();
+        // The same frame as the headless runner's.
+        platform::ui::stepFrame(*engine);
     }
 };
 
