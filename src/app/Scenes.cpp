@@ -3,6 +3,7 @@
 #include "accounts/AccountScenes.h"
 #include "accounts/ProfileScenes.h"
 #include "app/Placeholders.h"
+#include "content/ContentScenes.h"
 #include "customise/menus/EnvironmentMenuScenes.h"
 #include "platform/core/Scene.h"
 #include "shell/ShellScenes.h"
@@ -14,6 +15,7 @@ void registerAllScenes(platform::SceneRegistry& registry) {
     talvero::registerProfileScenes(registry);
     talvero::registerEnvironmentMenuScenes(registry);
     talvero::registerAccountScenes(registry);
+    talvero::registerContentScenes(registry);
     // Stand-ins for every scene not built yet; keep this line last.
     registerPlaceholders(registry);
 }
