@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/Analytics.h"
 #include "platform/device/AppServices.h"
 #include "platform/io/StoredPreferences.h"
 
@@ -10,8 +11,8 @@
 
 namespace testing_support {
 
-// One engine on the simulated clock with in-memory preferences, a recording app-services
-// double and a log capture.
+// One engine on the simulated clock with in-memory preferences, recording app-services and
+// analytics doubles and a log capture.
 class TestWorld {
 public:
     explicit TestWorld(int width = 1080, int height = 1920) {
@@ -24,6 +25,8 @@ public:
         cfg.screenWidth = width;
         cfg.screenHeight = height;
         engine = std::make_unique<platform::Engine>(std::move(cfg));
+        analytics = std::make_shared<platform::RecordingAnalytics>();
+        engine->services().set<platform::Analytics>(analytics);
     }
 
     platform::Engine& operator*() { return *engine; }
@@ -47,6 +50,7 @@ public:
 
     std::shared_ptr<platform::MemoryPreferences> prefs;
     std::shared_ptr<platform::RecordingAppServices> app;
+    std::shared_ptr<platform::RecordingAnalytics> analytics;
     platform::log::Capture log;
     std::unique_ptr<platform::Engine> engine;
 

@@ -2,10 +2,12 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/Analytics.h"
 #include "platform/device/AppServices.h"
 #include "platform/device/DeviceMessages.h"
 #include "platform/device/GalleryViewer.h"
 #include "platform/device/ImagePlugin.h"
+#include "platform/device/Permissions.h"
 #include "platform/device/PicturePicker.h"
 #include "platform/device/PicturePlugin.h"
 #include "platform/device/ShareSheet.h"
@@ -71,6 +73,8 @@ void installDesktopDevices(Engine& engine, const std::string& dataFolder) {
     engine.services().set<ShareSheet>(std::make_shared<DesktopShareSheet>());
     engine.services().set<GalleryViewer>(std::make_shared<DesktopGalleryViewer>(galleryRoot));
     engine.services().set<ImagePlugin>(std::make_shared<DesktopImagePlugin>(engine, picker));
+    engine.services().set<Permissions>(std::make_shared<DesktopPermissions>());
+    installDesktopAnalytics(engine, dataFolder);
 }
 
 } // namespace platform
