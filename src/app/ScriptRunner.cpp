@@ -10,6 +10,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/UserActions.h"
 
 #include <fmt/format.h>
 
@@ -78,9 +79,7 @@ bool ScriptArgs::rest(std::string& out) {
 // ---- context
 
 void ScriptContext::stepFrame() {
-    if (engine.outsideWorkPending())
-        engine.waitForOutsideWork(50);
-    engine.step();
+    platform::ui::stepFrame(engine);
 }
 
 void ScriptContext::stepFrames(int n) {
@@ -94,11 +93,7 @@ bool ScriptContext::fail(const std::string& expected, const std::string& found) 
 }
 
 SceneObject* ScriptContext::findObject(const std::string& pathOrName) const {
-    if (pathOrName.empty())
-        return nullptr;
-    if (auto* o = engine.find(pathOrName))
-        return o;
-    return engine.findIncludingInactive(pathOrName);
+    return platform::ui::findControl(engine, pathOrName);
 }
 
 std::string ScriptContext::textOf(const SceneObject& o) {
@@ -145,22 +140,9 @@ SceneObject* needObject(ScriptContext& c, const std::string& name) {
     return o;
 }
 
-// A press at the centre in one frame, the release in the next.
-bool tapObject(ScriptContext& c, const std::string& name) {
-    auto* o = needObject(c, name);
-    if (!o)
-        return false;
-    auto check = platform::ui::checkTap(c.engine, *o);
-    if (check.problem != platform::ui::TapProblem::None) {
-        std::string found = platform::ui::describe(check.problem);
-        if (check.coveredBy)
-            found += " by " + quoted(check.coveredBy->name());
-        return c.fail(quoted(name) + " tappable", found);
-    }
-    c.engine.input().touchDown(0, check.point);
-    c.stepFrame();
-    c.engine.input().touchUp(0, check.point);
-    return true;
+// The shared action, or its failure as the script's error line.
+bool done(ScriptContext& c, const platform::ui::ActionFailure& f) {
+    return f ? c.fail(f.expected, f.found) : true;
 }
 
 void registerBuiltins() {
@@ -178,48 +160,20 @@ void registerBuiltins() {
         std::string name;
         if (!needArgs(c, a.rest(name), "tap <object>"))
             return false;
-        return tapObject(c, name);
+        return done(c, platform::ui::tap(c.engine, name, [&c] { c.stepFrame(); }));
     };
     t["type"] = [](ScriptContext& c, ScriptArgs& a) {
         std::string name, text;
         if (!needArgs(c, a.next(name), "type <object> <text>"))
             return false;
         a.rest(text);
-        auto* o = needObject(c, name);
-        if (!o)
-            return false;
-        auto* f = o->getComponent<platform::InputField>();
-        if (!f)
-            return c.fail(quoted(name) + " an input field", "no input field");
-        auto check = platform::ui::checkTap(c.engine, *o);
-        if (check.problem == platform::ui::TapProblem::Hidden ||
-            check.problem == platform::ui::TapProblem::NotInteractable)
-            return c.fail(quoted(name) + " editable", platform::ui::describe(check.problem));
-        f->setFocused(true);
-        f->setText(text);
-        return true;
+        return done(c, platform::ui::type(c.engine, name, text));
     };
     t["choose"] = [](ScriptContext& c, ScriptArgs& a) {
         std::string name, index;
         if (!needArgs(c, a.next(name) && a.rest(index), "choose <dropdown> <index>"))
             return false;
-        auto* o = needObject(c, name);
-        if (!o)
-            return false;
-        auto* d = o->getComponent<platform::Dropdown>();
-        if (!d)
-            return c.fail(quoted(name) + " a dropdown", "no dropdown");
-        auto check = platform::ui::checkTap(c.engine, *o);
-        if (check.problem != platform::ui::TapProblem::None && !d->isExpanded())
-            return c.fail(quoted(name) + " tappable", platform::ui::describe(check.problem));
-        char* end = nullptr;
-        long i = std::strtol(index.c_str(), &end, 10);
-        if (index.empty() || *end != '\0' || i < 0 || i >= long(d->options.size()))
-            return c.fail(fmt::format("an option index from 0 to {}", long(d->options.size()) - 1),
-                          quoted(index));
-        d->hide();
-        d->setValue(int(i));
-        return true;
+        return done(c, platform::ui::choose(c.engine, name, index));
     };
     t["key"] = [](ScriptContext& c, ScriptArgs& a) {
         std::string name;

@@ -156,7 +156,8 @@ TEST_F(ForgotPassword, NothingSecretReachesTheLog) {
     for (const std::string secret :
          {"918273", "Res3tSecret", "Pl41nSecret", "GOOGLE-SECRET-ID-TOKEN",
           "GOOGLE-SECRET-AUTH-CODE", "FB-SECRET-ACCESS-TOKEN", "SERVICE-KEY-123", "Authorization",
-          "dummy-pass", "cata1oguekey", "9812345678", "\"name\":\"Asha Rao\""})
+          "dummy-päss", "ZHVtbXktdXNlcjpkdW1teS1w5HNz", "cata1oguekey", "9812345678",
+          "\"name\":\"Asha Rao\""})
         EXPECT_EQ(all.find(secret), std::string::npos) << secret;
 }
 

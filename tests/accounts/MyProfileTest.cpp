@@ -14,10 +14,11 @@
 #include "services/StoredUser.h"
 #include "services/WebServiceClient.h"
 #include "shell/Statics_NonDestructables.h"
+#include "support/DummySettings.h"
 #include "support/RecordingDevices.h"
-#include "support/Tap.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
+#include "support/UiDriver.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -29,7 +30,7 @@ namespace {
 
 using talvero::MyProfile;
 using talvero::Statics_NonDestructables;
-using testing_support::tapObject;
+using testing_support::tap;
 namespace peer = talvero::peer;
 
 const char* kUser = R"({"status":true,"message":"ok","key":"","userdetail":{"user_id":"7",)"
@@ -40,11 +41,7 @@ class ProfileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(service.start());
-        platform::io::Settings s;
-        s.base_url = service.baseUrl();
-        s.service_credentials = "dummy-user:dummy-pass";
-        s.catalogue_api_key = "cata1oguekeycata1oguekeycata1oguekeycata";
-        talvero::services::ServiceSettings::set(s);
+        testing_support::useDummySettings(service.baseUrl());
         host = "http://127.0.0.1:" + std::to_string(service.port());
         service.setHandler([this](const peer::RecordedRequest& r) -> std::optional<peer::Reply> {
             if (r.path == "/files/missing.png")
@@ -179,12 +176,12 @@ TEST_F(ProfileTest, TilesComeInReverseReplyOrderWithCounts) {
     EXPECT_TRUE(profile->userProfilePic->texture);
 
     // The full view shows the tapped design.
-    ASSERT_TRUE(tapObject(world, "customizedWindowPanel 1"));
+    ASSERT_TRUE(tap(world, "customizedWindowPanel 1"));
     EXPECT_TRUE(active("_fullProductPanelView"));
     ASSERT_TRUE(settle([&] { return !active("_fullProductLoader"); }));
     EXPECT_TRUE(profile->_fullProductImageView->texture);
     EXPECT_FLOAT_EQ(profile->fullViewAspectRatio, 2.0f);
-    ASSERT_TRUE(tapObject(world, "onCloseFullViewProductPanel"));
+    ASSERT_TRUE(tap(world, "onCloseFullViewProductPanel"));
     EXPECT_FALSE(active("_fullProductPanelView"));
 }
 
@@ -220,7 +217,7 @@ TEST_F(ProfileTest, FailedDownloadsKeepTheirLoaders) {
     EXPECT_TRUE(active("_loaderView"));
     EXPECT_FALSE(profile->userProfilePic->texture);
 
-    ASSERT_TRUE(tapObject(world, "customizedWindowPanel 0"));
+    ASSERT_TRUE(tap(world, "customizedWindowPanel 0"));
     world.step(10);
     EXPECT_TRUE(active("_fullProductLoader"));
     EXPECT_FALSE(profile->_fullProductImageView->texture);
@@ -237,19 +234,19 @@ TEST_F(ProfileTest, NameEditUpdatesTheScreenAndTheStoredUser) {
                      peer::Reply::json(R"({"status":true,"message":"updated","userdetail":)"
                                        R"({"user_id":"7","name":"Ann Smith",)"
                                        R"("user_email":"ann@example.com"}})"));
-    ASSERT_TRUE(tapObject(world, "onEditProfileClicked"));
+    ASSERT_TRUE(tap(world, "onEditProfileClicked"));
     EXPECT_TRUE(active("_ChangeNamepopuo"));
     EXPECT_FALSE(active("onEditProfileClicked"));
     EXPECT_EQ(profile->_changeName->text(), "Ann Lee");
     EXPECT_EQ(profile->_changeName->placeholder->text, "Ann Lee");
 
     profile->_changeName->setText("");
-    ASSERT_TRUE(tapObject(world, "onSaveEditProfileClicked"));
+    ASSERT_TRUE(tap(world, "onSaveEditProfileClicked"));
     world.step(5);
     EXPECT_EQ(requests("/services/user_profile_update"), 0u);
 
     profile->_changeName->setText("Ann Smith");
-    ASSERT_TRUE(tapObject(world, "onSaveEditProfileClicked"));
+    ASSERT_TRUE(tap(world, "onSaveEditProfileClicked"));
     ASSERT_TRUE(settle([&] { return !active("_ChangeNamepopuo"); }));
     auto req = last("/services/user_profile_update");
     ASSERT_TRUE(req);
@@ -266,14 +263,14 @@ TEST_F(ProfileTest, FailedNameEditKeepsThePopupOpen) {
     profileReply("[]", "[]");
     open();
     service.setReply("/services/user_profile_update", peer::Reply::httpError(500));
-    ASSERT_TRUE(tapObject(world, "onEditProfileClicked"));
+    ASSERT_TRUE(tap(world, "onEditProfileClicked"));
     profile->_changeName->setText("Ann Smith");
-    ASSERT_TRUE(tapObject(world, "onSaveEditProfileClicked"));
+    ASSERT_TRUE(tap(world, "onSaveEditProfileClicked"));
     ASSERT_TRUE(settle([&] { return requests("/services/user_profile_update") == 1; }));
     world.step(5);
     EXPECT_TRUE(active("_ChangeNamepopuo"));
     EXPECT_EQ(text("userNameInput"), "Ann Lee");
-    ASSERT_TRUE(tapObject(world, "onSaveEditProfileClicked"));
+    ASSERT_TRUE(tap(world, "onSaveEditProfileClicked"));
     EXPECT_TRUE(settle([&] { return requests("/services/user_profile_update") == 2; }));
 }
 
@@ -300,9 +297,9 @@ TEST_P(ProfilePictureTest, PickedPictureIsUploadedWithItsType) {
         reply = R"({"status":true,"message":")" + host + R"(/files/new.png"})";
     service.setReply("/services/image_update", peer::Reply::json(reply));
 
-    ASSERT_TRUE(tapObject(world, "onChangeProfilePic"));
+    ASSERT_TRUE(tap(world, "onChangeProfilePic"));
     EXPECT_TRUE(active("_popUp"));
-    ASSERT_TRUE(tapObject(world, GetParam().jpeg ? "CameraLoad" : "GalleryLoad"));
+    ASSERT_TRUE(tap(world, GetParam().jpeg ? "CameraLoad" : "GalleryLoad"));
     EXPECT_FALSE(active("_popUp"));
     if (GetParam().jpeg) {
         EXPECT_EQ(plugin->cameraOpens, 1);
@@ -362,7 +359,7 @@ TEST_P(LogoutTest, LogoutDeletesEveryKeyUnlessTheRequestFailed) {
     world.prefs->setString("fromdoor", "false");
     service.setReply("/services/logout", GetParam().reply);
     open();
-    ASSERT_TRUE(tapObject(world, "onLogOutClicked"));
+    ASSERT_TRUE(tap(world, "onLogOutClicked"));
     ASSERT_TRUE(settle([&] { return requests("/services/logout") == 1; }));
     world.step(5);
     EXPECT_EQ(last("/services/logout")->form, (peer::Pairs{{"user_id", "7"}}));
@@ -399,7 +396,7 @@ TEST_P(BackTest, BackButtonReturnsToTheMenuTheUserCameFrom) {
     world.prefs->setString("fromdoor", GetParam().fromdoor);
     Statics_NonDestructables::inst->_isUPVCCategory = GetParam().upvc;
     open();
-    ASSERT_TRUE(tapObject(world, "onBackButonPressed"));
+    ASSERT_TRUE(tap(world, "onBackButonPressed"));
     ASSERT_TRUE(settle([&] { return world->sceneName() != "MyProfile"; }));
     EXPECT_EQ(world->sceneName(), GetParam().expected);
     if (std::string(GetParam().fromwindow) == "true") {
@@ -434,16 +431,16 @@ TEST_F(ProfileTest, DoorShortcutAfterWindowShortcutOpensTheDoorMenu) {
     profileReply("[]", "[]");
     open();
     EXPECT_FALSE(rangeShown());
-    ASSERT_TRUE(tapObject(world, "onCustomiseWindowClicked"));
+    ASSERT_TRUE(tap(world, "onCustomiseWindowClicked"));
     world.runFor(0.6);
     EXPECT_TRUE(rangeShown());
     EXPECT_EQ(world.prefs->getString("fromwindow"), "true");
     closeRange();
-    ASSERT_TRUE(tapObject(world, "onCustomiseDoorClicked"));
+    ASSERT_TRUE(tap(world, "onCustomiseDoorClicked"));
     world.runFor(0.6);
     EXPECT_EQ(world.prefs->getString("fromwindow"), "false");
     EXPECT_EQ(world.prefs->getString("fromdoor"), "true");
-    ASSERT_TRUE(tapObject(world, "onUPVCCustomiseSelected"));
+    ASSERT_TRUE(tap(world, "onUPVCCustomiseSelected"));
     ASSERT_TRUE(settle([&] { return world->sceneName() != "MyProfile"; }));
     EXPECT_EQ(world->sceneName(), "Live_MenuSelDoor");
     EXPECT_TRUE(Statics_NonDestructables::inst->_isDoorSelected);
@@ -453,10 +450,10 @@ TEST_F(ProfileTest, DoorShortcutAfterWindowShortcutOpensTheDoorMenu) {
 TEST_F(ProfileTest, BackAfterAShortcutStillGoesWhereTheUserCameFrom) {
     profileReply("[]", "[]");
     open();
-    ASSERT_TRUE(tapObject(world, "onCustomiseWindowClicked"));
+    ASSERT_TRUE(tap(world, "onCustomiseWindowClicked"));
     world.runFor(0.6);
     closeRange();
-    ASSERT_TRUE(tapObject(world, "onBackButonPressed"));
+    ASSERT_TRUE(tap(world, "onBackButonPressed"));
     EXPECT_EQ(world->sceneName(), "Menu 1");
 }
 
@@ -465,7 +462,7 @@ TEST_F(ProfileTest, SignedOutUserMakesNoRequestAndShortcutsGoToLogin) {
     ASSERT_TRUE(world->loadSceneNow("MyProfile"));
     world.step(5);
     EXPECT_EQ(service.requests().size(), 0u);
-    ASSERT_TRUE(tapObject(world, "onCustomiseWindowClicked"));
+    ASSERT_TRUE(tap(world, "onCustomiseWindowClicked"));
     EXPECT_EQ(world->sceneName(), "Login-SignUp4");
 }
 

@@ -39,9 +39,6 @@ protected:
         s.content_api_key = "demo-content-key";
         s.catalogue_api_key = "demo-catalogue-key";
         talvero::services::ServiceSettings::set(s);
-        talvero::Constant::Constants::prefs = "Menu";
-        talvero::Statics_NonDestructables::inst.reset();
-        talvero::Statics::inst.reset();
 
         talvero::services::installWebServices(*world);
         talvero::services::webServices().setFormTimeout(std::chrono::milliseconds(3000));

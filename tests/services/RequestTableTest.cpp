@@ -1,6 +1,7 @@
 #include "ServiceFixture.h"
 #include "services/Constants.h"
 #include "services/WebServices.h"
+#include "support/TableRows.h"
 
 #include <functional>
 
@@ -9,6 +10,8 @@ using talvero::peer::Pairs;
 using talvero::services::WebServiceClient;
 
 namespace {
+
+using testing_support::PrintTo;
 
 using namespace talvero::test;
 
@@ -66,67 +69,67 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, RequestTable,
     ::testing::Values(
         Row{"get_page",
-            WebServices::uriAboutTalvero,
+            "/services/get_page",
             call([](auto& s) { return s.getPage(13); }),
             {{"id", "13"}},
             Key::Content},
         Row{"awards",
-            WebServices::uriAwardsAccreditation,
+            "/services/awards_accreditions",
             call([](auto& s) { return s.awardsAccreditation(); }),
             {},
             Key::Catalogue},
         Row{"innovation",
-            WebServices::uriInnovations,
+            "/services/innovation",
             call([](auto& s) { return s.innovations(); }),
             {},
             Key::Catalogue},
         Row{"product_type",
-            WebServices::uriProductListing,
+            "/services/product_type",
             call([](auto& s) { return s.productListing(2); }),
             {{"product_type_id", "2"}},
             Key::Catalogue},
         Row{"trivia",
-            WebServices::uriTrivia,
+            "/services/trivia",
             call([](auto& s) { return s.trivia(); }),
             {},
             Key::Catalogue},
         Row{"service",
-            WebServices::uriService,
+            "/services/service",
             call([](auto& s) { return s.serviceInfrastructure(); }),
             {},
             Key::Catalogue},
         Row{"green",
-            WebServices::uriGreen,
+            "/services/green",
             call([](auto& s) { return s.green(); }),
             {},
             Key::Catalogue},
         Row{"video",
-            WebServices::uriVideosListing,
+            "/services/video",
             call([](auto& s) { return s.videos(); }),
             {},
             Key::Catalogue},
         Row{"dealer_block",
-            WebServices::uriGetPartnersShowroom,
+            "/services/dealer_block",
             call([](auto& s) { return s.partnersShowroom(2, "4", "17", ""); }),
             {{"location_type", "2"}, {"state_id", "4"}, {"city_id", "17"}, {"block_id", ""}},
             Key::Catalogue},
         Row{"state_city_block",
-            WebServices::uriGetPartnersData,
+            "/services/state_city_block",
             call([](auto& s) { return s.partnersData(); }),
             {},
             Key::Catalogue},
         Row{"user_profile",
-            WebServices::uriProfile,
+            "/services/user_profile",
             call([](auto& s) { return s.profile("a+b@example.com"); }),
             {{"email", "a+b@example.com"}},
             Key::Catalogue},
         Row{"user_profile_update",
-            WebServices::uriUpdateProfile,
+            "/services/user_profile_update",
             call([](auto& s) { return s.updateProfile("a@example.com", "Asha & Ravi"); }),
             {{"email", "a@example.com"}, {"name", "Asha & Ravi"}},
             Key::Catalogue},
         Row{"login",
-            WebServices::accessUri,
+            "/services/login",
             call([](auto& s) {
                 return s.login("user@example.com", "p=ss&word", "", "normal", "dev-1");
             }),
@@ -138,27 +141,27 @@ INSTANTIATE_TEST_SUITE_P(
              {"device_type", "android"}},
             Key::None},
         Row{"generateotp_registration",
-            WebServices::accessUriOtp,
+            "/services/generateotp",
             call([](auto& s) { return s.generateOtpRegistration("+919800000000"); }),
             {{"phone_no", "+919800000000"}, {"type", "registration"}},
             Key::None},
         Row{"generateotp_forgot",
-            WebServices::accessUriOtp,
+            "/services/generateotp",
             call([](auto& s) { return s.generateOtpForgotPassword("+919800000000"); }),
             {{"phone_no", "+919800000000"}, {"type", "forgot_password"}},
             Key::None},
         Row{"reset_password",
-            WebServices::accessUriPassword,
+            "/services/reset_password",
             call([](auto& s) { return s.resetPassword("n3w pass", "+919800000000"); }),
             {{"new_pass", "n3w pass"}, {"phone_no", "+919800000000"}},
             Key::Catalogue},
         Row{"verifyotp",
-            WebServices::accessUriOtpVerify,
+            "/services/verifyotp",
             call([](auto& s) { return s.verifyOtp("123456"); }),
             {{"otp", "123456"}},
             Key::None},
         Row{"register",
-            WebServices::accessUriRegister,
+            "/services/register",
             call(
                 [](auto& s) {
                     return s.registerUser("Asha", "asha", "asha@example.com", "pw", "+919800000000",
@@ -173,12 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
              {"device_type", "android"}},
             Key::None},
         Row{"logout",
-            WebServices::accessUriLogOut,
+            "/services/logout",
             call([](auto& s) { return s.logout("42"); }),
             {{"user_id", "42"}},
             Key::Catalogue},
         Row{"query",
-            WebServices::accessUriContactUs,
+            "/services/query",
             call(
                 [](auto& s) {
                     return s.sendQuery("Asha", "asha@example.com", "Pune", 1, "9800000000",
@@ -192,11 +195,11 @@ INSTANTIATE_TEST_SUITE_P(
              {"message", "Hello\nthere"}},
             Key::None},
         Row{"get_office",
-            WebServices::accessUriGetOffice,
+            "/services/get_office",
             call([](auto& s) { return s.getOffice(4, "1", "2", "3"); }),
             {{"location_type", "4"}, {"state_id", "1"}, {"city_id", "2"}, {"block_id", "3"}},
             Key::Catalogue}),
-    [](const auto& info) { return std::string(info.param.label); });
+    testing_support::byLabel);
 
 TEST(WebServicesTable, HoldsTheTwentyThreePathsInOrder) {
     const std::vector<std::string> paths{WebServices::uriAboutTalvero,

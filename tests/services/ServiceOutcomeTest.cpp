@@ -2,6 +2,7 @@
 #include "platform/core/Log.h"
 #include "services/Authorization.h"
 #include "services/StoredUser.h"
+#include "support/TableRows.h"
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,8 @@ using talvero::peer::Reply;
 using talvero::services::CallOutcome;
 
 namespace {
+
+using testing_support::PrintTo;
 
 using namespace talvero::test;
 

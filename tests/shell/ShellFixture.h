@@ -9,6 +9,7 @@
 #include "shell/SidePanelScript.h"
 #include "shell/Statics_NonDestructables.h"
 #include "support/TestWorld.h"
+#include "support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -25,17 +26,10 @@ inline std::string storedUser(const std::string& picture = "") {
            picture + R"(","windows":[],"doors":[]}})";
 }
 
-// Every app scene registered, the process-wide values back at their start values.
+// Every app scene registered (the process-wide values are reset before each test).
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Constant::Constants::product_type = 1;
-        Constant::Constants::location_type = 0;
-        Constant::Constants::prefs = "Menu";
-        Statics_NonDestructables::inst.reset();
-        Statics::inst.reset();
-        SidePanelScript::isCloseClicked = false;
-        CanvasGroupFader::lastStarted.reset();
         world = std::make_unique<testing_support::TestWorld>();
         app::registerAllScenes(world->engine->sceneRegistry());
     }
@@ -51,22 +45,9 @@ protected:
     }
     void signIn() { world->prefs->setString("user_data", storedUser()); }
 
-    // Presses and releases a finger on the control, as a person would.
-    void tap(const std::string& path) {
-        auto* o = engine().find(path);
-        ASSERT_NE(o, nullptr) << path << " is not on screen";
-        auto check = platform::ui::checkTap(engine(), *o);
-        ASSERT_EQ(check.problem, platform::ui::TapProblem::None)
-            << path << ": " << platform::ui::describe(check.problem);
-        engine().input().touchDown(0, check.point);
-        world->step();
-        engine().input().touchUp(0, check.point);
-        world->step();
-    }
-    bool tappable(const std::string& path) {
-        auto* o = engine().find(path);
-        return o && platform::ui::checkTap(engine(), *o).problem == platform::ui::TapProblem::None;
-    }
+    // The harness's tap, failing the test when a person could not tap the control.
+    void tap(const std::string& path) { ASSERT_TRUE(testing_support::tap(*world, path)); }
+    bool tappable(const std::string& path) { return testing_support::tappable(*world, path); }
     bool runUntilScene(const std::string& name, int maxFrames = 600) {
         return world->runUntil([&] { return scene() == name; }, maxFrames);
     }

@@ -5,6 +5,7 @@
 #include "platform/device/Analytics.h"
 #include "platform/device/AppServices.h"
 #include "platform/io/StoredPreferences.h"
+#include "platform/ui/UserActions.h"
 
 #include <functional>
 #include <memory>
@@ -56,10 +57,8 @@ public:
 
 private:
     void frame() {
-        // Give the network a little real time, as the headless runner does.
-        if (engine->outsideWorkPending())
-            engine->waitForOutsideWork(50);
-        engine->step();
+        // The same frame as the headless runner's.
+        platform::ui::stepFrame(*engine);
     }
 };
 

@@ -1,4 +1,3 @@
-#include "customise/Tap.h"
 #include "customise/menus/CustomiseMenu.h"
 #include "customise/menus/CustomiseMenuDoor.h"
 #include "customise/menus/CustomiseMenuDoor_AL.h"
@@ -11,6 +10,7 @@
 #include "services/Constants.h"
 #include "shell/Statics_NonDestructables.h"
 #include "support/TestWorld.h"
+#include "support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@
 
 namespace {
 
-using customise_testing::tap;
 using talvero::Statics_NonDestructables;
+using testing_support::tap;
 using S = Statics_NonDestructables;
 using Flag = bool S::*;
 

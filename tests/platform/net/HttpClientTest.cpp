@@ -2,6 +2,7 @@
 #include "peer/LoopbackPeer.h"
 #include "platform/core/Log.h"
 #include "support/HttpPump.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@ using talvero::peer::Reply;
 using talvero::test::pumpUntilDone;
 
 namespace {
+
+using testing_support::PrintTo;
 
 class HttpClientTest : public ::testing::Test {
 protected:

@@ -103,7 +103,7 @@ TEST_F(ControlsTest, InputFieldTypesMasksLimitsAndEndsEditWhenPressedElsewhere) 
     f.onEndEdit.add([&](const std::string& s) { ends.push_back(s); });
     world.step();
     EXPECT_TRUE(f.placeholder->enabled());
-    ASSERT_EQ(tap(world, "loginPassword"), ui::TapProblem::None);
+    ASSERT_TRUE(tap(world, "loginPassword"));
     EXPECT_TRUE(f.focused());
     f.typeCharacters("pässword");
     EXPECT_EQ(f.text(), "pässwo");
@@ -149,14 +149,14 @@ TEST_F(ControlsTest, DropdownOpensChoosesAndCloses) {
     d.onValueChanged.add([&](int v) { values.push_back(v); });
     world.step();
     EXPECT_EQ(d.captionText->text, "India");
-    ASSERT_EQ(tap(world, "country"), ui::TapProblem::None);
+    ASSERT_TRUE(tap(world, "country"));
     ASSERT_TRUE(d.isExpanded());
     // The open list covers the dropdown's neighbours.
-    EXPECT_EQ(tap(world, "Item 2"), ui::TapProblem::None);
+    EXPECT_TRUE(tap(world, "Item 2"));
     EXPECT_FALSE(d.isExpanded());
     EXPECT_EQ(d.value(), 2);
     EXPECT_EQ(d.captionText->text, "Oman");
-    ASSERT_EQ(tap(world, "country"), ui::TapProblem::None);
+    ASSERT_TRUE(tap(world, "country"));
     touchAt(world, {10, 10}, {10, 10}); // outside the rows
     EXPECT_FALSE(d.isExpanded());
     EXPECT_EQ(values, std::vector<int>{2});
@@ -166,14 +166,14 @@ TEST_F(ControlsTest, SearchableDropdownFiltersRowsAndKeepsIndices) {
     auto& d =
         ui::dropdown(canvas, "dialCode", {"India +91", "Indonesia +62", "Oman +968"}, {}, true);
     world.step();
-    ASSERT_EQ(tap(world, "dialCode"), ui::TapProblem::None);
+    ASSERT_TRUE(tap(world, "dialCode"));
     ASSERT_TRUE(d.searchField->object().activeInScene());
-    ASSERT_EQ(tap(world, "Search"), ui::TapProblem::None);
+    ASSERT_TRUE(tap(world, "Search"));
     d.searchField->setText("oman");
     world.step();
     EXPECT_EQ(d.shownOptions(), std::vector<int>{2});
     EXPECT_EQ(world->find("Item 0"), nullptr);
-    ASSERT_EQ(tap(world, "Item 2"), ui::TapProblem::None);
+    ASSERT_TRUE(tap(world, "Item 2"));
     EXPECT_EQ(d.value(), 2);
     EXPECT_FALSE(d.searchField->object().activeInScene());
 }
@@ -199,11 +199,11 @@ TEST_F(ControlsTest, TogglesInAGroupSwitchEachOther) {
     std::vector<bool> bChanges;
     b.onValueChanged.add([&](bool on) { bChanges.push_back(on); });
     world.step();
-    ASSERT_EQ(tap(world, "b"), ui::TapProblem::None);
+    ASSERT_TRUE(tap(world, "b"));
     EXPECT_TRUE(b.isOn());
     EXPECT_FALSE(a.isOn());
     EXPECT_FALSE(a.checkmark->enabled());
-    ASSERT_EQ(tap(world, "b"), ui::TapProblem::None); // the group keeps one on
+    ASSERT_TRUE(tap(world, "b")); // the group keeps one on
     EXPECT_TRUE(b.isOn());
     EXPECT_EQ(bChanges, std::vector<bool>{true});
 }

@@ -1,5 +1,4 @@
 #include "customise/common/navigation/SwitchToOtherWindowType.h"
-#include "customise/Tap.h"
 #include "customise/common/choices/GlassesInfo.h"
 #include "customise/common/choices/HandlesInfo.h"
 #include "customise/common/navigation/close.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "shell/Statics_NonDestructables.h"
 #include "support/TestWorld.h"
+#include "support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -169,10 +169,10 @@ TEST_P(WindowVisualisationBack, ReturnsToTheWindowMenuOnlyAfterContactOrAccount)
         ASSERT_TRUE(world->loadSceneNow("Live_MenuSel 1"));
         world.step();
         if (std::string(w.tab).rfind("onInternational", 0) == 0) {
-            ASSERT_TRUE(customise_testing::tap(world, "onLocateUsButtonClicked"));
+            ASSERT_TRUE(testing_support::tap(world, "onLocateUsButtonClicked"));
         }
         world.runFor(0.5);
-        ASSERT_TRUE(customise_testing::tap(world, w.tab));
+        ASSERT_TRUE(testing_support::tap(world, w.tab));
     }
     world->loadSceneNow("Visualisation");
     auto& back =
