@@ -205,6 +205,13 @@ struct ResponseUpdateProfilePic {
 };
 TALVERO_JSON_RECORD(ResponseUpdateProfilePic, status, message)
 
+// The design upload's reply: only its status and message are read.
+struct ResponseCustomizeData {
+    bool status = false;
+    std::string message;
+};
+TALVERO_JSON_RECORD(ResponseCustomizeData, status, message)
+
 struct ResponseSendQuery {
     bool status = false;
     std::string message;

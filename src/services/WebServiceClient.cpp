@@ -45,14 +45,16 @@ Call<Reply> WebServiceClient::form(const std::string& path, const net::Fields& f
 
 template <class Reply>
 Call<Reply> WebServiceClient::upload(const std::string& path, const std::string& section,
-                                     const std::string& filePath, const net::Fields& headers) {
+                                     const std::string& filePath, const net::Fields& headers,
+                                     std::chrono::milliseconds timeout) {
     std::string url = Constant::Constants::base_url + path;
     std::string authorization = ServerAuth::Authorization::authenticate();
     std::ifstream in(filePath, std::ios::binary);
     std::string bytes;
     if (in)
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
+    // An empty file is a failed capture, not a picture: nothing is sent for it.
+    if ((!in && !in.eof()) || bytes.empty()) {
         platform::log::error("Upload: cannot read {}", filePath);
         auto failed = net::HttpRequest::postRaw(url, {}, {});
         failed->finish(net::Outcome::NetworkError, 0, {}, "cannot read " + filePath);
@@ -60,6 +62,7 @@ Call<Reply> WebServiceClient::upload(const std::string& path, const std::string&
     }
     auto body = buildMultipart(section, filePath, bytes, boundaries_.next(), pictureType(bytes));
     auto request = net::HttpRequest::postRaw(url, std::move(body.body), body.contentType);
+    request->setTimeout(timeout);
     request->addHeader("Authorization", authorization);
     request->addHeader("X-API-KEY", ServiceSettings::get().catalogue_api_key);
     for (const auto& [name, value] : headers)
@@ -78,15 +81,17 @@ Call<RS::ResponseAwardsAccreditation> WebServiceClient::awardsAccreditation() {
     return form<RS::ResponseAwardsAccreditation>(Paths::uriAwardsAccreditation, {}, Key::Catalogue);
 }
 
-Call<NoReply>
+Call<RS::ResponseCustomizeData>
 WebServiceClient::uploadDesign(const std::string& filePath, const std::string& user_id,
                                const std::string& category_type, const std::string& file_name,
                                const FinalCustomizedData::CustomizedData& customised_data) {
-    return upload<NoReply>(Paths::uriCustomizeData, "userfile", filePath,
-                           {{"user_id", user_id},
-                            {"category_type", category_type},
-                            {"file_name", file_name},
-                            {"customised_data", platform::json::toJson(customised_data)}});
+    return upload<RS::ResponseCustomizeData>(
+        Paths::uriCustomizeData, "userfile", filePath,
+        {{"user_id", user_id},
+         {"category_type", category_type},
+         {"file_name", file_name},
+         {"customised_data", platform::json::toJson(customised_data)}},
+        designUploadTimeout);
 }
 
 Call<RS::ResponseInnovationsListing> WebServiceClient::innovations() {

@@ -23,12 +23,15 @@ public:
     // Form requests wait 30 s; tests shorten it.
     void setFormTimeout(std::chrono::milliseconds timeout) { formTimeout_ = timeout; }
     void setBoundarySeed(std::uint64_t seed) { boundaries_.reseed(seed); }
+    static constexpr std::chrono::milliseconds designUploadTimeout{60000};
 
     Call<ResponseServer::ResponseAboutTalvero> getPage(int id);
     Call<ResponseServer::ResponseAwardsAccreditation> awardsAccreditation();
-    Call<NoReply> uploadDesign(const std::string& filePath, const std::string& user_id,
-                               const std::string& category_type, const std::string& file_name,
-                               const FinalCustomizedData::CustomizedData& customised_data);
+    // Waits at most designUploadTimeout; the reply's status tells a saved design.
+    Call<ResponseServer::ResponseCustomizeData>
+    uploadDesign(const std::string& filePath, const std::string& user_id,
+                 const std::string& category_type, const std::string& file_name,
+                 const FinalCustomizedData::CustomizedData& customised_data);
     Call<ResponseServer::ResponseInnovationsListing> innovations();
     Call<ResponseServer::ResponseWindowsListing> productListing(int product_type_id);
     Call<ResponseServer::ResponseTrivia> trivia();
@@ -77,7 +80,8 @@ private:
     Call<Reply> form(const std::string& path, const platform::net::Fields& fields, Key key);
     template <class Reply>
     Call<Reply> upload(const std::string& path, const std::string& section,
-                       const std::string& filePath, const platform::net::Fields& headers);
+                       const std::string& filePath, const platform::net::Fields& headers,
+                       std::chrono::milliseconds timeout = {});
 
     platform::net::HttpClient& http_;
     std::chrono::milliseconds formTimeout_{30000};

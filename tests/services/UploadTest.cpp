@@ -70,6 +70,7 @@ TEST_F(UploadTest, DesignUploadSendsTheSectionAndHeadersInOrder) {
     await(call);
     EXPECT_EQ(call->outcome(), CallOutcome::Replied);
     EXPECT_TRUE(call->succeeded());
+    EXPECT_EQ(call->request().timeout(), std::chrono::milliseconds(60000));
 
     auto q = peer.lastRequest();
     ASSERT_TRUE(q);
@@ -102,6 +103,24 @@ TEST_F(UploadTest, DesignUploadSendsTheSectionAndHeadersInOrder) {
 
 TEST_F(UploadTest, DesignNameWithALineBreakIsRefused) {
     auto call = service.uploadDesign(file.string(), "42", "1", "name\r\nX-Evil: 1", {});
+    await(call);
+    EXPECT_TRUE(call->isNetworkError());
+    EXPECT_TRUE(peer.requests().empty());
+}
+
+TEST_F(UploadTest, DesignReplyWithStatusFalseIsNotASavedDesign) {
+    peer.setReply("/services/user_file_submission", talvero::peer::Reply::refusal("Quota full"));
+    auto call = service.uploadDesign(file.string(), "42", "0", "My design", {});
+    await(call);
+    EXPECT_EQ(call->outcome(), CallOutcome::Replied);
+    EXPECT_FALSE(call->succeeded());
+    ASSERT_NE(call->reply(), nullptr);
+    EXPECT_EQ(call->reply()->message, "Quota full");
+}
+
+TEST_F(UploadTest, EmptyCaptureIsNotSent) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc).close();
+    auto call = service.uploadDesign(file.string(), "42", "0", "My design", {});
     await(call);
     EXPECT_TRUE(call->isNetworkError());
     EXPECT_TRUE(peer.requests().empty());
