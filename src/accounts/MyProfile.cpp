@@ -65,7 +65,7 @@ void MyProfile::beforeFirstFrame() {
         startRoutine(GetUserDetails(login->userdetail.user_email));
     setActive(_popUp, false);
     if (imageCtr)
-        imageCtr->PickCompleted.subscribe([this](const std::string& p) { OnPickCompleted(p); });
+        imageCtr->PickCompleted.add([this](const std::string& p) { OnPickCompleted(p); });
     setActive(_ChangeNamepopuo, false);
     setActive(_fullProductPanelView, false);
     if (_selectWindowType)

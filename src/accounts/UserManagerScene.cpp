@@ -2,7 +2,7 @@
 #include "accounts/CountryCodeHandler.h"
 #include "accounts/CountryCodesData.h"
 #include "accounts/UserManager.h"
-#include "platform/ui/Builder.h"
+#include "platform/ui/Bind.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace talvero {
@@ -76,22 +76,13 @@ CountryCodeHandler& countryCodePicker(SceneObject& parent, const char* pickerNam
     auto& handler = dd.object().addComponent<CountryCodeHandler>();
     handler._countryDropdown = &dd;
     handler._searchInputField = dd.searchField;
-    platform::Handle<CountryCodeHandler> h(&handler);
     auto& events = dd.object().addComponent<platform::PointerEvents>();
-    events.onClick = [h](const platform::PointerInfo&) {
-        if (h)
-            h->OnPointerClick();
-    };
-    events.onDown = [h](const platform::PointerInfo&) {
-        if (h)
-            h->OnPointerDown();
-    };
-    events.onSelect = [h](const platform::PointerInfo&) {
-        if (h)
-            h->OnSelect();
-    };
+    platform::ui::bind<&CountryCodeHandler::OnPointerClick>(events.onClick, handler);
+    platform::ui::bind<&CountryCodeHandler::OnPointerDown>(events.onDown, handler);
+    platform::ui::bind<&CountryCodeHandler::OnSelect>(events.onSelect, handler);
     if (InputField* search = dd.searchField) {
         search->object().setName("_searchInputField");
+        platform::Handle<CountryCodeHandler> h(&handler);
         search->onValueChanged.add([h, search](const std::string&) {
             if (h)
                 h->FilterDropdown(search);
@@ -101,14 +92,14 @@ CountryCodeHandler& countryCodePicker(SceneObject& parent, const char* pickerNam
                 h->CloseSearch(search);
         });
         auto& se = search->object().addComponent<platform::PointerEvents>();
-        se.onSelect = [h](const platform::PointerInfo&) {
+        se.onSelect.add([h](const platform::PointerInfo&) {
             if (h)
                 h->OnSelectInputField(true);
-        };
-        se.onDeselect = [h](const platform::PointerInfo&) {
+        });
+        se.onDeselect.add([h](const platform::PointerInfo&) {
             if (h)
                 h->OnSelectInputField(false);
-        };
+        });
     }
     return handler;
 }

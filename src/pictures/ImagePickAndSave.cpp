@@ -194,7 +194,7 @@ void ImagePickAndSave::SaveToGallery(const std::string& path) {
         log::error("media scan failed for {}", path);
         return;
     }
-    SaveCompleted.raise(path);
+    SaveCompleted(path);
     log::debug("Saved to gallery: {}", path);
 }
 
@@ -221,20 +221,20 @@ platform::Routine ImagePickAndSave::SaveTextureToPC(std::string path) {
     for (;;) {
         co_await platform::endOfFrame();
         if (platform::files::exists(path)) {
-            SaveCompleted.raise(path);
+            SaveCompleted(path);
             co_return;
         }
     }
 }
 
 void ImagePickAndSave::OnPickComplete(const std::string& path) {
-    PickCompleted.raise(path);
+    PickCompleted(path);
 }
 void ImagePickAndSave::OnSaveComplete(const std::string& path) {
-    SaveCompleted.raise(path);
+    SaveCompleted(path);
 }
 void ImagePickAndSave::OnFailure(const std::string& message) {
-    Failed.raise(message);
+    Failed(message);
 }
 
 bool ImagePickAndSave::receiveDeviceMessage(const std::string& method,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/DeviceMessages.h"
 #include "platform/render/Image.h"
@@ -18,30 +19,6 @@ class PicturePlugin;
 
 namespace talvero {
 
-// Handlers called in the order they subscribed; a token removes one again.
-template <class... Args> class PictureEvent {
-public:
-    using Handler = std::function<void(Args...)>;
-    int subscribe(Handler h) {
-        handlers_.emplace_back(++last_, std::move(h));
-        return last_;
-    }
-    void unsubscribe(int token) {
-        std::erase_if(handlers_, [token](const auto& e) { return e.first == token; });
-    }
-    bool empty() const { return handlers_.empty(); }
-    size_t size() const { return handlers_.size(); }
-    void raise(Args... args) const {
-        auto copy = handlers_;
-        for (auto& [token, h] : copy)
-            h(args...);
-    }
-
-private:
-    std::vector<std::pair<int, Handler>> handlers_;
-    int last_ = 0;
-};
-
 // The picture component: captures the screen into the gallery, picks pictures through the
 // picture plugin, and reports every result through its three events.
 class ImagePickAndSave : public platform::Behaviour, public platform::DeviceMessageReceiver {
@@ -49,9 +26,9 @@ public:
     using PickDelegate = std::function<void(const std::string& path)>;
     using ErrorDelegate = std::function<void(const std::string& message)>;
 
-    PictureEvent<const std::string&> PickCompleted;
-    PictureEvent<const std::string&> SaveCompleted;
-    PictureEvent<const std::string&> Failed;
+    platform::Event<const std::string&> PickCompleted;
+    platform::Event<const std::string&> SaveCompleted;
+    platform::Event<const std::string&> Failed;
 
     static constexpr const char* kGalleryFolder = "ImagePickerAndSaver";
     static constexpr const char* kBaseName = "screenShot.png";

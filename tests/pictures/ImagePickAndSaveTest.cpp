@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PictureComponentTest, CaptureSavesOnceInTheCaptureFrame) {
     std::vector<std::pair<std::string, unsigned long long>> saved;
-    component->SaveCompleted.subscribe(
+    component->SaveCompleted.add(
         [&](const std::string& p) { saved.emplace_back(p, world->frameCount()); });
 
     component->CaptureScreen();
@@ -139,7 +139,7 @@ TEST_F(PictureComponentTest, CaptureSavesOnceInTheCaptureFrame) {
 
 TEST_F(PictureComponentTest, RectangleCaptureReadsTheClippedWholePixels) {
     std::string path;
-    component->SaveCompleted.subscribe([&](const std::string& p) { path = p; });
+    component->SaveCompleted.add([&](const std::string& p) { path = p; });
     component->CaptureScreen({-10.7f, 20.2f, 500.9f, 30.5f});
     world.step();
     ASSERT_EQ(capture->screenReads.size(), 1u);
@@ -156,7 +156,7 @@ TEST_F(PictureComponentTest, RectangleCaptureReadsTheClippedWholePixels) {
 
 TEST_F(PictureComponentTest, OutOfBoundsCaptureRaisesNothing) {
     int saves = 0;
-    component->SaveCompleted.subscribe([&](const std::string&) { ++saves; });
+    component->SaveCompleted.add([&](const std::string&) { ++saves; });
     component->CaptureScreen({float(W), 0, 10, 10});
     world.step(2);
     EXPECT_EQ(saves, 0);
@@ -166,7 +166,7 @@ TEST_F(PictureComponentTest, OutOfBoundsCaptureRaisesNothing) {
 
 TEST_F(PictureComponentTest, TwoCapturesInOneSecondKeepBothFiles) {
     std::vector<std::string> saved;
-    component->SaveCompleted.subscribe([&](const std::string& p) { saved.push_back(p); });
+    component->SaveCompleted.add([&](const std::string& p) { saved.push_back(p); });
     component->CaptureScreen();
     world.step();
     component->CaptureScreen();
@@ -180,7 +180,7 @@ TEST_F(PictureComponentTest, TwoCapturesInOneSecondKeepBothFiles) {
 
 TEST_F(PictureComponentTest, NumberedNamesTakeTheFirstFreeNumber) {
     std::vector<std::string> saved;
-    component->SaveCompleted.subscribe([&](const std::string& p) { saved.push_back(p); });
+    component->SaveCompleted.add([&](const std::string& p) { saved.push_back(p); });
     std::vector<uint8_t> bytes{1, 2, 3};
     component->SaveToGallery(bytes, "Shots", "shot{0}.png");
     component->SaveToGallery(bytes, "Shots", "shot{0}.png");
@@ -192,7 +192,7 @@ TEST_F(PictureComponentTest, NumberedNamesTakeTheFirstFreeNumber) {
 
 TEST_F(PictureComponentTest, EmptyBytesFailedScanOrNoFolderRaiseNothing) {
     int saves = 0;
-    component->SaveCompleted.subscribe([&](const std::string&) { ++saves; });
+    component->SaveCompleted.add([&](const std::string&) { ++saves; });
     component->SaveToGallery(std::vector<uint8_t>{}, "Shots", "a.png");
     EXPECT_TRUE(world.log.contains("image bytes in SaveToGallery Func is null or empty!"));
     component->SaveToGallery(render::RgbImage{}, "Shots", "a.png");
@@ -209,7 +209,7 @@ TEST_F(PictureComponentTest, EmptyBytesFailedScanOrNoFolderRaiseNothing) {
 TEST_F(PictureComponentTest, CameraCaptureHappensAtOnce) {
     platform::Camera& cam = world->createObject("Cam").addComponent<platform::Camera>();
     int saves = 0;
-    component->SaveCompleted.subscribe([&](const std::string&) { ++saves; });
+    component->SaveCompleted.add([&](const std::string&) { ++saves; });
     component->CaptureScreenWithNoUI(cam, {0, 0, 50, 500});
     EXPECT_EQ(saves, 1);
     ASSERT_EQ(capture->cameraRenders.size(), 1u);
@@ -230,12 +230,12 @@ TEST_F(PictureComponentTest, BrowseAndCameraGoToThePlugin) {
 
 TEST_F(PictureComponentTest, PluginAnswersAreRoutedByName) {
     std::vector<std::string> events;
-    component->PickCompleted.subscribe(
+    component->PickCompleted.add(
         [&](const std::string& p) { events.push_back("pick " + p); });
-    component->SaveCompleted.subscribe(
+    component->SaveCompleted.add(
         [&](const std::string& p) { events.push_back("save " + p); });
-    component->Failed.subscribe([&](const std::string& m) { events.push_back("fail " + m); });
-    int token = component->PickCompleted.subscribe(
+    component->Failed.add([&](const std::string& m) { events.push_back("fail " + m); });
+    int token = component->PickCompleted.add(
         [&](const std::string& p) { events.push_back("second " + p); });
 
     plugin->answer("OnPickComplete", "/tmp/a.jpg");
@@ -243,7 +243,7 @@ TEST_F(PictureComponentTest, PluginAnswersAreRoutedByName) {
     world.step();
     EXPECT_EQ(events, (std::vector<std::string>{"pick /tmp/a.jpg", "second /tmp/a.jpg"}));
 
-    component->PickCompleted.unsubscribe(token);
+    component->PickCompleted.remove(token);
     plugin->answer("OnSaveComplete", "/tmp/b.png");
     plugin->answer("OnFailure", "cancelled");
     plugin->answer("OnPickComplete", "/tmp/c.jpg");
@@ -266,7 +266,7 @@ TEST(PictureComponentNoPlugin, BrowseAndCaptureWithoutPluginDoNothing) {
     auto& c = world->createObject("ImagePickAndSave").addComponent<ImagePickAndSave>();
     world.step();
     int events = 0;
-    c.SaveCompleted.subscribe([&](const std::string&) { ++events; });
+    c.SaveCompleted.add([&](const std::string&) { ++events; });
     c.Browse();
     c.OpenCamera();
     c.CaptureScreen();

@@ -2,6 +2,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectArea.h"
 
 #include <algorithm>
 
@@ -55,6 +58,67 @@ AnimatorEffect AnimatorEffect::value(float from, float to, float duration,
             set(owner, from + (to - from) * t);
     };
     return e;
+}
+
+namespace {
+
+// A float effect on one component of the object at `path`; a missing object or component is
+// skipped (a clone may lack it).
+template <class C, class Set>
+AnimatorEffect componentEffect(std::string path, float from, float to, float duration, float delay,
+                               Set set) {
+    AnimatorEffect e;
+    e.delay = delay;
+    e.duration = duration;
+    e.apply = [path = std::move(path), from, to, set](SceneObject& owner, float t) {
+        if (auto* o = resolve(owner, path))
+            if (auto* c = o->getComponent<C>())
+                set(*c, from + (to - from) * t);
+    };
+    return e;
+}
+
+} // namespace
+
+AnimatorEffect AnimatorEffect::slide(std::string path, Vec2 from, Vec2 to, float duration,
+                                     float delay) {
+    // One parameter t, so both coordinates move together.
+    return componentEffect<RectArea>(
+        std::move(path), 0, 1, duration, delay,
+        [from, to](RectArea& r, float t) { r.anchoredPosition = from + (to - from) * t; });
+}
+
+AnimatorEffect AnimatorEffect::slideX(std::string path, float from, float to, float duration,
+                                      float delay) {
+    return componentEffect<RectArea>(std::move(path), from, to, duration, delay,
+                                     [](RectArea& r, float v) { r.anchoredPosition.x = v; });
+}
+
+AnimatorEffect AnimatorEffect::slideY(std::string path, float from, float to, float duration,
+                                      float delay) {
+    return componentEffect<RectArea>(std::move(path), from, to, duration, delay,
+                                     [](RectArea& r, float v) { r.anchoredPosition.y = v; });
+}
+
+AnimatorEffect AnimatorEffect::fade(std::string path, float from, float to, float duration,
+                                    float delay) {
+    return componentEffect<CanvasGroup>(std::move(path), from, to, duration, delay,
+                                        [](CanvasGroup& g, float v) { g.alpha = v; });
+}
+
+AnimatorEffect AnimatorEffect::fadeWithInput(std::string path, float from, float to, float duration,
+                                             float delay) {
+    return componentEffect<CanvasGroup>(std::move(path), from, to, duration, delay,
+                                        [](CanvasGroup& g, float v) {
+                                            g.alpha = v;
+                                            g.interactable = g.blocksInput = v > 0.5f;
+                                        });
+}
+
+AnimatorEffect AnimatorEffect::fill(std::string path, float from, float to, float duration,
+                                    float delay) {
+    return componentEffect<Image>(std::move(path), from, to, duration, delay,
+                                  [](Image& i, float v) { i.setFillAmount(v); });
 }
 
 float AnimatorState::totalLength() const {

@@ -28,6 +28,23 @@ struct AnimatorEffect {
                                 float delay = 0);
     static AnimatorEffect rotate(std::string path, Vec3 fromEuler, Vec3 toEuler, float duration,
                                  float delay = 0);
+    // UI motion, on the object at `path` below the owner ("" is the owner): the anchored
+    // position of its rectangle (both coordinates, or one, leaving the other as it is)...
+    static AnimatorEffect slide(std::string path, Vec2 from, Vec2 to, float duration,
+                                float delay = 0);
+    static AnimatorEffect slideX(std::string path, float from, float to, float duration,
+                                 float delay = 0);
+    static AnimatorEffect slideY(std::string path, float from, float to, float duration,
+                                 float delay = 0);
+    // ...the alpha of its canvas group (fadeWithInput also makes the group interactable and
+    // input-blocking while it is more than half shown)...
+    static AnimatorEffect fade(std::string path, float from, float to, float duration,
+                               float delay = 0);
+    static AnimatorEffect fadeWithInput(std::string path, float from, float to, float duration,
+                                        float delay = 0);
+    // ...or the fill amount of its image (a progress bar or tick).
+    static AnimatorEffect fill(std::string path, float from, float to, float duration,
+                               float delay = 0);
     // A float from one value to another handed to a setter (a group's alpha, an image's fill).
     static AnimatorEffect value(float from, float to, float duration,
                                 std::function<void(SceneObject& owner, float v)> set,

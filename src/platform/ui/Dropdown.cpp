@@ -97,10 +97,10 @@ void Dropdown::show() {
     canvas.sortOrder = kListSortOrder;
     list.addComponent<Image>(Color::clear());
     Handle<Dropdown> self(this);
-    list.addComponent<PointerEvents>().onClick = [self](const PointerInfo&) {
+    list.addComponent<PointerEvents>().onClick.add([self](const PointerInfo&) {
         if (self)
             self->hide();
-    };
+    });
     list_ = &list;
 
     float searchH = searchField && searchField->isAlive() ? rowHeight : 0;

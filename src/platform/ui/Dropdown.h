@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Control.h"
-#include "platform/ui/Event.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/TextLabel.h"
 

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
-
-#include <functional>
 
 namespace platform {
 
@@ -17,13 +16,13 @@ struct PointerInfo {
 // needs a graphic with catchesPointer to catch presses.
 class PointerEvents : public Component {
 public:
-    std::function<void(const PointerInfo&)> onDown;
-    std::function<void(const PointerInfo&)> onUp;
-    std::function<void(const PointerInfo&)> onClick;
-    std::function<void(const PointerInfo&)> onEnter;
-    std::function<void(const PointerInfo&)> onExit;
-    std::function<void(const PointerInfo&)> onSelect;
-    std::function<void(const PointerInfo&)> onDeselect;
+    Event<const PointerInfo&> onDown;
+    Event<const PointerInfo&> onUp;
+    Event<const PointerInfo&> onClick;
+    Event<const PointerInfo&> onEnter;
+    Event<const PointerInfo&> onExit;
+    Event<const PointerInfo&> onSelect;
+    Event<const PointerInfo&> onDeselect;
 
     std::unique_ptr<Component> cloneComponent() const override {
         return std::make_unique<PointerEvents>(*this);

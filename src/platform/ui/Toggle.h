@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/core/Event.h"
 #include "platform/ui/Control.h"
-#include "platform/ui/Event.h"
 
 namespace platform {
 

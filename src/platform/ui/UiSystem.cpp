@@ -321,17 +321,17 @@ void UiSystem::press(int id, Vec2 pos) {
 
     ui::setSelected(engine_, sel);
     if (selectedEvents.get() != pe) {
-        if (auto* old = selectedEvents.get(); old && old->onDeselect)
+        if (auto* old = selectedEvents.get(); old)
             old->onDeselect(info);
         selectedEvents = pe;
-        if (pe && pe->onSelect)
+        if (pe)
             pe->onSelect(info);
     }
     if (auto* s = p.pressControl.get()) {
         s->setPressed(true);
         s->pointerDown(info);
     }
-    if (auto* e = p.pressEvents.get(); e && e->onDown)
+    if (auto* e = p.pressEvents.get(); e)
         e->onDown(info);
     pointers_[id] = p;
 }
@@ -375,7 +375,7 @@ void UiSystem::release(int id, Vec2 pos, bool cancelled) {
         s->setPressed(false);
         s->pointerUp(info);
     }
-    if (auto* e = p.pressEvents.get(); e && e->onUp)
+    if (auto* e = p.pressEvents.get(); e)
         e->onUp(info);
     if (cancelled || p.dragging)
         return;
@@ -385,7 +385,7 @@ void UiSystem::release(int id, Vec2 pos, bool cancelled) {
         return;
     if (auto* s = p.pressControl.get(); s && s->isInteractable())
         s->pointerClick(info);
-    if (auto* e = p.pressEvents.get(); e && e->onClick && e->isRunning())
+    if (auto* e = p.pressEvents.get(); e && e->isRunning())
         e->onClick(info);
 }
 
@@ -395,10 +395,10 @@ void UiSystem::hover(Vec2 pos) {
     if (pe == hovered_.get())
         return;
     PointerInfo info{-1, pos, pos};
-    if (auto* old = hovered_.get(); old && old->onExit)
+    if (auto* old = hovered_.get(); old)
         old->onExit(info);
     hovered_ = pe;
-    if (pe && pe->onEnter)
+    if (pe)
         pe->onEnter(info);
 }
 

@@ -1,8 +1,12 @@
 #include "platform/anim/Animator.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectArea.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -128,5 +132,78 @@ TEST_F(AnimatorTest, ACloneMovesItsOwnChild) {
     EXPECT_NEAR(copy.findChild("bar")->transform().localPosition().y, 30.f, 1e-3f);
     EXPECT_EQ(bar->transform().localPosition().y, 0.f);
 }
+
+} // namespace
+
+namespace {
+
+// The UI effects on a panel with a rectangle, a group and a filled image: what each leaves on
+// screen half-way and at the end.
+struct UiEffectCase {
+    const char* name;
+    std::function<AnimatorEffect()> effect;
+    std::function<std::string(SceneObject& panel)> read;
+    std::string half, end;
+};
+
+std::string rectOf(SceneObject& o) {
+    auto p = o.getComponent<RectArea>()->anchoredPosition;
+    return std::to_string(int(p.x)) + "," + std::to_string(int(p.y));
+}
+std::string groupOf(SceneObject& o) {
+    auto* g = o.getComponent<CanvasGroup>();
+    return std::to_string(int(g->alpha * 100)) + (g->interactable ? " on" : " off") +
+           (g->blocksInput ? " blocks" : "");
+}
+std::string fillOf(SceneObject& o) {
+    return std::to_string(int(o.findChild("tick")->getComponent<Image>()->fillAmount() * 100));
+}
+
+class UiEffectTest : public ::testing::TestWithParam<UiEffectCase> {};
+
+TEST_P(UiEffectTest, MovesTheUiPropertyOverTheState) {
+    TestWorld world;
+    auto& panel = world->createObject("panel");
+    auto& rect = panel.addComponent<RectArea>();
+    rect.anchoredPosition = {10, 20};
+    auto& group = panel.addComponent<CanvasGroup>();
+    group.interactable = group.blocksInput = false;
+    auto& tick = world->createObject("tick", &panel);
+    tick.addComponent<RectArea>();
+    tick.addComponent<Image>(Color::white()).kind = Image::Kind::Filled;
+    auto& anim = panel.addComponent<Animator>();
+    anim.addState("Idle");
+    anim.addState("Go").add(GetParam().effect());
+    world.step();
+    anim.play("Go");
+    world.step(30); // 0.5 of 1 s
+    EXPECT_EQ(GetParam().read(panel), GetParam().half);
+    world.step(40);
+    EXPECT_EQ(GetParam().read(panel), GetParam().end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Effects, UiEffectTest,
+    ::testing::Values(
+        UiEffectCase{"SlideBoth",
+                     [] {
+                         return AnimatorEffect::slide("", {0, 0}, {-800, 400}, 1);
+                     },
+                     rectOf, "-400,200", "-800,400"},
+        UiEffectCase{"SlideXKeepsY", [] { return AnimatorEffect::slideX("", 0, 312, 1); }, rectOf,
+                     "156,20", "312,20"},
+        UiEffectCase{"SlideYKeepsX", [] { return AnimatorEffect::slideY("", 220, -900, 1); },
+                     rectOf, "10,-340", "10,-900"},
+        UiEffectCase{"FadeLeavesInput", [] { return AnimatorEffect::fade("", 1, 0, 1); }, groupOf,
+                     "50 off", "0 off"},
+        UiEffectCase{"FadeWithInputFollowsAlpha",
+                     [] { return AnimatorEffect::fadeWithInput("", 0, 1, 1); }, groupOf, "50 off",
+                     "100 on blocks"},
+        UiEffectCase{"FillOfAChild", [] { return AnimatorEffect::fill("tick", 0, 1, 1); }, fillOf,
+                     "50", "100"},
+        UiEffectCase{"MissingTargetIsSkipped",
+                     [] { return AnimatorEffect::fill("nothing", 0, 1, 1); }, fillOf, "100",
+                     "100"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -23,8 +23,8 @@ protected:
         world->services().get<platform::PicturePicker>()->choosersAllowed = false;
         auto& o = world->createObject("ImagePickAndSave");
         component = &o.addComponent<talvero::ImagePickAndSave>();
-        component->PickCompleted.subscribe([this](const std::string& p) { picks.push_back(p); });
-        component->Failed.subscribe([this](const std::string& m) { failures.push_back(m); });
+        component->PickCompleted.add([this](const std::string& p) { picks.push_back(p); });
+        component->Failed.add([this](const std::string& m) { failures.push_back(m); });
         world.step();
         platform::render::RgbImage image(4, 4);
         auto png = platform::render::encodePng(image);
@@ -77,7 +77,7 @@ TEST_F(DesktopPicturesTest, PickCommandRefusesWhatIsNotAPicture) {
 
 TEST_F(DesktopPicturesTest, CaptureOfTheRenderedFrameLandsInTheGallery) {
     std::vector<std::string> saved;
-    component->SaveCompleted.subscribe([&](const std::string& p) { saved.push_back(p); });
+    component->SaveCompleted.add([&](const std::string& p) { saved.push_back(p); });
     component->CaptureScreen();
     world.step();
     ASSERT_EQ(saved.size(), 1u);

@@ -84,7 +84,7 @@ TEST_F(ControlsTest, PointerEventsReportDownUpClickEnterExitSelect) {
                             {&pe.onExit, "exit"},
                             {&pe.onSelect, "select"},
                             {&pe.onDeselect, "deselect"}})
-        *fn = [&seen, name = std::string(name)](const PointerInfo&) { seen.push_back(name); };
+        fn->add([&seen, name = std::string(name)](const PointerInfo&) { seen.push_back(name); });
     world.step();
     touchAt(world, centreOf(world, "tile"), centreOf(world, "tile"));
     world->input().setMousePosition({5, 5});

@@ -2,8 +2,6 @@
 
 #include "platform/render/Renderer.h"
 
-#include <array>
-
 namespace talvero {
 
 namespace {
@@ -13,46 +11,73 @@ using finish::Choice;
 using finish::Marker;
 
 // Exactly one door finish flag is true after any button.
-const std::array<finish::Flag, 11> kGroup{
-    &S::_DarkOakSelected,  &S::_LightOakSelected,    &S::_WhitePristineSelected,
-    &S::_MahagonySelected, &S::_SilverBrushSelected, &S::_FlemishGoldSelected,
-    &S::_WalnutSelected,   &S::_NaturalOakSelected,  &S::_TeakSelected,
-    &S::_WhiteOakSelected, &S::_WalnutIntSelected};
+constexpr FlagGroups kGroups = FlagGroup::UpvcFinishes | FlagGroup::InternalFinishes;
 
 enum Array { Casement, SlideFold, LiftSlide, Sliding, Internal };
 enum MaterialSet { Upvc, InternalDoor };
 constexpr int kWhitePristine = 2;
 
-Choice door(int k) {
-    return {kGroup[size_t(k)],
-            {{Casement, Upvc, k}, {SlideFold, Upvc, k}, {LiftSlide, Upvc, k}, {Sliding, Upvc, k}},
-            k,
-            0,
-            7,
-            k == kWhitePristine ? 1 : 0,
-            Marker::Clear};
+// A door finish: the four door families, hinges in the matching colour.
+Choice door(Flag flag, int k) {
+    return {.flag = flag,
+            .paints = {{.array = Casement, .materials = Upvc, .index = k},
+                       {.array = SlideFold, .materials = Upvc, .index = k},
+                       {.array = LiftSlide, .materials = Upvc, .index = k},
+                       {.array = Sliding, .materials = Upvc, .index = k}},
+            .swatch = k,
+            .swatchFirst = 0,
+            .swatchCount = 7,
+            .hingeColour = k == kWhitePristine ? 1 : 0,
+            .marker = Marker::Clear};
 }
 
-Choice kitchen(int k) {
-    return {kGroup[size_t(k)], {{Casement, Upvc, k}}, k, 0, 7, -1, Marker::Clear};
+Choice kitchen(Flag flag, int k) {
+    return {.flag = flag,
+            .paints = {{.array = Casement, .materials = Upvc, .index = k}},
+            .swatch = k,
+            .swatchFirst = 0,
+            .swatchCount = 7,
+            .marker = Marker::Clear};
 }
 
-Choice internal(int k) {
-    return {kGroup[size_t(7 + k)], {{Internal, InternalDoor, k}}, k, 0, 4, -1, Marker::Clear};
+Choice internal(Flag flag, int k) {
+    return {.flag = flag,
+            .paints = {{.array = Internal, .materials = InternalDoor, .index = k}},
+            .swatch = k,
+            .swatchFirst = 0,
+            .swatchCount = 4,
+            .marker = Marker::Clear};
 }
 
-const std::vector<Choice>& choices() {
-    static const std::vector<Choice> table = [] {
-        std::vector<Choice> t;
-        for (int k = 0; k < 7; ++k)
-            t.push_back(door(k));
-        for (int k = 0; k < 7; ++k)
-            t.push_back(kitchen(k));
-        for (int k = 0; k < 4; ++k)
-            t.push_back(internal(k));
-        return t;
-    }();
-    return table;
+struct Rows {
+    Choice darkOak, lightOak, whitePristine, mahagony, silverBrush, flemishGold, walnut;
+    Choice darkOakKitchen, lightOakKitchen, whitePristineKitchen, mahagonyKitchen,
+        silverBrushKitchen, flemishGoldKitchen, walnutKitchen;
+    Choice naturalOak, teak, whiteOak, walnutDoor;
+};
+
+const Rows& rows() {
+    static const Rows r{
+        .darkOak = door(&S::_DarkOakSelected, 0),
+        .lightOak = door(&S::_LightOakSelected, 1),
+        .whitePristine = door(&S::_WhitePristineSelected, 2),
+        .mahagony = door(&S::_MahagonySelected, 3),
+        .silverBrush = door(&S::_SilverBrushSelected, 4),
+        .flemishGold = door(&S::_FlemishGoldSelected, 5),
+        .walnut = door(&S::_WalnutSelected, 6),
+        .darkOakKitchen = kitchen(&S::_DarkOakSelected, 0),
+        .lightOakKitchen = kitchen(&S::_LightOakSelected, 1),
+        .whitePristineKitchen = kitchen(&S::_WhitePristineSelected, 2),
+        .mahagonyKitchen = kitchen(&S::_MahagonySelected, 3),
+        .silverBrushKitchen = kitchen(&S::_SilverBrushSelected, 4),
+        .flemishGoldKitchen = kitchen(&S::_FlemishGoldSelected, 5),
+        .walnutKitchen = kitchen(&S::_WalnutSelected, 6),
+        .naturalOak = internal(&S::_NaturalOakSelected, 0),
+        .teak = internal(&S::_TeakSelected, 1),
+        .whiteOak = internal(&S::_WhiteOakSelected, 2),
+        .walnutDoor = internal(&S::_WalnutIntSelected, 3),
+    };
+    return r;
 }
 
 } // namespace
@@ -66,7 +91,62 @@ void CustomiseWoodTexBalcony::beforeFirstFrame() {
             mats = r->materials();
 }
 
-void CustomiseWoodTexBalcony::choose(size_t r) {
+void CustomiseWoodTexBalcony::onDarkOakClicked() {
+    choose(rows().darkOak);
+}
+void CustomiseWoodTexBalcony::onLightOakClicked() {
+    choose(rows().lightOak);
+}
+void CustomiseWoodTexBalcony::onWhitePristineClicked() {
+    choose(rows().whitePristine);
+}
+void CustomiseWoodTexBalcony::onMahagonyClicked() {
+    choose(rows().mahagony);
+}
+void CustomiseWoodTexBalcony::onSilverBrushClicked() {
+    choose(rows().silverBrush);
+}
+void CustomiseWoodTexBalcony::onFlemishGoldClicked() {
+    choose(rows().flemishGold);
+}
+void CustomiseWoodTexBalcony::onWalnutClicked() {
+    choose(rows().walnut);
+}
+void CustomiseWoodTexBalcony::onDarkOakKitchenClicked() {
+    choose(rows().darkOakKitchen);
+}
+void CustomiseWoodTexBalcony::onLightOakKitchenClicked() {
+    choose(rows().lightOakKitchen);
+}
+void CustomiseWoodTexBalcony::onWhitePristineKitchenClicked() {
+    choose(rows().whitePristineKitchen);
+}
+void CustomiseWoodTexBalcony::onMahagonyKitchenClicked() {
+    choose(rows().mahagonyKitchen);
+}
+void CustomiseWoodTexBalcony::onSilverBrushKitchenClicked() {
+    choose(rows().silverBrushKitchen);
+}
+void CustomiseWoodTexBalcony::onFlemishGoldKitchenClicked() {
+    choose(rows().flemishGoldKitchen);
+}
+void CustomiseWoodTexBalcony::onWalnutKitchenClicked() {
+    choose(rows().walnutKitchen);
+}
+void CustomiseWoodTexBalcony::onNaturalOakClicked() {
+    choose(rows().naturalOak);
+}
+void CustomiseWoodTexBalcony::onTeakClicked() {
+    choose(rows().teak);
+}
+void CustomiseWoodTexBalcony::onWhiteOakClicked() {
+    choose(rows().whiteOak);
+}
+void CustomiseWoodTexBalcony::onWalnutDoorClicked() {
+    choose(rows().walnutDoor);
+}
+
+void CustomiseWoodTexBalcony::choose(const Choice& choice) {
     finish::Parts parts;
     parts.materials = {&Textures, &_InternalDoorTextures};
     parts.arrays = {&CasementWood, &SlideFoldWood, &LiftSlideWood, &SlidingWood,
@@ -75,7 +155,7 @@ void CustomiseWoodTexBalcony::choose(size_t r) {
     parts.hinges = &_HingeRenderer;
     parts.hingeColours = &_materialColor;
     parts.hingeList = &mats;
-    finish::apply(choices()[r], kGroup, parts, "CustomiseWoodTexBalcony");
+    finish::apply(choice, kGroups, parts, "CustomiseWoodTexBalcony");
 }
 
 } // namespace talvero

@@ -23,29 +23,29 @@ public:
 
     void beforeFirstFrame() override;
 
-    void onDarkOakClicked() { choose(0); }
-    void onLightOakClicked() { choose(1); }
-    void onWhitePristineClicked() { choose(2); }
-    void onMahagonyClicked() { choose(3); }
-    void onSilverBrushClicked() { choose(4); }
-    void onFlemishGoldClicked() { choose(5); }
-    void onWalnutClicked() { choose(6); }
+    void onDarkOakClicked();
+    void onLightOakClicked();
+    void onWhitePristineClicked();
+    void onMahagonyClicked();
+    void onSilverBrushClicked();
+    void onFlemishGoldClicked();
+    void onWalnutClicked();
 
-    void onDarkOakKitchenClicked() { choose(7); }
-    void onLightOakKitchenClicked() { choose(8); }
-    void onWhitePristineKitchenClicked() { choose(9); }
-    void onMahagonyKitchenClicked() { choose(10); }
-    void onSilverBrushKitchenClicked() { choose(11); }
-    void onFlemishGoldKitchenClicked() { choose(12); }
-    void onWalnutKitchenClicked() { choose(13); }
+    void onDarkOakKitchenClicked();
+    void onLightOakKitchenClicked();
+    void onWhitePristineKitchenClicked();
+    void onMahagonyKitchenClicked();
+    void onSilverBrushKitchenClicked();
+    void onFlemishGoldKitchenClicked();
+    void onWalnutKitchenClicked();
 
-    void onNaturalOakClicked() { choose(14); }
-    void onTeakClicked() { choose(15); }
-    void onWhiteOakClicked() { choose(16); }
-    void onWalnutDoorClicked() { choose(17); }
+    void onNaturalOakClicked();
+    void onTeakClicked();
+    void onWhiteOakClicked();
+    void onWalnutDoorClicked();
 
 private:
-    void choose(size_t row);
+    void choose(const finish::Choice& choice);
 };
 
 } // namespace talvero

@@ -1,7 +1,5 @@
 #include "customise/common/finishes/CustomizeSelectTexture_AL.h"
 
-#include <array>
-
 namespace talvero {
 
 namespace {
@@ -11,50 +9,80 @@ using finish::Choice;
 using finish::Marker;
 using finish::Paint;
 
-const std::array<finish::Flag, 9> kGroup{
-    &S::_DarkOakSelected,  &S::_LightOakSelected,    &S::_WhitePristineSelected,
-    &S::_MahagonySelected, &S::_SilverBrushSelected, &S::_FlemishGoldSelected,
-    &S::_WalnutSelected,   &S::_champagneGold,       &S::_diamondGrey};
+constexpr FlagGroups kGroups = FlagGroup::UpvcFinishes | FlagGroup::AluminiumFinishes;
 
 enum Array { Casement, TiltTurn, Slider, LiftAndSlide, SlimLineSlider, BiFold };
-constexpr int kWhitePristine = 2;
-constexpr int kDiamondGrey = 4;
+enum Material { LightOak, Walnut, WhitePristine, ChampagneGold, DiamondGrey };
 
-std::vector<Paint> families(int k, bool slimLine) {
-    std::vector<Paint> p{
-        {Casement, 0, k}, {TiltTurn, 0, k}, {Slider, 0, k}, {LiftAndSlide, 0, k}, {BiFold, 0, k}};
-    if (slimLine)
-        p.push_back({SlimLineSlider, 0, k});
+// The families in one finish; slim-line sliders never take White Pristine.
+std::vector<Paint> families(Material m) {
+    std::vector<Paint> p;
+    for (Array a : {Casement, TiltTurn, Slider, LiftAndSlide, BiFold})
+        p.push_back({.array = a, .materials = 0, .index = m});
+    if (m != WhitePristine)
+        p.push_back({.array = SlimLineSlider, .materials = 0, .index = m});
     return p;
 }
 
-const std::vector<Choice>& choices() {
-    static const std::vector<Choice> table{
-        {&S::_LightOakSelected, families(0, true), 0, 0, 5, -1, Marker::Clear},
-        {&S::_WalnutSelected, families(1, true), 1, 0, 5, -1, Marker::Clear},
-        {&S::_WhitePristineSelected, families(kWhitePristine, false), 2, 0, 5, -1, Marker::Set},
-        {&S::_champagneGold, families(3, true), 3, 0, 5, -1, Marker::Clear},
-        {&S::_diamondGrey, families(kDiamondGrey, true), 4, 0, 5, -1, Marker::Clear},
-        // The default: White Pristine, slim-line sliders Diamond Grey, no swatch chosen.
-        {&S::_WhitePristineSelected,
-         [] {
-             auto p = families(kWhitePristine, false);
-             p.push_back({SlimLineSlider, 0, kDiamondGrey});
-             return p;
-         }(),
-         -1, 0, 5, -1, Marker::Set},
+Choice row(Flag flag, Material m, Marker marker) {
+    return {.flag = flag,
+            .paints = families(m),
+            .swatch = m,
+            .swatchFirst = 0,
+            .swatchCount = 5,
+            .marker = marker};
+}
+
+struct Rows {
+    Choice lightOak, walnut, whitePristine, champagneGold, diamondGrey, defaultState;
+};
+
+const Rows& rows() {
+    static const Rows r{
+        .lightOak = row(&S::_LightOakSelected, LightOak, Marker::Clear),
+        .walnut = row(&S::_WalnutSelected, Walnut, Marker::Clear),
+        .whitePristine = row(&S::_WhitePristineSelected, WhitePristine, Marker::Set),
+        .champagneGold = row(&S::_champagneGold, ChampagneGold, Marker::Clear),
+        .diamondGrey = row(&S::_diamondGrey, DiamondGrey, Marker::Clear),
+        // White Pristine, slim-line sliders Diamond Grey, no swatch chosen.
+        .defaultState =
+            [] {
+                Choice c = row(&S::_WhitePristineSelected, WhitePristine, Marker::Set);
+                c.paints.push_back({.array = SlimLineSlider, .materials = 0, .index = DiamondGrey});
+                c.swatch = -1;
+                return c;
+            }(),
     };
-    return table;
+    return r;
 }
 
 } // namespace
 
-void CustomizeSelectTexture_AL::choose(size_t r) {
+void CustomizeSelectTexture_AL::OnLightOakClicked() {
+    choose(rows().lightOak);
+}
+void CustomizeSelectTexture_AL::OnWalnutClicked() {
+    choose(rows().walnut);
+}
+void CustomizeSelectTexture_AL::OnWhitePristineClicked() {
+    choose(rows().whitePristine);
+}
+void CustomizeSelectTexture_AL::OnChampagneGoldClicked() {
+    choose(rows().champagneGold);
+}
+void CustomizeSelectTexture_AL::OnDiamondGreyClicked() {
+    choose(rows().diamondGrey);
+}
+void CustomizeSelectTexture_AL::DefaultState() {
+    choose(rows().defaultState);
+}
+
+void CustomizeSelectTexture_AL::choose(const Choice& choice) {
     finish::Parts parts;
     parts.materials = {&_textures};
     parts.arrays = {&_casement, &_tiltTurn, &_slider, &_liftAndSlide, &_slimLineSlider, &_biFold};
     parts.swatches = &_textureFrameImg;
-    finish::apply(choices()[r], kGroup, parts, "CustomizeSelectTexture_AL");
+    finish::apply(choice, kGroups, parts, "CustomizeSelectTexture_AL");
 }
 
 } // namespace talvero

@@ -20,15 +20,15 @@ public:
 
     void beforeFirstFrame() override { DefaultState(); }
 
-    void OnLightOakClicked() { choose(0); }
-    void OnWalnutClicked() { choose(1); }
-    void OnWhitePristineClicked() { choose(2); }
-    void OnChampagneGoldClicked() { choose(3); }
-    void OnDiamondGreyClicked() { choose(4); }
-    void DefaultState() { choose(5); }
+    void OnLightOakClicked();
+    void OnWalnutClicked();
+    void OnWhitePristineClicked();
+    void OnChampagneGoldClicked();
+    void OnDiamondGreyClicked();
+    void DefaultState();
 
 private:
-    void choose(size_t row);
+    void choose(const finish::Choice& choice);
 };
 
 } // namespace talvero

@@ -4,13 +4,14 @@
 #include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
+#include "shell/Theme.h"
 
 namespace talvero::finish {
 
 namespace {
 
-constexpr platform::Color kChosen = platform::Color::rgba8(0, 124, 194, 255);
-constexpr platform::Color kOther = platform::Color::rgba8(255, 255, 255, 255);
+constexpr platform::Color kChosen = theme::accent;
+constexpr platform::Color kOther = theme::surface;
 
 std::shared_ptr<platform::Material> material(const Parts& parts, int set, int index,
                                              const char* panel) {
@@ -36,13 +37,9 @@ void paint(const Objects& objects, const std::shared_ptr<platform::Material>& m,
 
 } // namespace
 
-void apply(const Choice& choice, std::span<const Flag> group, const Parts& parts,
-           const char* panel) {
+void apply(const Choice& choice, FlagGroups groups, const Parts& parts, const char* panel) {
     if (auto* s = Statics_NonDestructables::inst.get()) {
-        for (Flag f : group)
-            if (f != choice.flag)
-                s->*f = false;
-        s->*choice.flag = true;
+        s->setAlone(choice.flag, groups);
         if (choice.marker != Marker::Leave)
             s->_noTextureSelectedDoor = choice.marker == Marker::Set;
     } else {

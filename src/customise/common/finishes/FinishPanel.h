@@ -3,7 +3,6 @@
 #include "shell/Statics_NonDestructables.h"
 
 #include <memory>
-#include <span>
 #include <vector>
 
 namespace platform {
@@ -17,7 +16,7 @@ class SceneObject;
 // puts its material on the model parts and marks its swatch. Each panel is a table of these.
 namespace talvero::finish {
 
-using Flag = bool Statics_NonDestructables::*;
+using talvero::Flag;
 using Materials = std::vector<std::shared_ptr<platform::Material>>;
 using Objects = std::vector<platform::SceneObject*>;
 using Swatches = std::vector<platform::Image*>;
@@ -53,9 +52,8 @@ struct Parts {
     Materials* hingeList = nullptr;
 };
 
-// Runs one finish choice: flags of the group, paint, hinges, swatches. Scene data that is
-// short or missing is logged and skipped.
-void apply(const Choice& choice, std::span<const Flag> group, const Parts& parts,
-           const char* panel);
+// Runs one finish choice: its flag set alone among the flags of the groups, paint, hinges,
+// swatches. Scene data that is short or missing is logged and skipped.
+void apply(const Choice& choice, FlagGroups groups, const Parts& parts, const char* panel);
 
 } // namespace talvero::finish

@@ -16,19 +16,19 @@ public:
     finish::Objects SlidingWood;
     finish::Swatches TextureFrame; // 0-6
 
-    void onDarkOakClicked() { choose(0); }
-    void onLightOakClicked() { choose(1); }
-    void onWhitePristineClicked() { choose(2); }
-    void onMahagonyClicked() { choose(3); }
-    void onSilverBrushClicked() { choose(4); }
-    void onFlemishGoldClicked() { choose(5); }
-    void onWalnutClicked() { choose(6); }
-    void OnChampagneGoldClicked() { choose(7); }
-    void OnDiamondGreyClicked() { choose(8); }
-    void defaultState() { choose(9); }
+    void onDarkOakClicked();
+    void onLightOakClicked();
+    void onWhitePristineClicked();
+    void onMahagonyClicked();
+    void onSilverBrushClicked();
+    void onFlemishGoldClicked();
+    void onWalnutClicked();
+    void OnChampagneGoldClicked();
+    void OnDiamondGreyClicked();
+    void defaultState();
 
 private:
-    void choose(size_t row);
+    void choose(const finish::Choice& choice);
 };
 
 } // namespace talvero

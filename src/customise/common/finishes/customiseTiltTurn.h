@@ -11,16 +11,16 @@ public:
     finish::Materials Textures; // 0-6
     finish::Objects wood;
 
-    void onDarkOakClicked() { choose(0); }
-    void onLightOakClicked() { choose(1); }
-    void onWhitePristineClicked() { choose(2); }
-    void onMahagonyClicked() { choose(3); }
-    void onSilverBrushClicked() { choose(4); }
-    void onFlemishGoldClicked() { choose(5); }
-    void onWalnutClicked() { choose(6); }
+    void onDarkOakClicked();
+    void onLightOakClicked();
+    void onWhitePristineClicked();
+    void onMahagonyClicked();
+    void onSilverBrushClicked();
+    void onFlemishGoldClicked();
+    void onWalnutClicked();
 
 private:
-    void choose(int material);
+    void choose(const finish::Choice& choice);
 };
 
 } // namespace talvero
