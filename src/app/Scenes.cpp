@@ -5,6 +5,7 @@
 #include "app/Placeholders.h"
 #include "content/ContentScenes.h"
 #include "customise/menus/EnvironmentMenuScenes.h"
+#include "customise/room_window/RoomWindowScenes.h"
 #include "platform/core/Scene.h"
 #include "shell/ShellScenes.h"
 
@@ -16,6 +17,7 @@ void registerAllScenes(platform::SceneRegistry& registry) {
     talvero::registerEnvironmentMenuScenes(registry);
     talvero::registerAccountScenes(registry);
     talvero::registerContentScenes(registry);
+    talvero::registerRoomWindowScenes(registry);
     // Stand-ins for every scene not built yet; keep this line last.
     registerPlaceholders(registry);
 }

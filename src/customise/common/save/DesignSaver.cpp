@@ -33,7 +33,7 @@ void DesignSaver::beforeFirstFrame() {
     }
     subscribedTo_ = imagectr;
     auto life = lifeToken();
-    token_ = imagectr->SaveCompleted.subscribe([this, life](const std::string& path) {
+    token_ = imagectr->SaveCompleted.add([this, life](const std::string& path) {
         if (life->alive)
             onSaveCompleted(path);
     });
@@ -41,7 +41,7 @@ void DesignSaver::beforeFirstFrame() {
 
 void DesignSaver::onDestroyed() {
     if (auto* picker = subscribedTo_.get())
-        picker->SaveCompleted.unsubscribe(token_);
+        picker->SaveCompleted.remove(token_);
 }
 
 void DesignSaver::onSaveClicked() {
