@@ -22,6 +22,8 @@ void registerContentScenes(platform::SceneRegistry& registry) {
     registry.add("GreenWindow", buildGreenWindowScene);
     registry.add("serviceinfra", buildServiceInfrastructureScene);
     registry.add("Trivia", buildTriviaScene);
+    registry.add("WindowListing", buildWindowProductListingScene);
+    registry.add("DoorListing", buildWindowProductListingScene);
 
     // The older about menu, the scenes it opens and the edge panel.
     registry.add("AboutMenu", buildAboutMenuScene);

@@ -21,5 +21,7 @@ void buildAwardsAccreditationScene(platform::Engine& engine);
 void buildTriviaScene(platform::Engine& engine);
 void buildAboutMenuScene(platform::Engine& engine);
 void buildTalveroEdgeScene(platform::Engine& engine);
+// "WindowListing" and "DoorListing"; the product comes from Constant::Constants::product_type.
+void buildWindowProductListingScene(platform::Engine& engine);
 
 } // namespace talvero
