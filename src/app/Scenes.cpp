@@ -4,6 +4,7 @@
 #include "accounts/ProfileScenes.h"
 #include "app/Placeholders.h"
 #include "content/ContentScenes.h"
+#include "content/EnquiryScenes.h"
 #include "customise/menus/EnvironmentMenuScenes.h"
 #include "customise/room_window/RoomWindowScenes.h"
 #include "platform/core/Scene.h"
@@ -17,6 +18,7 @@ void registerAllScenes(platform::SceneRegistry& registry) {
     talvero::registerEnvironmentMenuScenes(registry);
     talvero::registerAccountScenes(registry);
     talvero::registerContentScenes(registry);
+    talvero::registerEnquiryScenes(registry);
     talvero::registerRoomWindowScenes(registry);
     // Stand-ins for every scene not built yet; keep this line last.
     registerPlaceholders(registry);
