@@ -84,19 +84,24 @@ template <auto Member> std::string nameOf() {
     return std::string(memberName<Member>());
 }
 
-// A button named after `Handler`, which it calls on the controller.
+// A button named after `Handler`, which it calls on the controller (a handler that takes a
+// Button* is given the pressed button).
 template <auto Handler, class C>
-requires std::invocable<decltype(Handler), C&> Button& button(SceneObject& parent, C& controller,
-                                                              const Place& place = {},
-                                                              const std::string& caption = {}) {
+    requires std::invocable<decltype(Handler), C&> ||
+             std::invocable<decltype(Handler), C&, Button*>
+Button& button(SceneObject& parent, C& controller, const Place& place = {},
+               const std::string& caption = {}) {
     auto c = detail::guard(controller);
-    return button(
-        parent, nameOf<Handler>(),
-        [c] {
-            if (c)
-                (*c.*Handler)();
-        },
-        place, caption);
+    Button& b = button(parent, nameOf<Handler>(), {}, place, caption);
+    b.onClick.add([c, self = &b] {
+        if (!c)
+            return;
+        if constexpr (std::invocable<decltype(Handler), C&>)
+            (*c.*Handler)();
+        else
+            (*c.*Handler)(self);
+    });
+    return b;
 }
 
 // A button calling `Handler(argument)`, named "Handler argument".
