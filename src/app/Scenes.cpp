@@ -4,6 +4,7 @@
 #include "accounts/ProfileScenes.h"
 #include "app/Placeholders.h"
 #include "customise/menus/EnvironmentMenuScenes.h"
+#include "customise/room_window/RoomWindowScenes.h"
 #include "platform/core/Scene.h"
 #include "shell/ShellScenes.h"
 
@@ -14,6 +15,7 @@ void registerAllScenes(platform::SceneRegistry& registry) {
     talvero::registerProfileScenes(registry);
     talvero::registerEnvironmentMenuScenes(registry);
     talvero::registerAccountScenes(registry);
+    talvero::registerRoomWindowScenes(registry);
     // Stand-ins for every scene not built yet; keep this line last.
     registerPlaceholders(registry);
 }

@@ -214,6 +214,8 @@ TEST_F(DesignSaverTest, ShareWhileThePopupIsOpenKeepsTheSavedPicture) {
     EXPECT_EQ(share->shares[0].path, plugin->scanned[1]);
     EXPECT_NE(plugin->scanned[1], saved);
     EXPECT_EQ(share->shares[0].mimeType, "image/png");
+    EXPECT_EQ(share->shares[0].text, "");
+    EXPECT_FALSE(world.log.contains("url on save"));
     EXPECT_TRUE(shown("savePanelPopUp"));
     EXPECT_EQ(saver->filePath, saved);
 
@@ -239,6 +241,13 @@ TEST_F(DesignSaverTest, ACaptureThatFailedDoesNotTakeTheNextOnesPurpose) {
     world.step();
     EXPECT_EQ(share->shares.size(), 1u);
     EXPECT_FALSE(shown("savePanelPopUp"));
+}
+
+TEST_F(DesignSaverTest, ASaverToldToLogsTheSharedAddress) {
+    saver->settings.logShareUrl = true;
+    tap("onShareClicked");
+    ASSERT_EQ(share->shares.size(), 1u);
+    EXPECT_TRUE(world.log.contains("url on save file://" + share->shares[0].path));
 }
 
 TEST_F(DesignSaverTest, AnUnreadablePictureIsNotShared) {

@@ -1,0 +1,476 @@
+#include "customise/common/steps/StepController.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/Analytics.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+
+#include <algorithm>
+
+namespace talvero::steps {
+
+bool Marker::isSet() const {
+    bool v = false;
+    if (own)
+        v = *own;
+    else if (shared && Statics_NonDestructables::inst)
+        v = Statics_NonDestructables::inst.get()->*shared;
+    return inverted ? !v : v;
+}
+
+namespace {
+
+bool contains(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+Statics_NonDestructables* choices() {
+    auto* s = Statics_NonDestructables::inst.get();
+    if (!s)
+        platform::log::error("steps: no scene-surviving choices object");
+    return s;
+}
+
+} // namespace
+
+// --- scene helpers -------------------------------------------------------------------------
+
+void StepController::setShown(platform::SceneObject* o, bool shown) {
+    if (o)
+        o->setActive(shown);
+}
+
+void StepController::setShown(ObjectRef ref, bool shown) {
+    if (ref)
+        setShown(*ref, shown);
+}
+
+void StepController::setShown(const std::vector<platform::SceneObject*>& list, int index,
+                              bool shown) {
+    if (index < 0 || size_t(index) >= list.size() || !list[size_t(index)]) {
+        platform::log::error("steps: the scene has no element {} in a list of {}", index,
+                             list.size());
+        return;
+    }
+    list[size_t(index)]->setActive(shown);
+}
+
+void StepController::setAll(const std::vector<platform::SceneObject*>& list, bool shown) {
+    for (auto* o : list)
+        setShown(o, shown);
+}
+
+void StepController::setText(platform::TextLabel* t, const std::string& text) {
+    if (t)
+        t->text = text;
+}
+
+void StepController::setText(TextRef ref, const std::string& text) {
+    if (ref)
+        setText(*ref, text);
+}
+
+std::string StepController::textOf(const platform::TextLabel* t) {
+    return t ? t->text : std::string();
+}
+
+void StepController::writeLastSet(const std::vector<FlagText>& rows,
+                                  std::initializer_list<platform::TextLabel*> targets) {
+    auto* s = choices();
+    if (!s)
+        return;
+    for (const FlagText& r : rows)
+        if (s->*r.flag)
+            for (auto* t : targets)
+                setText(t, r.text);
+}
+
+void StepController::setInteractable(int index, bool on) {
+    if (index < 0 || size_t(index) >= interactive.size() || !interactive[size_t(index)]) {
+        platform::log::error("steps: no journey step button {}", index);
+        return;
+    }
+    interactive[size_t(index)]->setInteractable(on);
+}
+
+void StepController::play(platform::Animator* animator, const char* state) {
+    if (animator && state)
+        animator->play(state);
+}
+
+std::string StepController::eventName() const {
+    return table.eventPrefix + (table.category ? *table.category : std::string());
+}
+
+// --- steps ---------------------------------------------------------------------------------
+
+int StepController::rowOf(int id) const {
+    for (size_t i = 0; i < table.steps.size(); ++i)
+        if (table.steps[i].id == id)
+            return int(i);
+    return -1;
+}
+
+void StepController::showStepPanel(int row, bool shown) {
+    if (row >= 0 && size_t(row) < table.steps.size())
+        setShown(table.steps[size_t(row)].panel, shown);
+}
+
+void StepController::enter(int row) {
+    if (row < 0 || size_t(row) >= table.steps.size())
+        return;
+    const Step& s = table.steps[size_t(row)];
+    final_ = false;
+    for (int i : s.nonInteractable)
+        setInteractable(i, false);
+    for (int i : s.interactable)
+        setInteractable(i, true);
+    if (s.onEnter)
+        s.onEnter();
+    setText(headerText, s.header);
+    currentactivehierarchy = s.id;
+    for (ObjectRef h : s.hide)
+        setShown(h, false);
+    // Every other step's back and forward go; this step's come.
+    for (const Step& other : table.steps)
+        if (&other != &s) {
+            setShown(other.back, false);
+            setShown(other.forward, false);
+        }
+    setShown(s.panel, true);
+    setShown(s.back, true);
+    setShown(s.forward, true);
+    for (ObjectRef o : s.show)
+        setShown(o, true);
+    if (s.levelStart)
+        platform::analytics(engine()).levelStart(eventName());
+    if (s.afterEnter)
+        s.afterEnter();
+}
+
+void StepController::applyTick(const Tick& t) {
+    if (t.segment && *t.segment) {
+        platform::Image* seg = *t.segment;
+        seg->setEnabled(true);
+        if (t.animation) {
+            auto* a = seg->object().getComponent<platform::Animator>();
+            if (a) {
+                a->setEnabled(true);
+                a->play(t.animation);
+            }
+            else
+                platform::log::error("steps: no animator for \"{}\"", t.animation);
+        } else {
+            seg->setFillAmount(t.fill);
+        }
+    }
+    if (t.circle && *t.circle)
+        (*t.circle)->sprite = CurrentCircle;
+}
+
+void StepController::undoTick(const Tick& t) {
+    if (t.segment && *t.segment) {
+        // A fill animation would go on filling the emptied segment.
+        if (t.animation)
+            if (auto* a = (*t.segment)->object().getComponent<platform::Animator>())
+                a->setEnabled(false);
+        (*t.segment)->setFillAmount(t.undoFill);
+        (*t.segment)->setEnabled(t.undoEnabled);
+    }
+    if (t.circle && *t.circle)
+        (*t.circle)->sprite = PreviousCircle;
+}
+
+void StepController::sendStepEvent(const Step& s) {
+    if (!s.eventKey)
+        return;
+    const std::string value = s.eventValue ? textOf(*s.eventValue) : std::string();
+    platform::analytics(engine()).customEvent(eventName(), {{s.eventKey, value}});
+}
+
+void StepController::forward(int row) {
+    if (row < 0 || size_t(row) >= table.steps.size())
+        return;
+    const Step& s = table.steps[size_t(row)];
+    if (table.everyForward)
+        table.everyForward();
+    if (s.refuseWhile) {
+        auto* c = choices();
+        if (c && c->*s.refuseWhile) {
+            setShown(_gyroTouchUi, false);
+            setShown(_WarningPanel, true);
+            setShown(_wrongSelection, true);
+            return;
+        }
+    }
+    // A default never clears its marker, so it is written again on every pass.
+    if (s.nothingChosen.exists() && s.nothingChosen.isSet()) {
+        for (const TextDefault& d : s.defaults)
+            setText(d.text, d.value);
+        if (s.defaultObjects)
+            s.defaultObjects();
+    }
+    if (s.onForward)
+        s.onForward();
+    applyTick(s.tick);
+    if (s.eventTime == EventTime::Before)
+        sendStepEvent(s);
+    if (size_t(row) + 1 < table.steps.size())
+        enter(row + 1);
+    else
+        finalise();
+    if (s.eventTime == EventTime::After)
+        sendStepEvent(s);
+}
+
+void StepController::back(int row) {
+    if (row < 0 || size_t(row) >= table.steps.size())
+        return;
+    const Step& s = table.steps[size_t(row)];
+    if (row == 0) {
+        leave(table.firstBack);
+        return;
+    }
+    undoTick(table.steps[size_t(row) - 1].tick);
+    if (s.reset >= 0)
+        reset(s.reset);
+    enter(row - 1);
+}
+
+void StepController::finalise() {
+    const FinalScreen& f = table.final;
+    platform::analytics(engine()).levelComplete(eventName());
+    for (int i : f.nonInteractable)
+        setInteractable(i, false);
+    play(_rightPanelAnim, table.states.close);
+    setText(headerText, f.header);
+    if (!table.steps.empty()) {
+        const Step& last = table.steps.back();
+        setShown(last.back, false);
+        setShown(last.forward, false);
+        setShown(last.panel, false);
+    }
+    for (ObjectRef h : f.hide)
+        setShown(h, false);
+    setShown(Visualise, false);
+    setShown(Share, true);
+    if (_HouseAnim)
+        _HouseAnim->setEnabled(true);
+    setShown(_FinalToMenu, true);
+    for (ObjectRef o : f.show)
+        setShown(o, true);
+    if (f.extra)
+        f.extra();
+    closePanel();
+    final_ = true;
+}
+
+void StepController::reset(int member) {
+    if (member < 0 || size_t(member) >= table.resets.size())
+        return;
+    const ResetMember& m = table.resets[size_t(member)];
+    if (auto* c = choices())
+        for (Flag f : m.flags)
+            c->*f = false;
+    for (TextRef t : m.texts)
+        setText(t, "");
+}
+
+void StepController::leave(const WayOut& way) {
+    if (way.before)
+        way.before();
+    for (int r : way.resets)
+        reset(r);
+    if (way.scene)
+        engine().loadScene(way.scene);
+}
+
+// --- warnings and visualise mode -----------------------------------------------------------
+
+void StepController::closeSelectionWarning() {
+    setShown(_gyroTouchUi, true);
+    setShown(_WarningPanel, false);
+    setShown(_wrongSelection, false);
+}
+
+void StepController::openExitWarning() {
+    setShown(_gyroTouchUi, false);
+    setShown(_ExitWarning, true);
+}
+
+void StepController::exitWarningYes() {
+    setShown(_gyroTouchUi, true);
+    setShown(_ExitWarning, false);
+    leave(table.exitYes);
+}
+
+void StepController::exitWarningNo() {
+    setShown(_gyroTouchUi, true);
+    setShown(_ExitWarning, false);
+}
+
+void StepController::visualise() {
+    play(_rightPanelAnim, table.states.close);
+    setShown(_gyroTouchUi, false);
+    setShown(_gyroTouchFull, true);
+    setShown(_customise, true);
+    if (BackgroundCanvas)
+        BackgroundCanvas->setEnabled(false);
+    setShown(homeBtn, false);
+    setShown(editBtn, false);
+    setShown(_WarningPanel, false);
+}
+
+void StepController::customise() {
+    setShown(_gyroTouchFull, false);
+    setShown(_gyroTouchUi, true);
+    setShown(_customise, false);
+    if (BackgroundCanvas)
+        BackgroundCanvas->setEnabled(true);
+    setShown(homeBtn, true);
+    setShown(editBtn, true);
+}
+
+void StepController::everyFrame() {
+    // In every state, overlays included.
+    if (engine().input().getKeyDown("back"))
+        openExitWarning();
+}
+
+// --- journey panel -------------------------------------------------------------------------
+
+void StepController::openPanel() {
+    if (_rightPanelAnim) {
+        _rightPanelAnim->setEnabled(true);
+        _rightPanelAnim->play(table.states.open);
+    }
+}
+
+void StepController::closePanel() {
+    play(_rightPanelAnim, table.states.close);
+}
+
+void StepController::panelClosed() {
+    setShown(_rightPanelSideButton, true);
+}
+
+void StepController::expandPanel() {
+    play(_rightPanelAnim, table.states.expand);
+}
+
+void StepController::collapsePanel() {
+    play(_rightPanelAnim, table.states.collapse);
+}
+
+void StepController::expandBlock(int block) {
+    if (block < 0 || size_t(block) >= table.blocks.size())
+        return;
+    const Block& b = table.blocks[size_t(block)];
+    setShown(expandorcollapse, b.expand, false);
+    setShown(expandorcollapse, b.collapse, true);
+    setShown(scalePanels, b.detail, true);
+}
+
+void StepController::collapseBlock(int block) {
+    if (block < 0 || size_t(block) >= table.blocks.size())
+        return;
+    const Block& b = table.blocks[size_t(block)];
+    setShown(expandorcollapse, b.collapse, false);
+    setShown(scalePanels, b.detail, false);
+    setShown(expandorcollapse, b.expand, true);
+}
+
+void StepController::openEdit(int edit) {
+    if (edit < 0 || size_t(edit) >= table.edits.size())
+        return;
+    const Edit& e = table.edits[size_t(edit)];
+    for (int i : e.nonInteractable)
+        setInteractable(i, false);
+    for (int i : e.interactable)
+        setInteractable(i, true);
+    setShown(bottomChange, e.bar, true);
+    const Step& target = table.steps[size_t(e.step)];
+    // The final screen keeps the last id but shows no step panel.
+    const int onScreen = final_ ? -1 : currentactivehierarchy;
+    if (onScreen == target.id)
+        return;
+    setText(headerText, target.header);
+    previnhierarchy = currentactivehierarchy;
+    if (onScreen >= 0) {
+        showStepPanel(rowOf(onScreen), false);
+        for (const Extra& x : e.openHide)
+            if (contains(x.ids, onScreen))
+                setShown(x.panel, false);
+    }
+    setShown(target.panel, true);
+}
+
+void StepController::returnToScreenStep(int editRow, const Edit& e) {
+    // Back to the step on screen, whatever an earlier edit left in previnhierarchy.
+    const Step& edited = table.steps[size_t(editRow)];
+    if (final_) {
+        setShown(edited.panel, false);
+        for (ObjectRef o : e.closeHide)
+            setShown(o, false);
+        setText(headerText, table.final.header);
+        return;
+    }
+    const int p = currentactivehierarchy;
+    const int row = rowOf(p);
+    if (row < 0 || p == edited.id)
+        return;
+    setText(headerText, table.steps[size_t(row)].header);
+    setShown(edited.panel, false);
+    for (ObjectRef o : e.closeHide)
+        setShown(o, false);
+    for (const Extra& x : e.closeHideFor)
+        if (contains(x.ids, p))
+            setShown(x.panel, false);
+    showStepPanel(row, true);
+}
+
+void StepController::closeEdit(int edit) {
+    if (edit < 0 || size_t(edit) >= table.edits.size())
+        return;
+    const Edit& e = table.edits[size_t(edit)];
+    for (int i = 0; i <= e.closeUpTo; ++i)
+        setInteractable(i, true);
+    if (e.beforeClose)
+        e.beforeClose();
+    returnToScreenStep(e.step, e);
+    setShown(bottomChange, e.bar, false);
+}
+
+void StepController::openColourEdit() {
+    const ColourEdit& c = table.colourEdit;
+    for (int i : c.openInteractable)
+        setInteractable(i, true);
+    if (!final_ && currentactivehierarchy >= 2) {
+        previnhierarchy = currentactivehierarchy;
+        if (!table.steps.empty())
+            setText(headerText, table.steps.front().header);
+    }
+    for (ObjectRef o : c.controls)
+        setShown(o, true);
+}
+
+void StepController::closeColourEdit(bool update) {
+    const ColourEdit& c = table.colourEdit;
+    for (int i : c.closeInteractable)
+        setInteractable(i, true);
+    if (final_) {
+        setText(headerText, table.final.header);
+    } else if (int row = rowOf(currentactivehierarchy); row > 0) {
+        setText(headerText, table.steps[size_t(row)].header);
+    }
+    if (update && c.onUpdate)
+        c.onUpdate();
+    for (ObjectRef o : c.controls)
+        setShown(o, false);
+}
+
+} // namespace talvero::steps

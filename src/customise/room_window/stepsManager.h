@@ -1,0 +1,359 @@
+#pragma once
+
+#include "customise/common/steps/StepController.h"
+#include "platform/core/Math.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class Material;
+class Slider;
+} // namespace platform
+
+namespace talvero {
+
+// The uPVC room window customiser: the step engine's first table, its rooms, cameras and wall
+// colours, and the uPVC window catalogue.
+class stepsManager : public steps::StepController {
+public:
+    using Objects = std::vector<platform::SceneObject*>;
+    using Positions = std::vector<platform::Vec3>;
+
+    stepsManager();
+
+    // Nothing chosen yet in the later steps.
+    bool _noHandleSelected = false;
+    bool _noTrimsSelected = false;
+    bool _noGlassSelected = false;
+    bool _noMeshSelected = false;
+    bool _noBarSelected = false;
+    // The family of the model chosen.
+    bool isSlidingWindowSelected = false;
+    bool isCasementWindowSelected = false;
+    bool isTiltTurnWindowSelected = false;
+    bool isCombWindowSelected = false;
+    bool isVillaWindowSelected = false;
+    std::string _customisedWindowCategory;
+
+    // Step panels.
+    platform::SceneObject* _ColorPanel = nullptr;
+    platform::SceneObject* windowSelectionPanel = nullptr;
+    platform::SceneObject* windowTypeSelPanel = nullptr;
+    platform::SceneObject* texturePanel = nullptr;
+    platform::SceneObject* HandlePanel = nullptr;
+    platform::SceneObject* _HandleColorPanel = nullptr;
+    platform::SceneObject* glassPanel = nullptr;
+    platform::SceneObject* TrimsPanel = nullptr;
+    platform::SceneObject* meshPanel = nullptr;
+    platform::SceneObject* barPanel = nullptr;
+    // Back and forward of each step.
+    platform::SceneObject* _backFromColorPanel = nullptr;
+    platform::SceneObject* _forwardFromColorPanel = nullptr;
+    platform::SceneObject* _backFromWindowSelPanel = nullptr;
+    platform::SceneObject* _forwardFromWindowSelPanel = nullptr;
+    platform::SceneObject* _backFromTextureSelPanel = nullptr;
+    platform::SceneObject* _forwardFromTextureSelPanel = nullptr;
+    platform::SceneObject* _backFromHandlePanel = nullptr;
+    platform::SceneObject* _forwardFromHandlePanel = nullptr;
+    platform::SceneObject* _backFromGlassPanel = nullptr;
+    platform::SceneObject* _forwardFromGlassPanel = nullptr;
+    platform::SceneObject* _backFromTrimPanel = nullptr;
+    platform::SceneObject* _forwardFromTrimPanel = nullptr;
+    platform::SceneObject* _backFromMeshPanel = nullptr;
+    platform::SceneObject* _forwardFromMeshPanel = nullptr;
+    platform::SceneObject* _backFromBarPanel = nullptr;
+    platform::SceneObject* _forwardFromBarPanel = nullptr;
+
+    // Window step.
+    Objects windowSelections;     // family buttons: casement, sliding, tilt & turn, comb, villa
+    Objects WindowTypeSelections; // model buttons (see the catalogue's button order)
+    platform::SceneObject* casementType = nullptr;
+    platform::SceneObject* tiltTurnType = nullptr;
+    platform::SceneObject* slidingType = nullptr;
+    platform::SceneObject* combinationType = nullptr;
+    platform::SceneObject* villaType = nullptr;
+    platform::Image* slidingImageBgStyle = nullptr;
+    platform::Image* slidingImageColor = nullptr;
+    platform::TextLabel* slidingTextColor = nullptr;
+    platform::Image* CasementImageBgStyle = nullptr;
+    platform::Image* CasementImageColor = nullptr;
+    platform::TextLabel* CasementTextColor = nullptr;
+    platform::Image* TiltTurnImageBgStyle = nullptr;
+    platform::Image* TiltTurnImageColor = nullptr;
+    platform::TextLabel* TiltTurnTextColor = nullptr;
+    platform::Image* CombImageBgStyle = nullptr;
+    platform::Image* CombImageColor = nullptr;
+    platform::TextLabel* CombTextColor = nullptr;
+    platform::Image* VillaImageBgStyle = nullptr;
+    platform::Image* VillaImageColor = nullptr;
+    platform::TextLabel* VillaTextColor = nullptr;
+    Objects villa3ObjectstoHide;
+
+    // The 20 models: a window and its wall section each.
+    platform::SceneObject *_CasementWindow = nullptr, *_CasementWindow2 = nullptr,
+                          *_CasementWindow3 = nullptr, *_CasementWindow4 = nullptr,
+                          *_CasementWindow5 = nullptr, *_CasementWindow6 = nullptr;
+    platform::SceneObject *_Casement1Wall = nullptr, *_Casement2Wall = nullptr,
+                          *_Casement3Wall = nullptr, *_Casement4Wall = nullptr,
+                          *_Casement5Wall = nullptr, *_Casement6Wall = nullptr;
+    platform::SceneObject *_tiltTurnWindow1 = nullptr, *_tiltTurnWindow2 = nullptr;
+    platform::SceneObject *_tiltTurn1Wall = nullptr, *_tiltTurn2Wall = nullptr;
+    platform::SceneObject *_SlidingWindow1 = nullptr, *_SlidingWindow2 = nullptr,
+                          *_SlidingWindow3 = nullptr, *_SlidingWindow4 = nullptr;
+    platform::SceneObject *_Sliding1Wall = nullptr, *_Sliding2Wall = nullptr,
+                          *_Sliding3Wall = nullptr, *_Sliding4Wall = nullptr;
+    platform::SceneObject *_CombinationWindow1 = nullptr, *_CombinationWindow2 = nullptr,
+                          *_CombinationWindow3 = nullptr, *_CombinationWindow4 = nullptr;
+    platform::SceneObject *_Combination1Wall = nullptr, *_Combination2Wall = nullptr,
+                          *_Combination3Wall = nullptr, *_Combination4Wall = nullptr;
+    platform::SceneObject *_VillaWindow1 = nullptr, *_VillaWindow2 = nullptr,
+                          *_VillaWindow3 = nullptr, *_VillaWindow4 = nullptr;
+    platform::SceneObject *_Villa1Wall = nullptr, *_Villa2Wall = nullptr, *_Villa3Wall = nullptr,
+                          *_Villa4Wall = nullptr;
+    // Where each stands, by room (drawing room 0, bedroom 1, bathroom 2, kitchen 3).
+    Positions _window1Position, _window2Position, _window3Position, _window4Position,
+        _window5Position, _window6Position;
+    Positions _wall1Position, _wall2Position, _wall3Position, _wall4Position, _wall5Position,
+        _wall6Position;
+    Positions _windowSliding1Position, _windowSliding2Position, _windowSliding3Position,
+        _windowSliding4Position;
+    Positions _wallSliding1Position, _wallSliding2Position, _wallSliding3Position,
+        _wallSliding4Position;
+    Positions _windowtt1Position, _windowtt2Position, _walltt1Position, _walltt2Position;
+    Positions _windowComb1Position, _windowComb2Position, _windowComb3Position,
+        _windowComb4Position;
+    Positions _wallComb1Position, _wallComb2Position, _wallComb3Position, _wallComb4Position;
+    Positions _windowVilla1Position, _windowVilla2Position, _windowVilla3Position,
+        _windowVilla4Position;
+    Positions _wallVilla1Position, _wallVilla2Position, _wallVilla3Position, _wallVilla4Position;
+
+    // Options of the later steps that the catalogue and the first step show or hide.
+    platform::SceneObject* _NormalMesh = nullptr;
+    platform::SceneObject* _PullDownMesh = nullptr;
+    platform::SceneObject* _pleatedMesh = nullptr;
+    platform::SceneObject* _slidingMesh = nullptr;
+    platform::SceneObject* _messageMesh = nullptr;
+    platform::SceneObject* TripleGlass = nullptr;
+    platform::SceneObject* FrostedGlass = nullptr;
+    platform::SceneObject* _Grill = nullptr;
+    platform::SceneObject* _messageBar = nullptr;
+    platform::SceneObject* _SingleGeorgian = nullptr;
+    platform::SceneObject* _DoubleGeorgian = nullptr;
+    Objects _handlesType; // handle style buttons, by style index 0..8
+    Objects glass;        // glass panes
+    // Mesh and bar add-ons on the models.
+    platform::SceneObject *_pulldownCasement1 = nullptr, *_pulldownCasement2 = nullptr,
+                          *_pulldownCasement3 = nullptr, *_pulldownCasement4 = nullptr,
+                          *_pulldownCasement5 = nullptr, *_pulldownCasement6 = nullptr;
+    Objects _NormalmeshVilla1, _NormalMeshVilla2, _NormalMeshVilla3, _NormalMeshVilla4,
+        _normalMeshComb4, _normalMeshSliding4;
+    platform::SceneObject* _normalMeshComb1 = nullptr;
+    platform::SceneObject* _normalMeshComb3 = nullptr;
+    platform::SceneObject* _normalMeshSliding3 = nullptr;
+    Objects SingleGeorgianCasement, DoubleGeorgianCasement;
+    // Handles on the models.
+    platform::SceneObject* _Handle = nullptr;
+    platform::SceneObject* _case2Handle = nullptr;
+    platform::SceneObject* _case5Handle = nullptr;
+    platform::SceneObject* _case6Handle = nullptr;
+    Objects _case3Handle, _case4Handle, _villa1Handle, _villa2Handle, _villa3Handle, _villa4Handle;
+    platform::SceneObject* HandleTT1 = nullptr;
+    platform::SceneObject* HandleTT2 = nullptr;
+    Objects _HandleComb1, _HandleComb2, _HandleComb3, _HandleComb4;
+    Objects _HandleSliding1, _HandleSliding2, _HandleSliding3, _HandleSliding4;
+
+    // Wall colour.
+    platform::TextLabel* _wallColor = nullptr;
+    platform::Image* _wallColorimg = nullptr;
+    bool color1Sel = false, color2Sel = false, color3Sel = false, color4Sel = false,
+         color5Sel = false, color6Sel = false;
+    Objects activeSurfaces;
+    std::vector<std::shared_ptr<platform::Material>> wallColors;
+    std::vector<platform::Image*> ColorFrame;
+    platform::SceneObject* bottompanelUpdate = nullptr;
+    platform::SceneObject* _RightColorPanel = nullptr;
+    platform::SceneObject* updatefromColor = nullptr;
+    platform::SceneObject* cancelfromColor = nullptr;
+
+    // Cameras.
+    bool isInteriorClicked = false;
+    bool isExteriorClicked = false;
+    platform::SceneObject* intButton = nullptr;
+    platform::SceneObject* extButton = nullptr;
+    platform::SceneObject* interiorDrawing = nullptr;
+    platform::SceneObject* interiorBed = nullptr;
+    platform::SceneObject* interiorKitchen = nullptr;
+    platform::SceneObject* interiorBath = nullptr;
+    platform::SceneObject* exteriorDrawing = nullptr;
+    platform::SceneObject* exteriorBed = nullptr;
+    platform::SceneObject* exteriorBath = nullptr;
+    platform::SceneObject* exxteriorKitchen = nullptr;
+    platform::SceneObject* activeCamera = nullptr;
+    float intCameraFieldOfView = 90;
+    float _viewOffSet = 30;
+    float _minCameraValue = 0;
+    float _maxCameraValue = 0;
+    platform::Slider* _Slider = nullptr;
+
+    void beforeFirstFrame() override;
+
+    // Step-entry functions.
+    void initialScreen() { enter(0); }
+    void WindowSelStep() { enter(1); }
+    void TextureSelStep() { enter(2); }
+    void HandleSelStep() { enter(3); }
+    void GlassSelStep() { enter(4); }
+    void TrimsSelStep() { enter(5); }
+    void MeshSelStep() { enter(6); }
+    void BarSelStep() { enter(7); }
+    void FinaliseScreen() { finalise(); }
+    // Forward.
+    void onforwardFromColorClick() { forward(0); }
+    void onforwardFromSelClick() { forward(1); }
+    void onForwardFromTextureSel() { forward(2); }
+    void onforwardFromHandlesClick() { forward(3); }
+    void onforwardFromGlassClick() { forward(4); }
+    void onforwardFromTrimsClick() { forward(5); }
+    void onforwardFromMeshClick() { forward(6); }
+    void onforwardFromGrillsBarsClick() { forward(7); }
+    // Back.
+    void onbackFromColorSelClick() { back(0); }
+    void onbackFromWinSelClick() { back(1); }
+    void onBackfromTextureSel() { back(2); }
+    void onBackfromHandlesSel() { back(3); }
+    void onBackfromGlassSel() { back(4); }
+    void onBackfromTrimClick() { back(5); }
+    void onBackfromMeshSel() { back(6); }
+    void onBackfromGrillsBarsSel() { back(7); }
+    // Warnings.
+    void onOkayFromWrongSelClicked() { closeSelectionWarning(); }
+    void onEnvironmentChangeClicked() { openExitWarning(); }
+    void onYesFromWarningPanelClicked() { exitWarningYes(); }
+    void onNoFromWarningPanelClicked() { exitWarningNo(); }
+    void onFinalToMenuClicked() { leave(table.home); }
+    // Reset family.
+    void ResetAllStaticsEnv() { reset(0); }
+    void ResetAllStaticsWindows() { reset(1); }
+    void ResetAllStaticsTex() { reset(2); }
+    void ResetAllStaticsHandles() { reset(3); }
+    void ResetAllStaticsGlass() { reset(4); }
+    void ResetAllStaticsTrims() { reset(5); }
+    void ResetAllStaticsMesh() { reset(6); }
+    void ResetAllStaticsBars() { reset(7); }
+    // Visualise mode.
+    void onVisualizeClicked() { visualise(); }
+    void onCustomiseClicked() { customise(); }
+
+    // Journey texts.
+    void UpdateColorSelection();
+    void UpdateJourneyToWindow();
+    void UpdateJourneyToTex();
+    // Journey panel.
+    void onRightSideButtonClicked() { openPanel(); }
+    void onRightCloseButtonClicked() { closePanel(); }
+    void onRightCloseAnmComp() { panelClosed(); }
+    void onRightSideExpander() { expandPanel(); }
+    void onRightSideCollapse() { collapsePanel(); }
+    void roomPanelExpanderClicked() { expandBlock(0); }
+    void roomPanelCollapseClicked() { collapseBlock(0); }
+    void wallColorPanelExpandClicked() { expandBlock(1); }
+    void wallColorPanelCollapse() { collapseBlock(1); }
+    void widnowPanelExpand() { expandBlock(2); }
+    void windowPanelCollapse() { collapseBlock(2); }
+    // Journey edit.
+    void onColorUpdateClicked() { openColourEdit(); }
+    void onUpdatewindowname() { openEdit(0); }
+    void onUpdateTextureChange() { openEdit(1); }
+    void onUpdateHandleChange() { openEdit(2); }
+    void onUpdateTrimsChange() { openEdit(3); }
+    void onUpdateGlassChange() { openEdit(4); }
+    void onUpdateMeshChange() { openEdit(5); }
+    void onUpdateBarChange() { openEdit(6); }
+    void UpdateFromColor() { closeColourEdit(true); }
+    void CancelFromColor() { closeColourEdit(false); }
+    void updatewindowChange() { closeEdit(0); }
+    void cancelwindowchange() { closeEdit(0); }
+    void onUpdatefromTexture() { closeEdit(1); }
+    void UpdateHandle() { closeEdit(2); }
+    void UpdateTrims() { closeEdit(3); }
+    void UpdateGlass() { closeEdit(4); }
+    void UpdateMesh() { closeEdit(5); }
+    void UpdateBar() { closeEdit(6); }
+
+    // Room, cameras, wall colour.
+    void onInteriorClicked();
+    void onExteriorClicked();
+    void onZoomClidked();
+    void ZoomOut();
+    void OnSliderChange();
+    void onColor1Clicked() { wallColour(0); }
+    void OnColor2Clicked() { wallColour(1); }
+    void OnColor3Clicked() { wallColour(2); }
+    void OnColor4Clicked() { wallColour(3); }
+    void OnColor5Clicked() { wallColour(4); }
+    void OnColor6Clicked() { wallColour(5); }
+    void OpenSocialLink(const std::string& url);
+    void InitializeCameraState();
+
+    // Catalogue: families.
+    void onCasementWindowClicked() { family(0); }
+    void onTiltTurnClicked() { family(1); }
+    void onSlidingWindowClicked() { family(2); }
+    void onCombinationClicked() { family(3); }
+    void onVillaClicked() { family(4); }
+    void changeCasementButtonStyleActive() { familyStyle(0, true); }
+    void changeTiltTurnButtonStyleActive() { familyStyle(1, true); }
+    void changeSlidingButtonStyleActive() { familyStyle(2, true); }
+    void changeCombinationButtonStyleActive() { familyStyle(3, true); }
+    void changeVillaButtonStyleActive() { familyStyle(4, true); }
+    void changeCasementButtonStyleDeActive() { familyStyle(0, false); }
+    void changeTiltTurnButtonStyleDeActive() { familyStyle(1, false); }
+    void changeSlidingButtonStyleDeActive() { familyStyle(2, false); }
+    void changeCombinationButtonStyleDeActive() { familyStyle(3, false); }
+    void changeVillaButtonStyleDeActive() { familyStyle(4, false); }
+    // Catalogue: models, in the order of the model table.
+    void oncasement1Clicked() { model(0); }
+    void oncasement2Clicked() { model(1); }
+    void oncasement3Clicked() { model(2); }
+    void oncasement4Clicked() { model(3); }
+    void oncasement5Clicked() { model(4); }
+    void oncasement6Clicked() { model(5); }
+    void ontiltturn1Clicked() { model(6); }
+    void ontiltturn2Clicked() { model(7); }
+    void onsliding1Clicked() { model(8); }
+    void onsliding2Clicked() { model(9); }
+    void onsliding3Clicked() { model(10); }
+    void onsliding4Clicked() { model(11); }
+    void oncomb1Clicked() { model(12); }
+    void oncomb2Clicked() { model(13); }
+    void oncomb3Clicked() { model(14); }
+    void oncomb4Clicked() { model(15); }
+    void onVilla1Clicked() { model(16); }
+    void onVilla2Clicked() { model(17); }
+    void onVilla3Clicked() { model(18); }
+    void onVilla4Clicked() { model(19); }
+
+    // Row of the model on show, or -1.
+    int modelOnShow() const { return shownModel_; }
+
+private:
+    void family(int index);
+    void familyStyle(int index, bool active);
+    void model(int index);
+    void wallColour(int index);
+    void roomSetUp();
+    void roomOffer();
+    void cameraRange();
+    void hideAddOns();
+    void hideHandles();
+    void setFamily(int family);
+    void handleOffer();
+    void defaultHandles();
+    void sliderParent();
+
+    int shownModel_ = -1;
+};
+
+} // namespace talvero
