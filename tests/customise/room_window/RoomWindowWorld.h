@@ -1,6 +1,5 @@
 #pragma once
 
-#include "customise/Tap.h"
 #include "customise/room_window/RoomWindowScenes.h"
 #include "customise/room_window/stepsManager.h"
 #include "platform/anim/Animator.h"
@@ -12,6 +11,7 @@
 #include "shell/Statics_NonDestructables.h"
 #include "shell/onBoarding.h"
 #include "support/TestWorld.h"
+#include "support/UiDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,7 @@ public:
     S& flags() { return *S::inst; }
     talvero::stepsManager& m() { return *manager; }
     ::testing::AssertionResult tap(const std::string& name) {
-        return customise_testing::tap(world, name);
+        return testing_support::tap(world, name);
     }
     // Taps and lets the frame settle.
     void press(const std::string& name) {
