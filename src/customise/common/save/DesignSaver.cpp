@@ -4,6 +4,7 @@
 #include "pictures/ImagePickAndSave.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/AppServices.h"
 #include "platform/device/ShareSheet.h"
 #include "platform/io/StoredPreferences.h"
 #include "platform/render/ImageDecode.h"
@@ -153,6 +154,10 @@ void DesignSaver::showUploadNotice() {
 void DesignSaver::FadeText_SaveImageOnserver() {
     if (saveImageOnserver)
         saveImageOnserver->setActive(false);
+}
+
+void DesignSaver::OpenSocialLink(const std::string& url) {
+    engine().appServices().openUrl(url);
 }
 
 platform::Routine DesignSaver::shareImage(std::string path) {

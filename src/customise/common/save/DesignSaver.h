@@ -74,6 +74,8 @@ public:
     void onSaveCompleted(const std::string& path);
     platform::Routine shareImage(std::string path);
     void FadeText_SaveImageOnserver();
+    // The final screen's social buttons: the address in the system browser.
+    void OpenSocialLink(const std::string& url);
 
     // The typed name without control characters (they cannot travel in a header).
     static std::string cleanDesignName(std::string_view typed);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,32 @@ TEST_F(DesignSaverTest, SavedDesignIsPostedByTheByte) {
                         R"("bars":"Name"})"}}));
     EXPECT_FALSE(q.chunked);
     EXPECT_TRUE(world.log.contains("design upload \"Bedroom \xc3\xa9t\xc3\xa9\" saved"));
+}
+
+TEST_F(DesignSaverTest, TwoSavesSendTwoDesignsEachWithItsOwnPicture) {
+    signIn();
+    std::vector<std::string> names{"First", "Second"};
+    for (const auto& name : names) {
+        tap("onSaveClicked");
+        typeName(name);
+        tap("onSavePanelPopupClicked");
+    }
+    ASSERT_TRUE(waitForRequests(2));
+    settle();
+    ASSERT_EQ(plugin->scanned.size(), 2u);
+    auto requests = peer.requests();
+    ASSERT_EQ(requests.size(), 2u);
+    // Both are in flight at once, so they may arrive in either order.
+    std::map<std::string, std::string> pictureOf;
+    for (const auto& q : requests)
+        pictureOf[q.header("file_name")] = q.parts.empty() ? "" : q.parts[0].fileName;
+    EXPECT_EQ(pictureOf, (std::map<std::string, std::string>{{"First", plugin->scanned[0]},
+                                                             {"Second", plugin->scanned[1]}}));
+}
+
+TEST_F(DesignSaverTest, SocialButtonsOpenTheirAddress) {
+    saver->OpenSocialLink("https://example.com/talvero");
+    EXPECT_EQ(world.app->openedUrls, std::vector<std::string>{"https://example.com/talvero"});
 }
 
 TEST_F(DesignSaverTest, ControlCharactersLeaveTheNameAndTheRequestIsSent) {
