@@ -154,6 +154,9 @@ TEST_F(DesignSaverTest, SavedDesignIsPostedByTheByte) {
                         R"("bars":"Name"})"}}));
     EXPECT_FALSE(q.chunked);
     EXPECT_TRUE(world.log.contains("design upload \"Bedroom \xc3\xa9t\xc3\xa9\" saved"));
+    for (const char* secret :
+         {testing_support::dummyAuthorization, testing_support::dummyCatalogueKey, kSignedIn})
+        EXPECT_FALSE(world.log.contains(secret)) << secret;
 }
 
 TEST_F(DesignSaverTest, TwoSavesSendTwoDesignsEachWithItsOwnPicture) {
