@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Opens the app in a virtual X display at 540x960 (window 1:1), clicks the test scene's button,
 # waits for the app's own capture and compares it with a screenshot of the window.
-# Usage: desktop_test.sh TALVERO_BINARY
+# Usage: desktop_test.sh DESKTOP_TEST_BINARY (the app with the test scene added)
 set -u
 bin=${1:?talvero binary}
 for tool in xvfb-run xdotool xwd convert compare; do
@@ -13,7 +13,7 @@ cat >"$work/settings.json" <<'JSON'
 {"base_url":"http://127.0.0.1:9/apitalvero","service_credentials":"t:t","content_api_key":"k","catalogue_api_key":"k"}
 JSON
 
-export TALVERO_DESKTOP_TEST_SCENE=1 BIN="$bin" WORK="$work"
+export BIN="$bin" WORK="$work"
 xvfb-run -a -s "-screen 0 1280x1100x24" bash -c '
 set -u
 cd "$WORK"

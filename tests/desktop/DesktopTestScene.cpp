@@ -1,4 +1,4 @@
-#include "app/DesktopTestScene.h"
+#include "desktop/DesktopTestScene.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
