@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/SceneObject.h"
 #include "platform/core/Event.h"
+#include "platform/core/SceneObject.h"
 
 namespace talvero {
 

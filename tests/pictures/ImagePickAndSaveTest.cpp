@@ -230,10 +230,8 @@ TEST_F(PictureComponentTest, BrowseAndCameraGoToThePlugin) {
 
 TEST_F(PictureComponentTest, PluginAnswersAreRoutedByName) {
     std::vector<std::string> events;
-    component->PickCompleted.add(
-        [&](const std::string& p) { events.push_back("pick " + p); });
-    component->SaveCompleted.add(
-        [&](const std::string& p) { events.push_back("save " + p); });
+    component->PickCompleted.add([&](const std::string& p) { events.push_back("pick " + p); });
+    component->SaveCompleted.add([&](const std::string& p) { events.push_back("save " + p); });
     component->Failed.add([&](const std::string& m) { events.push_back("fail " + m); });
     int token = component->PickCompleted.add(
         [&](const std::string& p) { events.push_back("second " + p); });

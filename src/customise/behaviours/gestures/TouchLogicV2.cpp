@@ -2,11 +2,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Image.h"
 
 namespace talvero {
 
 int TouchLogicV2::currTouch = 0;
-std::function<bool(const platform::SceneObject&)> TouchLogicV2::carriesImage;
 
 void TouchLogicV2::OnTouchBegan() {
     platform::log::debug("{} is not using OnTouchBegan", object().name());
@@ -22,7 +22,7 @@ void TouchLogicV2::everyFrame() {
     using P = platform::TouchPhase;
     for (const auto& t : touches) {
         currTouch = t.fingerId;
-        if (carriesImage && carriesImage(object())) {
+        if (object().getComponent<platform::Image>()) {
             switch (t.phase) {
             case P::Began:
                 OnTouchBegan();

@@ -2,20 +2,15 @@
 
 #include "platform/core/SceneObject.h"
 
-#include <functional>
-
 namespace talvero {
 
 // Hands each of the frame's device touches to overridable callbacks by phase. The per-object
-// callbacks (OnTouchBegan, ...) run only on objects that carry a UI image; the *Anywhere ones
-// run on every object.
+// callbacks (OnTouchBegan, ...) run only on objects that carry a UI image (wherever the touch
+// is: there is no hit test); the *Anywhere ones run on every object.
 class TouchLogicV2 : public platform::Behaviour {
 public:
     // Finger id of the touch being dispatched.
     static int currTouch;
-    // Tells whether an object carries a UI image; the UI layer installs it. Without one no
-    // object counts as carrying an image.
-    static std::function<bool(const platform::SceneObject&)> carriesImage;
 
     // Finger id of the watched touch; 64 means none.
     int touch2Watch = 64;

@@ -161,8 +161,7 @@ void StepController::applyTick(const Tick& t) {
             if (a) {
                 a->setEnabled(true);
                 a->play(t.animation);
-            }
-            else
+            } else
                 platform::log::error("steps: no animator for \"{}\"", t.animation);
         } else {
             seg->setFillAmount(t.fill);
