@@ -17,6 +17,38 @@ StoreCountryCode& StoreCountryCode::asset() {
     return store;
 }
 
+std::string CountryCodeHandler::codeOfShownText(std::string_view shown) {
+    auto* handler = instance.get();
+    if (!handler)
+        return {};
+    const std::string key = folded(shown);
+    // The shown text, which the picker writes into `countryCode` once its list has loaded; a
+    // picker on a hidden panel may not have loaded it yet.
+    for (const auto& entry : handler->countriesCode.Countries)
+        if (folded(shownText(entry)) == key)
+            return entry.code;
+    return {};
+}
+
+std::string CountryCodeHandler::dialCodeAtStart(std::string_view phone) {
+    // Before the picker has read its list, the scene's list is read here.
+    CountriesCode parsed;
+    const CountriesCode* list = nullptr;
+    if (auto* handler = instance.get(); handler && !handler->countriesCode.Countries.empty())
+        list = &handler->countriesCode;
+    else if (auto* holder = CountryCodes::countryCodes.get();
+             holder && parseCountriesCode(holder->CountryCodesValue(), parsed))
+        list = &parsed;
+    if (!list)
+        return {};
+    std::string best;
+    for (const auto& entry : list->Countries)
+        if (!entry.code.empty() && entry.code.size() > best.size() &&
+            phone.substr(0, entry.code.size()) == entry.code)
+            best = entry.code;
+    return best;
+}
+
 void CountryCodeHandler::initialise() {
     instance = this;
 }

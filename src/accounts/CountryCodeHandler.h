@@ -6,6 +6,7 @@
 #include "platform/ui/InputField.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace talvero {
@@ -38,6 +39,13 @@ public:
     static inline std::vector<std::string> _dropdownOptions;
     // The picker initialised last; the dial-code lookup reads its list.
     static inline platform::Handle<CountryCodeHandler> instance;
+
+    // The dial code of the entry shown as `shown` (compared trimmed and without case) in the
+    // current picker's list; empty when there is no picker or no such entry.
+    static std::string codeOfShownText(std::string_view shown);
+    // The longest dial code of the scene's list that `phone` begins with; empty when none
+    // does.
+    static std::string dialCodeAtStart(std::string_view phone);
 
     void initialise() override;
     void beforeFirstFrame() override { startUp(); }

@@ -323,16 +323,7 @@ std::string UserManager::CountryCode(const std::string& text) const {
         return {};
     }
     debug("country code of {}", text);
-    auto* handler = CountryCodeHandler::instance.get();
-    if (!handler)
-        return {};
-    const std::string key = platform::text::toLowerUtf8(platform::text::trim(text));
-    // The shown text, which the picker writes into `countryCode` once its list has loaded; a
-    // picker on a hidden panel may not have loaded it yet.
-    for (const auto& entry : handler->countriesCode.Countries)
-        if (platform::text::toLowerUtf8(platform::text::trim(shownText(entry))) == key)
-            return entry.code;
-    return {};
+    return CountryCodeHandler::codeOfShownText(text);
 }
 
 void UserManager::SearchCountry(platform::InputField* countryName) {

@@ -1,0 +1,14 @@
+#include "content/EnquiryScenes.h"
+
+#include "platform/core/Scene.h"
+
+namespace talvero {
+
+void registerEnquiryScenes(platform::SceneRegistry& registry) {
+    registry.add("ContactUs", buildContactUsScene);
+    registry.add("ContactForm", buildContactUsScene);
+    registry.add("LocateUs", buildLocateUsScene);
+    registry.add("DealerNetwork", buildLocateUsScene);
+}
+
+} // namespace talvero
