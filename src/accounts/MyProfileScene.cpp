@@ -71,61 +71,44 @@ platform::SceneObject& designRow(platform::SceneObject& parent, MyProfile& p, bo
     }
     return scroll.object();
 }
-} // namespace
 
-void buildMyProfileScene(platform::Engine& engine) {
-    auto& pickObject = engine.createObject("imageCtr");
-    auto& picker = pickObject.addComponent<ImagePickAndSave>();
-    auto& p = engine.createObject("MyProfile").addComponent<MyProfile>();
-    p.imageCtr = &picker;
-
-    auto& canvas = ui::canvas(engine);
+// The page with its header: back and the title.
+platform::SceneObject& profilePage(platform::SceneObject& canvas, MyProfile& p,
+                                   const std::string& title) {
     auto& page = ui::panel(canvas, "Background", Color::white());
-
-    // Header.
     filled(ui::button(
         page, "onBackButonPressed", [&p] { p.onBackButonPressed(); },
         Place::at(Align::TopLeft, 20, -20, 200, 120), "< Back"));
-    ui::label(page, "Title", "My Profile", Place::at(Align::Top, 0, -30, 600, 100), 56);
+    ui::label(page, "Title", title, Place::at(Align::Top, 0, -30, 600, 100), 56);
+    return page;
+}
 
-    // The user.
-    ui::image(page, "PictureFrame", kPale, Place::at(Align::Top, -300, -160, 260, 260));
+// The user's picture, name and e-mail with the picture change and the name edit, their
+// popups included; `top` is where the block starts.
+void userParts(platform::SceneObject& canvas, platform::SceneObject& page, MyProfile& p,
+               float top) {
+    ui::image(page, "PictureFrame", kPale, Place::at(Align::Top, -300, top, 260, 260));
     p.userProfilePic =
-        &ui::picture(page, "userProfilePic", Place::at(Align::Top, -300, -160, 260, 260),
+        &ui::picture(page, "userProfilePic", Place::at(Align::Top, -300, top, 260, 260),
                      platform::PictureView::Fit::Cover);
     p._loaderView = &ui::label(page, "_loaderView", "Loading...",
-                               Place::at(Align::Top, -300, -260, 260, 60), 36)
+                               Place::at(Align::Top, -300, top - 100, 260, 60), 36)
                          .object();
     filled(ui::button(
         page, "onChangeProfilePic", [&p] { p.onChangeProfilePic(); },
-        Place::at(Align::Top, -300, -430, 340, 90), "Change Photo"));
+        Place::at(Align::Top, -300, top - 270, 340, 90), "Change Photo"));
     p.userNameInput = &ui::label(page, "userNameInput", "",
-                                 Place::at(Align::Top, 180, -200, 560, 80), 52, Align::Left);
-    p.emailText = &ui::label(page, "emailText", "", Place::at(Align::Top, 180, -290, 560, 70), 40,
-                             Align::Left);
+                                 Place::at(Align::Top, 180, top - 40, 560, 80), 52, Align::Left);
+    p.emailText = &ui::label(page, "emailText", "", Place::at(Align::Top, 180, top - 130, 560, 70),
+                             40, Align::Left);
     p.emailText->color = kGrey;
     p._editProfileButton =
         &filled(ui::button(
                     page, "onEditProfileClicked", [&p] { p.onEditProfileClicked(); },
-                    Place::at(Align::Top, 80, -390, 360, 90), "Edit Name"))
+                    Place::at(Align::Top, 80, top - 230, 360, 90), "Edit Name"))
              .object();
-    p.message = &ui::label(page, "message", "", Place::at(Align::Top, 0, -530, 1000, 60), 36);
+    p.message = &ui::label(page, "message", "", Place::at(Align::Top, 0, top - 370, 1000, 60), 36);
     p.message->color = Color::rgba8(200, 30, 30);
-
-    // Both rows end above the bottom buttons (their tops are 160 px up).
-    designRow(page, p, true, -600);
-    designRow(page, p, false, -1180);
-
-    // Shortcuts and logout.
-    filled(ui::button(
-        page, "onCustomiseWindowClicked", [&p] { p.onCustomiseWindowClicked(); },
-        Place::at(Align::Bottom, -360, 40, 330, 120), "Customise Window"));
-    filled(ui::button(
-        page, "onCustomiseDoorClicked", [&p] { p.onCustomiseDoorClicked(); },
-        Place::at(Align::Bottom, 0, 40, 330, 120), "Customise Door"));
-    filled(ui::button(
-        page, "onLogOutClicked", [&p] { p.onLogOutClicked(); },
-        Place::at(Align::Bottom, 360, 40, 330, 120), "Logout"));
 
     // Picture source popup.
     auto& popUp = ui::panel(canvas, "_popUp", kShade);
@@ -156,8 +139,14 @@ void buildMyProfileScene(platform::Engine& engine) {
         nameBox, "onCloseFromChangeName", [&p] { p.onCloseFromChangeName(); },
         Place::at(Align::Bottom, 200, 30, 340, 110), "Close"));
     p._ChangeNamepopuo = &namePopup;
+}
 
-    // Full view of one design.
+// The window and door design rows at `windowsTop` and `doorsTop`, with the full view.
+void designParts(platform::SceneObject& canvas, platform::SceneObject& page, MyProfile& p,
+                 float windowsTop, float doorsTop) {
+    designRow(page, p, true, windowsTop);
+    designRow(page, p, false, doorsTop);
+
     auto& full = ui::panel(canvas, "_fullProductPanelView", Color::rgba8(0, 0, 0, 230));
     p._fullProductImageView = &ui::picture(full, "_fullProductImageView", Place::centre(1000, 800));
     p._fullProductLoader =
@@ -167,6 +156,35 @@ void buildMyProfileScene(platform::Engine& engine) {
         full, "onCloseFullViewProductPanel", [&p] { p.onCloseFullViewProductPanel(); },
         Place::at(Align::Bottom, 0, 120, 400, 120), "Close"));
     p._fullProductPanelView = &full;
+}
+
+MyProfile& profileController(platform::Engine& engine) {
+    auto& pickObject = engine.createObject("imageCtr");
+    auto& picker = pickObject.addComponent<ImagePickAndSave>();
+    auto& p = engine.createObject("MyProfile").addComponent<MyProfile>();
+    p.imageCtr = &picker;
+    return p;
+}
+} // namespace
+
+void buildMyProfileScene(platform::Engine& engine) {
+    auto& p = profileController(engine);
+    auto& canvas = ui::canvas(engine);
+    auto& page = profilePage(canvas, p, "My Profile");
+    userParts(canvas, page, p, -160);
+    // Both rows end above the bottom buttons (their tops are 160 px up).
+    designParts(canvas, page, p, -600, -1180);
+
+    // Shortcuts and logout.
+    filled(ui::button(
+        page, "onCustomiseWindowClicked", [&p] { p.onCustomiseWindowClicked(); },
+        Place::at(Align::Bottom, -360, 40, 330, 120), "Customise Window"));
+    filled(ui::button(
+        page, "onCustomiseDoorClicked", [&p] { p.onCustomiseDoorClicked(); },
+        Place::at(Align::Bottom, 0, 40, 330, 120), "Customise Door"));
+    filled(ui::button(
+        page, "onLogOutClicked", [&p] { p.onLogOutClicked(); },
+        Place::at(Align::Bottom, 360, 40, 330, 120), "Logout"));
 
     // Product range choice after a shortcut.
     auto& range = ui::panel(canvas, "_selectWindowType", kShade);
@@ -184,8 +202,24 @@ void buildMyProfileScene(platform::Engine& engine) {
     p._selectWindowType = &range;
 }
 
+void buildEditProfileScene(platform::Engine& engine) {
+    auto& p = profileController(engine);
+    auto& canvas = ui::canvas(engine);
+    auto& page = profilePage(canvas, p, "Edit Profile");
+    userParts(canvas, page, p, -200);
+}
+
+void buildSavedDesignsScene(platform::Engine& engine) {
+    auto& p = profileController(engine);
+    auto& canvas = ui::canvas(engine);
+    auto& page = profilePage(canvas, p, "Saved Designs");
+    designParts(canvas, page, p, -200, -900);
+}
+
 void registerProfileScenes(platform::SceneRegistry& registry) {
     registry.add("MyProfile", buildMyProfileScene);
+    registry.add("EditProfile", buildEditProfileScene);
+    registry.add("SavedDesigns", buildSavedDesignsScene);
 }
 
 } // namespace talvero
