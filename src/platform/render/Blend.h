@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 // Pixel helpers shared by the rasteriser and the text renderer.
@@ -31,6 +32,10 @@ inline void over(uint8_t* dst, int r, int g, int b, int a) {
     dst[2] = uint8_t((b * a + dst[2] * inv + 127) / 255);
     dst[3] = uint8_t(a + (dst[3] * inv + 127) / 255);
 }
+
+// One colour at coverage alpha a (0..255) over n pixels: the same bytes as over() on each pixel,
+// with whole vectors of channels at a time and a plain fill when a is 255.
+void overRow(uint8_t* dst, size_t n, int r, int g, int b, int a);
 
 // Pixel range [x0, x1) x [y0, y1) covered by a float rectangle (pixel centres inside), clipped
 // to the image and to an optional clip rectangle. Empty when x0 >= x1 or y0 >= y1.

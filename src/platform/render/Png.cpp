@@ -1,6 +1,7 @@
 #include "platform/render/Png.h"
 
 #include "platform/render/Parallel.h"
+#include "platform/render/RunDeflate.h"
 
 #include <libdeflate.h>
 #include <zlib.h>
@@ -191,9 +192,6 @@ void encodePiece(const Layout& l, int y0, int y1, bool first, bool last, Piece& 
     filterRows(l, y0, y1, filtered.data());
     piece.adler = libdeflate_adler32(1, filtered.data(), filtered.size());
 
-    z_stream* s = deflater.get(l.level);
-    if (!s)
-        return;
     auto& out = piece.bytes;
     out.assign(8, 0); // length and type, filled in below
     std::memcpy(out.data() + 4, "IDAT", 4);
@@ -205,8 +203,14 @@ void encodePiece(const Layout& l, int y0, int y1, bool first, bool last, Piece& 
         out.push_back(uint8_t(cmf));
         out.push_back(uint8_t(flg));
     }
-    if (!deflateInto(*s, filtered.data(), filtered.size(), last, out))
-        return;
+    if (l.level == 1) {
+        // The fastest level: runs and literals, which is most of what filtered frames hold.
+        runDeflate(filtered.data(), filtered.size(), l.outChannels, last, out);
+    } else {
+        z_stream* s = deflater.get(l.level);
+        if (!s || !deflateInto(*s, filtered.data(), filtered.size(), last, out))
+            return;
+    }
     const size_t dataBytes = out.size() - 8 + (last ? 4 : 0);
     if (dataBytes > 0x7fffffffu)
         return;

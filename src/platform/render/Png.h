@@ -13,7 +13,7 @@ namespace platform::render {
 enum class PngFilter { None, Sub, Up, Adaptive };
 
 struct PngOptions {
-    int level = 1; // deflate level 1..9
+    int level = 1; // deflate level 1..9; 1 is our run coder, 2..9 zlib's levels
     PngFilter filter = PngFilter::Up;
     // Threads for filtering and compressing (0: the machine's, at most 8). The bytes written
     // are the same for any count: the image is split into row chunks by size alone.

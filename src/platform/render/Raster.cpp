@@ -2,6 +2,7 @@
 
 #include "platform/render/Blend.h"
 #include "platform/render/Parallel.h"
+#include "platform/render/TriangleRow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,20 +12,7 @@
 namespace platform::render {
 namespace {
 
-float wrap01(float v) {
-    const float f = v - std::floor(v);
-    return f >= 1.0f ? 0.0f : f; // floor of tiny negatives can round up to 1
-}
-
-int wrapIndex(float t, int n) {
-    if (!std::isfinite(t))
-        return 0;
-    return std::min(int(wrap01(t) * float(n)), n - 1);
-}
-
-const uint8_t* texel(const ImageView& img, int x, int yFromBottom) {
-    return &img.pixels[(size_t(img.height - 1 - yFromBottom) * img.width + x) * 4];
-}
+using triangle::texel;
 
 // Edge function: twice the signed area of (a, b, p); positive when p is left of a->b.
 float edge(float ax, float ay, float bx, float by, float px, float py) {
@@ -51,6 +39,14 @@ template <typename Fn> void forRowBands(const blend::Span& s, Fn fn) {
     const int bands = defaultThreads();
     parallelFor(size_t(bands), bands, [&](size_t i) {
         fn(s.y0 + rows * int(i) / bands, s.y0 + rows * (int(i) + 1) / bands);
+    });
+}
+
+// One colour over every pixel of the span.
+void fillSpan(RgbaImage& target, const blend::Span& s, int r, int g, int b, int a) {
+    forRowBands(s, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            blend::overRow(target.at(s.x0, y), size_t(s.x1 - s.x0), r, g, b, a);
     });
 }
 
@@ -105,21 +101,31 @@ void fillTriangle(RgbaImage& target, DepthBuffer& depth, const RasterVertex& a0,
     // Edges as (start, end) pairs: edge k is opposite vertex k.
     const RasterVertex* e0[3] = {&b, &c, &a};
     const RasterVertex* e1[3] = {&c, &a, &b};
-    bool own[3];
-    for (int k = 0; k < 3; ++k)
-        own[k] = ownsEdge(e0[k]->x, e0[k]->y, e1[k]->x, e1[k]->y);
-    const bool textured = m.texture.usable();
-    const float invW[3] = {1.0f / a.w, 1.0f / b.w, 1.0f / c.w};
-    const float uw[3] = {a.u * invW[0], b.u * invW[1], c.u * invW[2]};
-    const float vw[3] = {a.v * invW[0], b.v * invW[1], c.v * invW[2]};
-    const float base[4] = {m.colour.r * light.r, m.colour.g * light.g, m.colour.b * light.b,
-                           m.colour.a * light.a};
-    const int flat[4] = {blend::toByte(base[0]), blend::toByte(base[1]), blend::toByte(base[2]),
-                         blend::toByte(base[3])};
-    if (!textured && flat[3] == 0)
+    TriangleSetup setup;
+    for (int k = 0; k < 3; ++k) {
+        setup.e0x[k] = e0[k]->x;
+        setup.own[k] = ownsEdge(e0[k]->x, e0[k]->y, e1[k]->x, e1[k]->y);
+    }
+    setup.textured = m.texture.usable();
+    setup.z[0] = a.z;
+    setup.z[1] = b.z;
+    setup.z[2] = c.z;
+    const RasterVertex* abc[3] = {&a, &b, &c};
+    for (int k = 0; k < 3; ++k) {
+        setup.invW[k] = 1.0f / abc[k]->w;
+        setup.uw[k] = abc[k]->u * setup.invW[k];
+        setup.vw[k] = abc[k]->v * setup.invW[k];
+    }
+    setup.base[0] = m.colour.r * light.r;
+    setup.base[1] = m.colour.g * light.g;
+    setup.base[2] = m.colour.b * light.b;
+    setup.base[3] = m.colour.a * light.a;
+    for (int k = 0; k < 4; ++k)
+        setup.flat[k] = blend::toByte(setup.base[k]);
+    if (!setup.textured && setup.flat[3] == 0)
         return;
-    const float invArea = 1.0f / area;
-    const ImageView& t = m.texture;
+    setup.invArea = 1.0f / area;
+    setup.material = &m;
 
     for (int y = span.y0; y < span.y1; ++y) {
         const float py = float(y) + 0.5f;
@@ -130,7 +136,7 @@ void fillTriangle(RgbaImage& target, DepthBuffer& depth, const RasterVertex& a0,
             rowTerm[k] = (e1[k]->x - e0[k]->x) * (py - e0[k]->y);
             slope[k] = e1[k]->y - e0[k]->y;
             // Narrow the row to where this edge can be non-negative (widened by a pixel; the
-            // exact test below decides).
+            // exact test decides).
             if (slope[k] > 0)
                 xhi = std::min(xhi, e0[k]->x + rowTerm[k] / slope[k] + 1.0f);
             else if (slope[k] < 0)
@@ -142,46 +148,8 @@ void fillTriangle(RgbaImage& target, DepthBuffer& depth, const RasterVertex& a0,
             continue;
         const int xs = std::max(span.x0, int(std::floor(xlo)));
         const int xe = std::min(span.x1, int(std::ceil(xhi)));
-        uint8_t* px = target.at(xs, y);
-        float* dz = &depth.at(xs, y);
-        for (int x = xs; x < xe; ++x, px += 4, ++dz) {
-            const float pxc = float(x) + 0.5f;
-            const float w0 = rowTerm[0] - slope[0] * (pxc - e0[0]->x);
-            const float w1 = rowTerm[1] - slope[1] * (pxc - e0[1]->x);
-            const float w2 = rowTerm[2] - slope[2] * (pxc - e0[2]->x);
-            if (w0 < 0 || w1 < 0 || w2 < 0 || (w0 == 0 && !own[0]) || (w1 == 0 && !own[1]) ||
-                (w2 == 0 && !own[2]))
-                continue;
-            const float l0 = w0 * invArea, l1 = w1 * invArea, l2 = w2 * invArea;
-            const float z = l0 * a.z + l1 * b.z + l2 * c.z;
-            if (!(z < *dz))
-                continue;
-            if (!textured) {
-                if (flat[3] == 255) {
-                    *dz = z;
-                    px[0] = uint8_t(flat[0]);
-                    px[1] = uint8_t(flat[1]);
-                    px[2] = uint8_t(flat[2]);
-                    px[3] = 255;
-                } else {
-                    blend::over(px, flat[0], flat[1], flat[2], flat[3]);
-                }
-                continue;
-            }
-            const float q = l0 * invW[0] + l1 * invW[1] + l2 * invW[2];
-            const float u = (l0 * uw[0] + l1 * uw[1] + l2 * uw[2]) / q;
-            const float tv = (l0 * vw[0] + l1 * vw[1] + l2 * vw[2]) / q;
-            const uint8_t* s = texel(t, wrapIndex(u * m.scaleU + m.offsetU, t.width),
-                                     wrapIndex(tv * m.scaleV + m.offsetV, t.height));
-            int col[4];
-            for (int k = 0; k < 4; ++k)
-                col[k] = blend::toByte(base[k] * (float(s[k]) * (1.0f / 255.0f)));
-            if (col[3] == 0)
-                continue;
-            if (col[3] == 255)
-                *dz = z;
-            blend::over(px, col[0], col[1], col[2], col[3]);
-        }
+        if (xs < xe)
+            triangle::fillRow(setup, rowTerm, slope, xs, xe, target.at(xs, y), &depth.at(xs, y));
     }
 }
 
@@ -191,15 +159,8 @@ void fillRect(RgbaImage& target, Rect r, Rgba colour, const IRect* clip) {
     const int a = blend::toByte(colour.a);
     if (s.empty() || a == 0)
         return;
-    const int cr = blend::toByte(colour.r), cg = blend::toByte(colour.g),
-              cb = blend::toByte(colour.b);
-    forRowBands(s, [&](int y0, int y1) {
-        for (int y = y0; y < y1; ++y) {
-            uint8_t* p = target.at(s.x0, y);
-            for (int x = s.x0; x < s.x1; ++x, p += 4)
-                blend::over(p, cr, cg, cb, a);
-        }
-    });
+    fillSpan(target, s, blend::toByte(colour.r), blend::toByte(colour.g), blend::toByte(colour.b),
+             a);
 }
 
 namespace {
@@ -251,6 +212,14 @@ void sampleBilinear(const ImageView& t, float u, float v, float out[4]) {
     }
 }
 
+// A one-texel source drawn whole over a sane rectangle: the samplers cannot vary across it.
+bool uniformSource(const ImageView& src, const Rect& r, const ImageDraw& d) {
+    auto sane = [](float v) { return std::fabs(v) < 1e6f; };
+    return src.width == 1 && src.height == 1 && d.fillMethod == FillMethod::None && r.w >= 1 &&
+           r.h >= 1 && sane(r.x) && sane(r.y) && sane(r.w) && sane(r.h) && sane(d.uv.x) &&
+           sane(d.uv.y) && sane(d.uv.w) && sane(d.uv.h);
+}
+
 } // namespace
 
 void drawImage(RgbaImage& target, const ImageView& src, Rect r, const ImageDraw& d,
@@ -259,10 +228,22 @@ void drawImage(RgbaImage& target, const ImageView& src, Rect r, const ImageDraw&
         return;
     if (d.fillMethod != FillMethod::None && !(d.fillAmount > 0))
         return;
+    // Every sample's alpha is at most the tint's, so a tint that rounds to 0 changes nothing.
+    if (blend::toByte(d.tint.a) == 0)
+        return;
     const blend::Span s =
         blend::coveredPixels(r.x, r.y, r.w, r.h, target.width, target.height, clip);
     if (s.empty())
         return;
+    if (uniformSource(src, r, d)) {
+        // Both samplers give the one texel as it is, so every pixel gets the same colour.
+        const uint8_t* q = src.pixels;
+        fillSpan(target, s, blend::toByte(float(q[0]) / 255.0f * d.tint.r),
+                 blend::toByte(float(q[1]) / 255.0f * d.tint.g),
+                 blend::toByte(float(q[2]) / 255.0f * d.tint.b),
+                 blend::toByte(float(q[3]) / 255.0f * d.tint.a));
+        return;
+    }
     forRowBands(s, [&](int y0, int y1) {
         for (int y = y0; y < y1; ++y) {
             const float t = (float(y) + 0.5f - r.y) / r.h;

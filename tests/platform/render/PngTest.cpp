@@ -2,6 +2,7 @@
 #include "platform/render/ImageDecode.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <cstring>
@@ -156,6 +157,66 @@ TEST(Png, BytesDoNotDependOnTheThreadCount) {
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a, encodePng(src.data(), 811, 601, 4, 0, many));
 }
+
+// libpng's reader, the strictest common one, into RGBA.
+std::vector<uint8_t> libpngDecode(const std::vector<uint8_t>& png, int& w, int& h) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) {
+        ADD_FAILURE() << "libpng: " << image.message;
+        return {};
+    }
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> out(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out.data(), 0, nullptr)) {
+        ADD_FAILURE() << "libpng: " << image.message;
+        return {};
+    }
+    w = int(image.width);
+    h = int(image.height);
+    return out;
+}
+
+// A frame of flat panels with long runs, edges and a noisy photo strip, as screenshots are.
+RgbaImage mixedFrame(int w, int h) {
+    RgbaImage img(w, h, 230, 220, 200, 255);
+    std::mt19937 rng(3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = img.at(x, y);
+            if (y < h / 3) {
+                p[0] = uint8_t(rng());
+                p[1] = uint8_t(x + y);
+            } else if ((x / 40 + y / 30) % 3 == 0) {
+                p[0] = 20, p[1] = uint8_t(y / 30 * 17), p[2] = 90;
+            } else if (x % 7 == 0) {
+                p[2] = uint8_t(x);
+            }
+        }
+    return img;
+}
+
+class PngThreads : public ::testing::TestWithParam<int> {};
+
+TEST_P(PngThreads, FramesDecodeThroughLibpngAndMatchOneThread) {
+    for (bool alpha : {false, true}) {
+        RgbaImage frame = mixedFrame(733, 911);
+        if (alpha)
+            frame.at(5, 5)[3] = 7;
+        PngOptions one, many;
+        one.threads = 1;
+        many.threads = GetParam();
+        const auto png = encodePng(frame, many);
+        EXPECT_EQ(png, encodePng(frame, one));
+        int w = 0, h = 0;
+        const auto pixels = libpngDecode(png, w, h);
+        ASSERT_EQ(w, frame.width);
+        ASSERT_EQ(h, frame.height);
+        EXPECT_EQ(pixels, frame.pixels) << (alpha ? "rgba" : "rgb");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PngThreads, ::testing::Values(1, 2, 3, 8));
 
 TEST(Png, StrideSkipsRowPadding) {
     const int w = 2, h = 2;

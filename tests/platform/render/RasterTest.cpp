@@ -201,6 +201,31 @@ TEST(Raster, DrawImageSamplesTheSpriteAndBlendsItsAlpha) {
     EXPECT_GT(smooth.at(10, 0)[0], smooth.at(15, 0)[0]); // blends across the middle
 }
 
+// A one-texel picture is drawn as one colour; it must give the bytes a larger picture of that
+// same colour gives through the per-pixel samplers, and nothing at all when the tint is clear.
+TEST(Raster, OneTexelPictureDrawsAsTheSamplersWould) {
+    const uint8_t texelBytes[4] = {200, 90, 30, 180};
+    RgbaImage one(1, 1), four(2, 2);
+    for (RgbaImage* img : {&one, &four})
+        for (size_t i = 0; i < img->pixels.size(); ++i)
+            img->pixels[i] = texelBytes[i % 4];
+    for (Sampling sampling : {Sampling::Nearest, Sampling::Bilinear}) {
+        for (float alpha : {0.0f, 0.001f, 0.3f, 1.0f}) {
+            ImageDraw d;
+            d.sampling = sampling;
+            d.tint = {0.9f, 1.0f, 0.5f, alpha};
+            RgbaImage fast(40, 30, 10, 120, 240), slow = fast;
+            const RgbaImage before = fast;
+            drawImage(fast, one, {2.3f, 1.7f, 31.2f, 25.5f}, d);
+            drawImage(slow, four, {2.3f, 1.7f, 31.2f, 25.5f}, d);
+            EXPECT_EQ(fast.pixels, slow.pixels) << "alpha " << alpha;
+            if (alpha < 0.002f) {
+                EXPECT_EQ(fast.pixels, before.pixels);
+            }
+        }
+    }
+}
+
 TEST(Raster, AspectFitCentresThePicture) {
     const Rect fit = aspectFit(200, 100, {10, 20, 100, 100});
     EXPECT_FLOAT_EQ(fit.w, 100);
