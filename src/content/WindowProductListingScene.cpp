@@ -51,13 +51,12 @@ void buildWindowProductListingScene(platform::Engine& engine) {
     auto& tabs = ui::area(tabsColumn, "gridLayout", Place::sized(1000, 0));
     ui::grid(tabs, {308, 92}, {18, 18}, 3).fitContent = true;
     screen.gridLayout = &tabs;
-    auto& tab = ui::button(*frame.body, "tabTemplate", nullptr, Place::sized(308, 92), "");
+    auto& tab = ui::button(*frame.body, "tabTemplate", nullptr, Place::sized(308, 92));
+    // The chosen tab is the one that cannot be pressed; it shows in the accent colour.
     tab.disabledTint = content::kAccent;
-    if (auto* caption = tab.object().findChild("Text"))
-        if (auto* label = caption->getComponent<platform::TextLabel>()) {
-            label->fontSize = 36;
-            label->color = content::kInk;
-        }
+    auto& caption = ui::label(tab.object(), "Text", "", Place::fill(8, 0, 8, 0), 34);
+    caption.color = content::kInk;
+    caption.wrap = false;
     tab.object().setActive(false);
     screen.tabTemplate = &tab.object();
 
