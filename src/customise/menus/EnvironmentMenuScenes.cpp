@@ -1,5 +1,6 @@
 #include "customise/menus/EnvironmentMenuScenes.h"
 
+#include "customise/common/room/RoomTiles.h"
 #include "customise/menus/CustomiseMenu.h"
 #include "customise/menus/CustomiseMenuDoor.h"
 #include "customise/menus/CustomiseMenuDoor_AL.h"
@@ -9,6 +10,8 @@
 #include "platform/ui/Bind.h"
 #include "shell/BottomBar.h"
 #include "shell/Theme.h"
+
+#include <optional>
 
 namespace talvero {
 
@@ -24,6 +27,22 @@ constexpr float kSliderHeight = 760;
 constexpr float kSliderShown = kBarHeight;
 constexpr float kSliderHidden = -kSliderHeight;
 constexpr float kSliderMove = 0.4f;
+
+// A room button shows the room as its scene draws it, its caption on a band at the foot.
+void roomPicture(platform::Engine& engine, platform::Button& b, room::Room r) {
+    auto* bg = b.object().getComponent<platform::Image>();
+    if (!bg)
+        return;
+    bg->sprite = platform::Sprite{room::RoomTiles::tile(engine, r), 0, 0, 0, 0, room::roomName(r)};
+    bg->color = platform::Color::white();
+    platform::Image& band = ui::image(
+        b.object(), "Caption band", platform::Color::rgba8(255, 255, 255, 215), Place::bottom(84));
+    band.catchesPointer = false;
+    band.object().setSiblingIndex(0);
+    if (auto* text = b.object().findChild("Text"))
+        if (auto* area = text->getComponent<platform::RectArea>())
+            Place::bottom(84).applyTo(*area);
+}
 
 void ensureChoicesObject(platform::Engine& engine) {
     // Opened straight from the command line there is no earlier scene to bring the flags.
@@ -62,9 +81,12 @@ void slider(platform::SceneObject& root, EnvironmentMenu& menu) {
 
 // The room tile of one row, bound to the menu class's own handler.
 template <auto Handler, class Menu>
-void tile(platform::SceneObject& tiles, Menu& menu, const EnvironmentButton& row) {
-    ui::style(ui::button<Handler>(tiles, menu, Place::sized(480, 380), row.caption),
-              theme::button::plain);
+void tile(platform::SceneObject& tiles, Menu& menu, const EnvironmentButton& row,
+          std::optional<room::Room> picture = {}) {
+    auto& b = ui::button<Handler>(tiles, menu, Place::sized(480, 380), row.caption);
+    ui::style(b, theme::button::plain);
+    if (picture)
+        roomPicture(tiles.engine(), b, *picture);
 }
 
 // `tiles(grid, menu, rows)` adds the six tiles.
@@ -104,11 +126,11 @@ void buildMenu(platform::Engine& engine, const char* controllerName, Tiles tiles
 void buildCustomiseMenuScene(platform::Engine& engine) {
     using M = CustomiseMenu;
     buildMenu<M>(engine, "CustomiseMenu", [](auto& grid, M& m, const EnvironmentButtons& b) {
-        tile<&M::onBedRoomClicked>(grid, m, b.bedroom);
-        tile<&M::onBathRoomClicked>(grid, m, b.bathroom);
-        tile<&M::onKitchenClicked>(grid, m, b.kitchen);
-        tile<&M::onDrawingClicked>(grid, m, b.drawingRoom);
-        tile<&M::onBalconyClicked>(grid, m, b.balcony);
+        tile<&M::onBedRoomClicked>(grid, m, b.bedroom, room::Room::Bedroom);
+        tile<&M::onBathRoomClicked>(grid, m, b.bathroom, room::Room::Bathroom);
+        tile<&M::onKitchenClicked>(grid, m, b.kitchen, room::Room::Kitchen);
+        tile<&M::onDrawingClicked>(grid, m, b.drawingRoom, room::Room::DrawingRoom);
+        tile<&M::onBalconyClicked>(grid, m, b.balcony, room::Room::Balcony);
         tile<&M::onLiveViewClicked>(grid, m, b.liveView);
     });
 }
@@ -116,11 +138,11 @@ void buildCustomiseMenuScene(platform::Engine& engine) {
 void buildCustomiseMenuDoorScene(platform::Engine& engine) {
     using M = CustomiseMenuDoor;
     buildMenu<M>(engine, "CustomiseMenuDoor", [](auto& grid, M& m, const EnvironmentButtons& b) {
-        tile<&M::onBedRoomDoorClicked>(grid, m, b.bedroom);
-        tile<&M::onBathRoomDoorClicked>(grid, m, b.bathroom);
-        tile<&M::onKitchenDoorClicked>(grid, m, b.kitchen);
-        tile<&M::onDrawingRoomDoorClicked>(grid, m, b.drawingRoom);
-        tile<&M::onBalconyClicked>(grid, m, b.balcony);
+        tile<&M::onBedRoomDoorClicked>(grid, m, b.bedroom, room::Room::Bedroom);
+        tile<&M::onBathRoomDoorClicked>(grid, m, b.bathroom, room::Room::Bathroom);
+        tile<&M::onKitchenDoorClicked>(grid, m, b.kitchen, room::Room::Kitchen);
+        tile<&M::onDrawingRoomDoorClicked>(grid, m, b.drawingRoom, room::Room::DrawingRoom);
+        tile<&M::onBalconyClicked>(grid, m, b.balcony, room::Room::Balcony);
         tile<&M::onLiveViewClicked>(grid, m, b.liveView);
     });
 }
@@ -129,11 +151,11 @@ void buildCustomiseMenu_ALScene(platform::Engine& engine) {
     // The room and live-view handlers are given the pressed button.
     using M = CustomiseMenu_AL;
     buildMenu<M>(engine, "CustomiseMenu_AL", [](auto& grid, M& m, const EnvironmentButtons& b) {
-        tile<&M::onBedRoomClicked>(grid, m, b.bedroom);
-        tile<&M::onBathRoomClicked>(grid, m, b.bathroom);
-        tile<&M::onKitchenClicked>(grid, m, b.kitchen);
-        tile<&M::onDrawingClicked>(grid, m, b.drawingRoom);
-        tile<&M::onBalconyClicked>(grid, m, b.balcony);
+        tile<&M::onBedRoomClicked>(grid, m, b.bedroom, room::Room::Bedroom);
+        tile<&M::onBathRoomClicked>(grid, m, b.bathroom, room::Room::Bathroom);
+        tile<&M::onKitchenClicked>(grid, m, b.kitchen, room::Room::Kitchen);
+        tile<&M::onDrawingClicked>(grid, m, b.drawingRoom, room::Room::DrawingRoom);
+        tile<&M::onBalconyClicked>(grid, m, b.balcony, room::Room::Balcony);
         tile<&M::onLiveViewClicked>(grid, m, b.liveView);
     });
 }
@@ -141,11 +163,11 @@ void buildCustomiseMenu_ALScene(platform::Engine& engine) {
 void buildCustomiseMenuDoor_ALScene(platform::Engine& engine) {
     using M = CustomiseMenuDoor_AL;
     buildMenu<M>(engine, "CustomiseMenuDoor_AL", [](auto& grid, M& m, const EnvironmentButtons& b) {
-        tile<&M::onBedRoomDoorClicked>(grid, m, b.bedroom);
-        tile<&M::onBathRoomDoorClicked>(grid, m, b.bathroom);
-        tile<&M::onKitchenDoorClicked>(grid, m, b.kitchen);
-        tile<&M::onDrawingRoomDoorClicked>(grid, m, b.drawingRoom);
-        tile<&M::onBalconyClicked>(grid, m, b.balcony);
+        tile<&M::onBedRoomDoorClicked>(grid, m, b.bedroom, room::Room::Bedroom);
+        tile<&M::onBathRoomDoorClicked>(grid, m, b.bathroom, room::Room::Bathroom);
+        tile<&M::onKitchenDoorClicked>(grid, m, b.kitchen, room::Room::Kitchen);
+        tile<&M::onDrawingRoomDoorClicked>(grid, m, b.drawingRoom, room::Room::DrawingRoom);
+        tile<&M::onBalconyClicked>(grid, m, b.balcony, room::Room::Balcony);
         tile<&M::onLiveViewClicked>(grid, m, b.liveView);
     });
 }
