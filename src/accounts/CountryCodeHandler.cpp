@@ -58,6 +58,8 @@ void CountryCodeHandler::startUp() {
     if (!holder || holder->CountryCodesValue().empty())
         return;
     parseCountriesCode(holder->CountryCodesValue(), countriesCode);
+    // The lookup reads a list that has loaded, not one on a panel still hidden.
+    instance = this;
     stopAllRoutines();
     startRoutine(LoadCountryCode());
     platform::log::debug("dropdownoptions {}", _dropdownOptions.size());

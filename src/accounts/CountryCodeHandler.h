@@ -37,7 +37,7 @@ public:
     bool _isSearchKeySelected = false;
 
     static inline std::vector<std::string> _dropdownOptions;
-    // The picker initialised last; the dial-code lookup reads its list.
+    // The picker initialised or loaded last; the dial-code lookup reads its list.
     static inline platform::Handle<CountryCodeHandler> instance;
 
     // The dial code of the entry shown as `shown` (compared trimmed and without case) in the

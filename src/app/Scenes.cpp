@@ -3,6 +3,7 @@
 #include "accounts/AccountScenes.h"
 #include "accounts/ProfileScenes.h"
 #include "app/Placeholders.h"
+#include "content/ContentScenes.h"
 #include "content/EnquiryScenes.h"
 #include "customise/menus/EnvironmentMenuScenes.h"
 #include "customise/room_window/RoomWindowScenes.h"
@@ -16,6 +17,7 @@ void registerAllScenes(platform::SceneRegistry& registry) {
     talvero::registerProfileScenes(registry);
     talvero::registerEnvironmentMenuScenes(registry);
     talvero::registerAccountScenes(registry);
+    talvero::registerContentScenes(registry);
     talvero::registerEnquiryScenes(registry);
     talvero::registerRoomWindowScenes(registry);
     // Stand-ins for every scene not built yet; keep this line last.

@@ -1,7 +1,8 @@
-#include "platform/ui/Builder.h"
+#include "platform/ui/Bind.h"
 #include "shell/ShellScenes.h"
 #include "shell/SidePanelMenu.h"
 #include "shell/SidePanelScript.h"
+#include "shell/Theme.h"
 
 namespace talvero {
 
@@ -9,30 +10,16 @@ namespace {
 
 namespace ui = platform::ui;
 using platform::Align;
-using platform::Color;
 using platform::SceneObject;
 using ui::Place;
 
-const Color kRow = Color::rgba8(240, 243, 247);
-const Color kDark = Color::rgba8(34, 40, 49);
-
-template <typename T> struct Item {
-    const char* handler;
-    void (T::*fn)();
-    const char* caption;
-};
-
 template <typename T, size_t N>
-void items(SceneObject& parent, const Place& place, T& menu, const Item<T> (&list)[N]) {
+void items(SceneObject& parent, const Place& place, T& menu, const ui::Action<T> (&list)[N]) {
     auto& sv = ui::scrollView(parent, "items", place);
     SceneObject& content = sv.content->object();
     content.getComponent<platform::VerticalLayout>()->spacing = 8;
-    for (const auto& it : list) {
-        auto fn = it.fn;
-        platform::Button& b = ui::button(
-            content, it.handler, [&menu, fn] { (menu.*fn)(); }, Place::sized(800, 100), it.caption);
-        b.object().getComponent<platform::Image>()->color = kRow;
-    }
+    for (const auto& it : list)
+        ui::style(ui::button(content, menu, it, Place::sized(800, 100)), theme::button::quiet);
 }
 
 } // namespace
@@ -50,25 +37,25 @@ const std::vector<SocialLink>& socialLinks() {
 SidePanelMenu& addSidePanelMenu(SceneObject& parent) {
     auto& menu = parent.addComponent<SidePanelMenu>();
     using M = SidePanelMenu;
-    static const Item<M> list[] = {
-        {"onSidePanelAboutClicked", &M::onSidePanelAboutClicked, "About Talvero"},
-        {"onUpvc", &M::onUpvc, "What is uPVC"},
-        {"onUpvcBen", &M::onUpvcBen, "uPVC benefits"},
-        {"onSidePanelWindowClicked", &M::onSidePanelWindowClicked, "Window catalogue"},
-        {"onSidePanelDoorClicked", &M::onSidePanelDoorClicked, "Door catalogue"},
-        {"onInnovation", &M::onInnovation, "Innovation"},
-        {"onAwards", &M::onAwards, "Awards and accreditation"},
-        {"onGreenwindows", &M::onGreenwindows, "Green windows"},
-        {"onService", &M::onService, "Service infrastructure"},
-        {"onSidePanelSiteReadyClicked", &M::onSidePanelSiteReadyClicked, "Site readiness"},
-        {"onSidePanelTriviaClicked", &M::onSidePanelTriviaClicked, "Trivia"},
-        {"onSidePanelProvideVidClicked", &M::onSidePanelProvideVidClicked, "Product videos"},
-        {"onSidePanelLocateUsClicked", &M::onSidePanelLocateUsClicked, "Locate us"},
-        {"onSidePanelContactUsClicked", &M::onSidePanelContactUsClicked, "Contact us"},
-        {"onEditProfileClicked", &M::onEditProfileClicked, "Edit profile"},
-        {"onSavedDesigns", &M::onSavedDesigns, "Saved designs"},
-        {"onSidePanelPrivacyClicked", &M::onSidePanelPrivacyClicked, "Privacy policy"},
-        {"onSidePanelTermsClicked", &M::onSidePanelTermsClicked, "Terms"},
+    static const ui::Action<M> list[] = {
+        ui::action<&M::onSidePanelAboutClicked>("About Talvero"),
+        ui::action<&M::onUpvc>("What is uPVC"),
+        ui::action<&M::onUpvcBen>("uPVC benefits"),
+        ui::action<&M::onSidePanelWindowClicked>("Window catalogue"),
+        ui::action<&M::onSidePanelDoorClicked>("Door catalogue"),
+        ui::action<&M::onInnovation>("Innovation"),
+        ui::action<&M::onAwards>("Awards and accreditation"),
+        ui::action<&M::onGreenwindows>("Green windows"),
+        ui::action<&M::onService>("Service infrastructure"),
+        ui::action<&M::onSidePanelSiteReadyClicked>("Site readiness"),
+        ui::action<&M::onSidePanelTriviaClicked>("Trivia"),
+        ui::action<&M::onSidePanelProvideVidClicked>("Product videos"),
+        ui::action<&M::onSidePanelLocateUsClicked>("Locate us"),
+        ui::action<&M::onSidePanelContactUsClicked>("Contact us"),
+        ui::action<&M::onEditProfileClicked>("Edit profile"),
+        ui::action<&M::onSavedDesigns>("Saved designs"),
+        ui::action<&M::onSidePanelPrivacyClicked>("Privacy policy"),
+        ui::action<&M::onSidePanelTermsClicked>("Terms"),
     };
     items(parent, Place::fill(30, 30, 30, 20), menu, list);
     return menu;
@@ -84,40 +71,43 @@ SidePanelScript& addSidePanelScript(SceneObject& canvas) {
     edge.pivot = {0, 0.5f};
     edge.size = {860, 0};
     edge.set = true;
-    auto& panel = ui::panel(holder, "SidePanel", Color::white(), edge);
+    auto& panel = ui::panel(holder, "SidePanel", theme::surface, edge);
     auto* panelPtr = &panel;
-    auto& open = ui::button(
-        holder, "openSidePanel", [panelPtr] { panelPtr->setActive(true); },
-        Place::at(Align::TopRight, -30, -50, 200, 120), "Menu");
+    auto& open = ui::style(ui::button(
+                               holder, "openSidePanel", [panelPtr] { panelPtr->setActive(true); },
+                               Place::at(Align::TopRight, -30, -50, 200, 120), "Menu"),
+                           theme::button::plain);
     open.object().setSiblingIndex(0); // under the panel when it is open
 
-    auto& head = ui::panel(panel, "profileHeader", kDark, Place::top(420));
-    s.profilePic = &ui::picture(head, "profilePic", Place::at(Align::TopLeft, 40, -40, 200, 200),
-                                platform::PictureView::Fit::Cover);
-    s.userName = &ui::label(head, "userName", "Guest", Place::at(Align::TopLeft, 40, -260, 780, 70),
-                            48, Align::Left);
-    s.userName->color = Color::white();
-    s.userName->bold = true;
-    s.userEmail = &ui::label(head, "userEmail", "", Place::at(Align::TopLeft, 40, -330, 780, 60),
-                             38, Align::Left);
-    s.userEmail->color = Color::rgba8(200, 210, 220);
-    ui::button(
-        head, "closeSidePanel", [panelPtr] { panelPtr->setActive(false); },
-        Place::at(Align::TopRight, -30, -40, 200, 110), "Close");
-
     using S = SidePanelScript;
-    static const Item<S> list[] = {
-        {"onSidePanelAboutClicked", &S::onSidePanelAboutClicked, "About Talvero"},
-        {"onSidePanelWindowClicked", &S::onSidePanelWindowClicked, "Window catalogue"},
-        {"onSidePanelDoorClicked", &S::onSidePanelDoorClicked, "Door catalogue"},
-        {"onSidePanelLocateUsClicked", &S::onSidePanelLocateUsClicked, "Locate us"},
-        {"onSidePanelProvideVidClicked", &S::onSidePanelProvideVidClicked, "Product videos"},
-        {"onSidePanelSiteReadyClicked", &S::onSidePanelSiteReadyClicked, "Site readiness"},
-        {"onSidePanelTriviaClicked", &S::onSidePanelTriviaClicked, "Trivia"},
-        {"onSidePanelContactUsClicked", &S::onSidePanelContactUsClicked, "Contact us"},
-        {"onSidePanelPrivacyClicked", &S::onSidePanelPrivacyClicked, "Privacy policy"},
-        {"onSidePanelTermsClicked", &S::onSidePanelTermsClicked, "Terms"},
-        {"onEditProfileClicked", &S::onEditProfileClicked, "Edit profile"},
+    auto& head = ui::panel(panel, "profileHeader", theme::ink, Place::top(420));
+    ui::field<&S::profilePic>(s, ui::picture(head, {}, Place::at(Align::TopLeft, 40, -40, 200, 200),
+                                             platform::PictureView::Fit::Cover));
+    ui::style(ui::field<&S::userName>(s, ui::label(head, {}, "Guest",
+                                                   Place::at(Align::TopLeft, 40, -260, 780, 70),
+                                                   theme::size::lead, Align::Left)),
+              {theme::size::lead, theme::surface, true});
+    ui::field<&S::userEmail>(s,
+                             ui::label(head, {}, "", Place::at(Align::TopLeft, 40, -330, 780, 60),
+                                       theme::size::small, Align::Left))
+        .color = theme::tint;
+    ui::style(ui::button(
+                  head, "closeSidePanel", [panelPtr] { panelPtr->setActive(false); },
+                  Place::at(Align::TopRight, -30, -40, 200, 110), "Close"),
+              theme::button::plain);
+
+    static const ui::Action<S> list[] = {
+        ui::action<&S::onSidePanelAboutClicked>("About Talvero"),
+        ui::action<&S::onSidePanelWindowClicked>("Window catalogue"),
+        ui::action<&S::onSidePanelDoorClicked>("Door catalogue"),
+        ui::action<&S::onSidePanelLocateUsClicked>("Locate us"),
+        ui::action<&S::onSidePanelProvideVidClicked>("Product videos"),
+        ui::action<&S::onSidePanelSiteReadyClicked>("Site readiness"),
+        ui::action<&S::onSidePanelTriviaClicked>("Trivia"),
+        ui::action<&S::onSidePanelContactUsClicked>("Contact us"),
+        ui::action<&S::onSidePanelPrivacyClicked>("Privacy policy"),
+        ui::action<&S::onSidePanelTermsClicked>("Terms"),
+        ui::action<&S::onEditProfileClicked>("Edit profile"),
     };
     items(panel, Place::fill(30, 190, 30, 440), s, list);
 
@@ -129,28 +119,23 @@ SidePanelScript& addSidePanelScript(SceneObject& canvas) {
             social, ui::argumentName("OpenSocialLink", link.name),
             [&s, url] { s.OpenSocialLink(url); }, Place::at(Align::Left, x, 0, 195, 130),
             link.name);
-        b.object().getComponent<platform::Image>()->color = kRow;
+        ui::style(b, theme::button::quiet);
         if (auto* t = b.object().findChild("Text"))
-            t->getComponent<platform::TextLabel>()->fontSize = 36;
+            t->getComponent<platform::TextLabel>()->fontSize = theme::size::fine;
         x += 205;
     }
     panel.setActive(false);
 
-    auto& popup = ui::panel(holder, "_ExitPopup", Color(0, 0, 0, 0.6f));
-    s._ExitPopup = &popup;
-    auto& card = ui::panel(popup, "card", Color::white(), Place::centre(900, 560));
+    auto& popup = ui::field<&S::_ExitPopup>(s, ui::panel(holder, {}, theme::dim));
+    auto& card = ui::panel(popup, "card", theme::surface, Place::centre(900, 560));
     ui::label(card, "question", "Do you want to leave this screen?",
-              Place::at(Align::Top, 0, -60, 820, 160), 48, Align::Centre);
-    auto& yes = ui::button(
-        card, "onYesClicked", [&s] { s.onYesClicked(); },
-        Place::at(Align::Bottom, -210, 60, 380, 140), "Yes");
-    yes.object().getComponent<platform::Image>()->color = Color::rgba8(0, 124, 194);
-    ui::button(
-        card, "onNoClicked", [&s] { s.onNoClicked(); }, Place::at(Align::Bottom, 210, 60, 380, 140),
-        "No")
-        .object()
-        .getComponent<platform::Image>()
-        ->color = kRow;
+              Place::at(Align::Top, 0, -60, 820, 160), theme::size::lead, Align::Centre);
+    ui::style(
+        ui::button<&S::onYesClicked>(card, s, Place::at(Align::Bottom, -210, 60, 380, 140), "Yes"),
+        theme::button::primary);
+    ui::style(
+        ui::button<&S::onNoClicked>(card, s, Place::at(Align::Bottom, 210, 60, 380, 140), "No"),
+        theme::button::quiet);
     return s;
 }
 

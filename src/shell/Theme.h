@@ -53,6 +53,8 @@ namespace textStyle {
 inline constexpr platform::ui::TextStyle title{size::title, surface, true};
 inline constexpr platform::ui::TextStyle heading{size::heading, text, true};
 inline constexpr platform::ui::TextStyle message{size::fine, error, false};
+inline constexpr platform::ui::TextStyle loading{size::heading, surface, false}; // on `dim`
+inline constexpr platform::ui::TextStyle logo{96, surface, true};
 } // namespace textStyle
 
 } // namespace talvero::theme

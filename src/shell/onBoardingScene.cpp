@@ -1,5 +1,6 @@
-#include "platform/ui/Builder.h"
+#include "platform/ui/Bind.h"
 #include "shell/ShellScenes.h"
+#include "shell/Theme.h"
 #include "shell/onBoarding.h"
 
 namespace talvero {
@@ -7,50 +8,40 @@ namespace talvero {
 onBoarding& addOnBoarding(platform::SceneObject& canvas) {
     namespace ui = platform::ui;
     using platform::Align;
-    using platform::Color;
     using ui::Place;
+    using O = onBoarding;
     auto& holder = ui::area(canvas, "onBoarding");
-    auto& ob = holder.addComponent<onBoarding>();
-    auto& pan = ui::panel(holder, "onBoardingPan", Color(0, 0, 0, 0.7f));
-    ob.onBoardingPan = &pan;
+    auto& ob = holder.addComponent<O>();
+    auto& pan = ui::field<&O::onBoardingPan>(ob, ui::panel(holder, {}, theme::dim));
 
-    struct Button {
-        const char* handler;
-        void (onBoarding::*fn)();
-        const char* caption;
-    };
-    auto page = [&](const char* name, const char* text, std::initializer_list<Button> buttons) {
-        auto& p = ui::panel(pan, name, Color::white(), Place::centre(940, 760));
-        ui::label(p, "instruction", text, Place::at(Align::Top, 0, -60, 860, 420), 46,
-                  Align::Centre);
+    auto page = [&](const char* text, std::initializer_list<ui::Action<O>> buttons) -> auto& {
+        auto& p = ui::panel(pan, {}, theme::surface, Place::centre(940, 760));
+        ui::label(p, "instruction", text, Place::at(Align::Top, 0, -60, 860, 420),
+                  theme::size::body, Align::Centre);
         float x = buttons.size() == 1 ? 0.f : -220.f;
         for (const auto& b : buttons) {
-            auto fn = b.fn;
-            auto& btn = ui::button(
-                p, b.handler, [&ob, fn] { (ob.*fn)(); }, Place::at(Align::Bottom, x, 60, 400, 140),
-                b.caption);
-            btn.object().getComponent<platform::Image>()->color = Color::rgba8(0, 124, 194);
+            ui::style(ui::button(p, ob, b, Place::at(Align::Bottom, x, 60, 400, 140)),
+                      theme::button::primary);
             x += 440;
         }
-        return &p;
+        return p;
     };
-    using O = onBoarding;
-    ob.gyro = page(
-        "gyro", "Move your phone to look around the room.",
-        {{"onStartMain", &O::onStartMain, "Skip"}, {"onNextFromGyro", &O::onNextFromGyro, "Next"}});
-    ob.calibrate = page("calibrate", "Hold the phone upright and still to set the view.",
-                        {{"onBackFromCalibrate", &O::onBackFromCalibrate, "Back"},
-                         {"onNextFromCalibrate", &O::onNextFromCalibrate, "Next"}});
-    ob.view = page("view", "Drag with one finger to turn the view; pinch to zoom.",
-                   {{"onNextFromView", &O::onNextFromView, "Next"}});
-    ob.edit = page("edit", "Open the journey panel to change an earlier choice.",
-                   {{"onNextFromEdit", &O::onNextFromEdit, "Next"}});
-    ob.choice = page("choice", "Tap a choice to see it on the window or door.",
-                     {{"onNextFromChoice", &O::onNextFromChoice, "Next"}});
-    ob.slider = page("slider", "Slide the panel to see more choices.",
-                     {{"onNextFromSlider", &O::onNextFromSlider, "Next"}});
-    ob.progress = page("progress", "The ticks show how far you have come.",
-                       {{"onNextFromProgress", &O::onNextFromProgress, "Start"}});
+    ui::field<&O::gyro>(
+        ob, page("Move your phone to look around the room.",
+                 {ui::action<&O::onStartMain>("Skip"), ui::action<&O::onNextFromGyro>("Next")}));
+    ui::field<&O::calibrate>(ob, page("Hold the phone upright and still to set the view.",
+                                      {ui::action<&O::onBackFromCalibrate>("Back"),
+                                       ui::action<&O::onNextFromCalibrate>("Next")}));
+    ui::field<&O::view>(ob, page("Drag with one finger to turn the view; pinch to zoom.",
+                                 {ui::action<&O::onNextFromView>("Next")}));
+    ui::field<&O::edit>(ob, page("Open the journey panel to change an earlier choice.",
+                                 {ui::action<&O::onNextFromEdit>("Next")}));
+    ui::field<&O::choice>(ob, page("Tap a choice to see it on the window or door.",
+                                   {ui::action<&O::onNextFromChoice>("Next")}));
+    ui::field<&O::slider>(ob, page("Slide the panel to see more choices.",
+                                   {ui::action<&O::onNextFromSlider>("Next")}));
+    ui::field<&O::progress>(ob, page("The ticks show how far you have come.",
+                                     {ui::action<&O::onNextFromProgress>("Start")}));
     return ob;
 }
 

@@ -13,12 +13,12 @@ public:
 
     CustomiseMenu() : EnvironmentMenu(menuTable()) {}
 
-    void onBedRoomClicked() { onEnvironmentClicked(0); }
-    void onBathRoomClicked() { onEnvironmentClicked(1); }
-    void onKitchenClicked() { onEnvironmentClicked(2); }
-    void onDrawingClicked() { onEnvironmentClicked(3); }
-    void onBalconyClicked() { onEnvironmentClicked(4); }
-    void onLiveViewClicked() { onEnvironmentClicked(5); }
+    void onBedRoomClicked() { onEnvironmentClicked(menuTable().buttons.bedroom); }
+    void onBathRoomClicked() { onEnvironmentClicked(menuTable().buttons.bathroom); }
+    void onKitchenClicked() { onEnvironmentClicked(menuTable().buttons.kitchen); }
+    void onDrawingClicked() { onEnvironmentClicked(menuTable().buttons.drawingRoom); }
+    void onBalconyClicked() { onEnvironmentClicked(menuTable().buttons.balcony); }
+    void onLiveViewClicked() { onEnvironmentClicked(menuTable().buttons.liveView); }
 };
 
 } // namespace talvero

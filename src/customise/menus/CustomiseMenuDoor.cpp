@@ -4,31 +4,37 @@ namespace talvero {
 
 using S = Statics_NonDestructables;
 
-// Balcony and live view set the window flags: the door customisers read those.
 const EnvironmentMenuTable& CustomiseMenuDoor::menuTable() {
     static const EnvironmentMenuTable table{
-        "Choose Your Space",
-        "uPVC Doors",
-        true,
-        false,
-        true,
-        &S::_isDoorSelected,
-        "fromdoor",
-        &customiseMenuDoor,
-        {{
-            {"onBedRoomDoorClicked", "Bedroom", &S::_BedroomSelectedDoor,
-             "New_AllComplete Customise DoorsEnv", false},
-            {"onBathRoomDoorClicked", "Bathroom", &S::_BathroomSelectedDoor,
-             "New_AllComplete Customise DoorsEnv", false},
-            {"onKitchenDoorClicked", "Kitchen", &S::_KitchenSelectedDoor,
-             "New_AllComplete Customise DoorsEnv", false},
-            {"onDrawingRoomDoorClicked", "Drawing Room", &S::_DrawingRoomSelectedDoor,
-             "New_AllComplete Customise DoorsEnv", false},
-            {"onBalconyClicked", "Balcony", &S::_BalconySelected,
-             "New_AllComplete CustomisePelvarDoor", false},
-            {"onLiveViewClicked", "Live View", &S::_LiveviewSelected,
-             "NewLiveViewSelectionDoorPelvar", false},
-        }},
+        .title = "Choose Your Space",
+        .subtitle = "uPVC Doors",
+        .isUPVCCategory = true,
+        .isWindowSelected = false,
+        .isDoorSelected = true,
+        .productFlag = &S::_isDoorSelected,
+        .returnKey = "fromdoor",
+        .classStatic = &customiseMenuDoor,
+        .buttons =
+            {
+                .bedroom = {.caption = "Bedroom",
+                            .roomFlag = &S::_BedroomSelectedDoor,
+                            .scene = "New_AllComplete Customise DoorsEnv"},
+                .bathroom = {.caption = "Bathroom",
+                             .roomFlag = &S::_BathroomSelectedDoor,
+                             .scene = "New_AllComplete Customise DoorsEnv"},
+                .kitchen = {.caption = "Kitchen",
+                            .roomFlag = &S::_KitchenSelectedDoor,
+                            .scene = "New_AllComplete Customise DoorsEnv"},
+                .drawingRoom = {.caption = "Drawing Room",
+                                .roomFlag = &S::_DrawingRoomSelectedDoor,
+                                .scene = "New_AllComplete Customise DoorsEnv"},
+                .balcony = {.caption = "Balcony",
+                            .roomFlag = &S::_BalconySelected,
+                            .scene = "New_AllComplete CustomisePelvarDoor"},
+                .liveView = {.caption = "Live View",
+                             .roomFlag = &S::_LiveviewSelected,
+                             .scene = "NewLiveViewSelectionDoorPelvar"},
+            },
     };
     return table;
 }

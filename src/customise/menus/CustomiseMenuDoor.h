@@ -13,12 +13,12 @@ public:
 
     CustomiseMenuDoor() : EnvironmentMenu(menuTable()) {}
 
-    void onBedRoomDoorClicked() { onEnvironmentClicked(0); }
-    void onBathRoomDoorClicked() { onEnvironmentClicked(1); }
-    void onKitchenDoorClicked() { onEnvironmentClicked(2); }
-    void onDrawingRoomDoorClicked() { onEnvironmentClicked(3); }
-    void onBalconyClicked() { onEnvironmentClicked(4); }
-    void onLiveViewClicked() { onEnvironmentClicked(5); }
+    void onBedRoomDoorClicked() { onEnvironmentClicked(menuTable().buttons.bedroom); }
+    void onBathRoomDoorClicked() { onEnvironmentClicked(menuTable().buttons.bathroom); }
+    void onKitchenDoorClicked() { onEnvironmentClicked(menuTable().buttons.kitchen); }
+    void onDrawingRoomDoorClicked() { onEnvironmentClicked(menuTable().buttons.drawingRoom); }
+    void onBalconyClicked() { onEnvironmentClicked(menuTable().buttons.balcony); }
+    void onLiveViewClicked() { onEnvironmentClicked(menuTable().buttons.liveView); }
 };
 
 } // namespace talvero

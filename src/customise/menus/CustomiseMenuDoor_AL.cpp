@@ -4,31 +4,37 @@ namespace talvero {
 
 using S = Statics_NonDestructables;
 
-// Balcony and live view set the window flags: the door customisers read those.
 const EnvironmentMenuTable& CustomiseMenuDoor_AL::menuTable() {
     static const EnvironmentMenuTable table{
-        "Choose Your Space",
-        "Aluminium Doors",
-        false,
-        false,
-        true,
-        &S::_isDoorSelected,
-        "fromdoor",
-        &customiseMenuDoor,
-        {{
-            {"onBedRoomDoorClicked", "Bedroom", &S::_BedroomSelectedDoor,
-             "New_AllComplete Customise DoorsEnv", false},
-            {"onBathRoomDoorClicked", "Bathroom", &S::_BathroomSelectedDoor,
-             "New_AllComplete Customise DoorsEnv", false},
-            {"onKitchenDoorClicked", "Kitchen", &S::_KitchenSelectedDoor,
-             "New_AllComplete Customise DoorsEnv", false},
-            {"onDrawingRoomDoorClicked", "Drawing Room", &S::_DrawingRoomSelectedDoor,
-             "New_AllComplete Customise DoorsEnv", false},
-            {"onBalconyClicked", "Balcony", &S::_BalconySelected,
-             "New_AllComplete_CustomiseBalconyDoor_AL", false},
-            {"onLiveViewClicked", "Live View", &S::_LiveviewSelected,
-             "NewLiveViewSelectionDoorPelvar_AL", false},
-        }},
+        .title = "Choose Your Space",
+        .subtitle = "Aluminium Doors",
+        .isUPVCCategory = false,
+        .isWindowSelected = false,
+        .isDoorSelected = true,
+        .productFlag = &S::_isDoorSelected,
+        .returnKey = "fromdoor",
+        .classStatic = &customiseMenuDoor,
+        .buttons =
+            {
+                .bedroom = {.caption = "Bedroom",
+                            .roomFlag = &S::_BedroomSelectedDoor,
+                            .scene = "New_AllComplete Customise DoorsEnv"},
+                .bathroom = {.caption = "Bathroom",
+                             .roomFlag = &S::_BathroomSelectedDoor,
+                             .scene = "New_AllComplete Customise DoorsEnv"},
+                .kitchen = {.caption = "Kitchen",
+                            .roomFlag = &S::_KitchenSelectedDoor,
+                            .scene = "New_AllComplete Customise DoorsEnv"},
+                .drawingRoom = {.caption = "Drawing Room",
+                                .roomFlag = &S::_DrawingRoomSelectedDoor,
+                                .scene = "New_AllComplete Customise DoorsEnv"},
+                .balcony = {.caption = "Balcony",
+                            .roomFlag = &S::_BalconySelected,
+                            .scene = "New_AllComplete_CustomiseBalconyDoor_AL"},
+                .liveView = {.caption = "Live View",
+                             .roomFlag = &S::_LiveviewSelected,
+                             .scene = "NewLiveViewSelectionDoorPelvar_AL"},
+            },
     };
     return table;
 }

@@ -14,12 +14,22 @@ public:
     CustomiseMenu_AL() : EnvironmentMenu(menuTable()) {}
 
     // Every room and live-view handler gets the pressed button, which it turns off.
-    void onBedRoomClicked(platform::Button* button) { onEnvironmentClicked(0, button); }
-    void onBathRoomClicked(platform::Button* button) { onEnvironmentClicked(1, button); }
-    void onKitchenClicked(platform::Button* button) { onEnvironmentClicked(2, button); }
-    void onDrawingClicked(platform::Button* button) { onEnvironmentClicked(3, button); }
-    void onBalconyClicked() { onEnvironmentClicked(4); }
-    void onLiveViewClicked(platform::Button* button) { onEnvironmentClicked(5, button); }
+    void onBedRoomClicked(platform::Button* button) {
+        onEnvironmentClicked(menuTable().buttons.bedroom, button);
+    }
+    void onBathRoomClicked(platform::Button* button) {
+        onEnvironmentClicked(menuTable().buttons.bathroom, button);
+    }
+    void onKitchenClicked(platform::Button* button) {
+        onEnvironmentClicked(menuTable().buttons.kitchen, button);
+    }
+    void onDrawingClicked(platform::Button* button) {
+        onEnvironmentClicked(menuTable().buttons.drawingRoom, button);
+    }
+    void onBalconyClicked() { onEnvironmentClicked(menuTable().buttons.balcony); }
+    void onLiveViewClicked(platform::Button* button) {
+        onEnvironmentClicked(menuTable().buttons.liveView, button);
+    }
 };
 
 } // namespace talvero

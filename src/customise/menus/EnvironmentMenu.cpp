@@ -39,10 +39,7 @@ void EnvironmentMenu::everyFrame() {
         engine().loadScene("Menu 1");
 }
 
-void EnvironmentMenu::onEnvironmentClicked(size_t index, platform::Button* pressed) {
-    if (index >= table_.buttons.size())
-        return;
-    const EnvironmentButton& b = table_.buttons[index];
+void EnvironmentMenu::onEnvironmentClicked(const EnvironmentButton& b, platform::Button* pressed) {
     if (b.disablesPressedButton && pressed)
         pressed->setInteractable(false);
     if (auto* s = flags())

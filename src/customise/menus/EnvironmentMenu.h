@@ -5,7 +5,6 @@
 #include "platform/core/SceneObject.h"
 #include "shell/Statics_NonDestructables.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -17,15 +16,18 @@ class TextLabel;
 
 namespace talvero {
 
-using StaticsFlag = bool Statics_NonDestructables::*;
-
 // One environment button of a menu: the room flag it sets and the customiser scene it loads.
+// The button is named after the menu class's handler that uses this row.
 struct EnvironmentButton {
-    const char* handler; // also the control's name
     const char* caption;
-    StaticsFlag roomFlag;
+    Flag roomFlag;
     const char* scene;
-    bool disablesPressedButton; // the aluminium window menu turns a pressed room button off
+    bool disablesPressedButton = false; // the aluminium window menu turns a pressed room button off
+};
+
+// The six buttons, in the order they are shown.
+struct EnvironmentButtons {
+    EnvironmentButton bedroom, bathroom, kitchen, drawingRoom, balcony, liveView;
 };
 
 // What tells one environment menu from the others.
@@ -35,10 +37,10 @@ struct EnvironmentMenuTable {
     bool isUPVCCategory;
     bool isWindowSelected;
     bool isDoorSelected;
-    StaticsFlag productFlag; // cleared by home and goBack2Main
-    const char* returnKey;   // "fromwindow" or "fromdoor"
-    bool* classStatic;       // customiseMenu or customiseMenuDoor of the class
-    std::array<EnvironmentButton, 6> buttons;
+    Flag productFlag;      // cleared by home and goBack2Main
+    const char* returnKey; // "fromwindow" or "fromdoor"
+    bool* classStatic;     // customiseMenu or customiseMenuDoor of the class
+    EnvironmentButtons buttons;
 };
 
 // The shared behaviour of the four environment menus; each menu class gives its table and
@@ -65,8 +67,8 @@ public:
     void beforeFirstFrame() override;
     void everyFrame() override;
 
-    // Environment button `index` of the table; `pressed` is the tapped button.
-    void onEnvironmentClicked(size_t index, platform::Button* pressed = nullptr);
+    // One environment button of the table; `pressed` is the tapped button.
+    void onEnvironmentClicked(const EnvironmentButton& b, platform::Button* pressed = nullptr);
 
     void onHomeButtonClicked();
     void onLocateUsButtonClicked();

@@ -1,5 +1,6 @@
 #include "customise/room_window/stepsManager.h"
 
+#include "customise/common/save/DesignSaver.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -828,6 +829,34 @@ void stepsManager::wallColour(int index) {
 
 void stepsManager::OpenSocialLink(const std::string& url) {
     engine().appServices().openUrl(url);
+}
+
+// --- save and share -----------------------------------------------------------------------
+
+void stepsManager::onSaveClicked() {
+    if (saver)
+        saver->onSaveClicked();
+}
+
+void stepsManager::onShareClicked() {
+    if (saver)
+        saver->onShareClicked();
+}
+
+void stepsManager::onSavePanelPopupClicked() {
+    if (saver)
+        saver->onSavePanelPopupClicked();
+}
+
+FinalCustomizedData::CustomizedData stepsManager::record() const {
+    return {.environment = textOf(_selectedEnvironment),
+            .window = textOf(windowTypeText),
+            .texture = textOf(_DynamicTextureJourneyText),
+            .handle = textOf(_DynamicHandleJourneyText),
+            .trims = textOf(_DynamicTrimsJourneyText),
+            .glass = textOf(_DynamicGlassJourneyText),
+            .mesh = textOf(_DynamicMeshJourneyText),
+            .bars = textOf(_DynamicBarJourneyText)};
 }
 
 // --- catalogue -----------------------------------------------------------------------------

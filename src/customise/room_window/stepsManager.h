@@ -2,17 +2,24 @@
 
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
+#include "services/Records.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
+class InputField;
 class Material;
 class Slider;
 } // namespace platform
 
 namespace talvero {
+
+class ImagePickAndSave;
+namespace customise {
+class DesignSaver;
+}
 
 // The uPVC room window customiser: the step engine's first table, its rooms, cameras and wall
 // colours, and the uPVC window catalogue.
@@ -197,6 +204,11 @@ public:
     float _maxCameraValue = 0;
     platform::Slider* _Slider = nullptr;
 
+    // Save and share of the final screen.
+    ImagePickAndSave* imagectr = nullptr;
+    platform::InputField* customisedWindowNameInput = nullptr;
+    customise::DesignSaver* saver = nullptr;
+
     void beforeFirstFrame() override;
 
     // Step-entry functions.
@@ -233,6 +245,11 @@ public:
     void onYesFromWarningPanelClicked() { exitWarningYes(); }
     void onNoFromWarningPanelClicked() { exitWarningNo(); }
     void onFinalToMenuClicked() { leave(table.home); }
+    void onSaveClicked();
+    void onShareClicked();
+    void onSavePanelPopupClicked();
+    // The design record, from the texts on screen.
+    FinalCustomizedData::CustomizedData record() const;
     // Reset family.
     void ResetAllStaticsEnv() { reset(0); }
     void ResetAllStaticsWindows() { reset(1); }

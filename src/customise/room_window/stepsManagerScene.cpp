@@ -1,6 +1,8 @@
 #include "customise/common/finishes/customiseCasement.h"
+#include "customise/common/save/DesignSaver.h"
 #include "customise/room_window/RoomWindowScenes.h"
 #include "customise/room_window/stepsManager.h"
+#include "pictures/ImagePickAndSave.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -424,7 +426,7 @@ void stepButtons(SceneObject& root, M& m) {
 
 void finalScreen(SceneObject& root, M& m) {
     // The final card: shown by the final screen and slid up by the house animation.
-    SceneObject& done = ui::area(root, "Share", Place::at(Align::Bottom, 0, kBottomBar, 1080, 300));
+    SceneObject& done = ui::area(root, "Share", Place::at(Align::Bottom, 0, kBottomBar, 1080, 420));
     m.Share = &done;
     auto& anim = done.addComponent<platform::Animator>();
     anim.addState("Shown").add(
@@ -436,6 +438,13 @@ void finalScreen(SceneObject& root, M& m) {
     m._HouseAnim = &anim;
     SceneObject& card = ui::panel(done, "Card", kPanel, Place::fill(40, 0, 40, 20));
     ui::label(card, "Text", "Your window is ready", Place::at(Align::Top, 0, -20, 900, 70), 44);
+    bind(card, m, "onSaveClicked", &M::onSaveClicked, Place::at(Align::Top, -200, -100, 340, 100),
+         "Save")
+        .object()
+        .getComponent<platform::Image>()
+        ->color = kBlue;
+    bind(card, m, "onShareClicked", &M::onShareClicked, Place::at(Align::Top, 200, -100, 340, 100),
+         "Share");
     SceneObject& links = ui::area(card, "socialLinks", Place::bottom(120, 20, 40));
     ui::horizontal(links, 16, {}, Align::Centre);
     for (const auto& link : socialLinks()) {
@@ -510,9 +519,11 @@ void journeyPanel(SceneObject& root, M& m) {
     auto text = [&](SceneObject& l, const char* name, float x = 240) -> platform::TextLabel& {
         return ui::label(l, name, "", Place::at(Align::Left, x, 0, 320, 70), 32, Align::Left);
     };
+    // An edit slides the panel away so the step it opens can be seen.
     auto edit = [&](SceneObject& l, const char* name, Handler h) {
-        m.interactive.push_back(
-            &bind(l, m, name, h, Place::at(Align::Right, -10, 0, 130, 70), "Edit"));
+        auto& b = bind(l, m, name, h, Place::at(Align::Right, -10, 0, 130, 70), "Edit");
+        b.onClick.add([&m] { m.onRightCloseButtonClicked(); });
+        m.interactive.push_back(&b);
     };
     // Blocks: environment, wall colour, window, each with expand and collapse.
     struct BlockSpec {
@@ -665,6 +676,12 @@ void buildScene(platform::Engine& engine, bool balcony) {
     addSurvivingObjects(engine);
     SceneObject& controller = engine.createObject("stepsManager");
     M& m = controller.addComponent<M>();
+    m.imagectr = &engine.createObject("imagectr").addComponent<ImagePickAndSave>();
+    auto& saver = engine.createObject("DesignSaver").addComponent<customise::DesignSaver>();
+    saver.settings.category_type = "0";
+    saver.settings.record = [&m] { return m.record(); };
+    saver.imagectr = m.imagectr;
+    m.saver = &saver;
 
     SceneObject& root = ui::canvas(engine, "BackgroundCanvas", 0);
     m.BackgroundCanvas = root.getComponent<platform::Canvas>();
@@ -678,6 +695,10 @@ void buildScene(platform::Engine& engine, bool balcony) {
     editBars(root, m);
     overlays(engine, m);
     buildRoomWindowModels(engine, m, *finishes, balcony);
+    SceneObject& saving = ui::canvas(engine, "SaveCanvas", 25);
+    customise::buildSaveControls(saving, saver, "customisedWindowNameInput");
+    m.customisedWindowNameInput = saver.nameInput;
+    saver._gyroTouchUi = m._gyroTouchUi;
     SceneObject& extras = ui::canvas(engine, "OverlayCanvas", 30);
     addOnBoarding(extras);
     addFadeOut(engine, 1.0f);

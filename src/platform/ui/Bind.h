@@ -63,6 +63,9 @@ requires std::is_arithmetic_v<A> std::string argumentText(A v) {
     return std::to_string(v);
 }
 
+template <class T> struct MemberClass;
+template <class C, class R, class... A> struct MemberClass<R (C::*)(A...)> { using type = C; };
+
 template <class T> SceneObject& objectOf(T& thing) {
     if constexpr (std::is_base_of_v<SceneObject, T>)
         return thing;
@@ -84,19 +87,51 @@ template <auto Member> std::string nameOf() {
     return std::string(memberName<Member>());
 }
 
-// A button named after `Handler`, which it calls on the controller.
+// A button named after `Handler`, which it calls on the controller (a handler that takes a
+// Button* is given the pressed button).
 template <auto Handler, class C>
-requires std::invocable<decltype(Handler), C&> Button& button(SceneObject& parent, C& controller,
-                                                              const Place& place = {},
-                                                              const std::string& caption = {}) {
+requires std::invocable<decltype(Handler), C&> || std::invocable<decltype(Handler), C&, Button*>
+    Button& button(SceneObject& parent, C& controller, const Place& place = {},
+                   const std::string& caption = {}) {
     auto c = detail::guard(controller);
+    Button& b = button(parent, nameOf<Handler>(), {}, place, caption);
+    b.onClick.add([c, self = &b] {
+        if (!c)
+            return;
+        if constexpr (std::invocable<decltype(Handler), C&>)
+            (*c.*Handler)();
+        else
+            (*c.*Handler)(self);
+    });
+    return b;
+}
+
+// A row of a table of buttons: a handler without arguments, its name and the caption.
+template <class C> struct Action {
+    std::string_view name;
+    void (C::*handler)();
+    const char* caption;
+};
+
+template <auto Handler>
+constexpr Action<typename detail::MemberClass<decltype(Handler)>::type>
+action(const char* caption) {
+    return {memberName<Handler>(), Handler, caption};
+}
+
+// The button of a table row, named after its handler.
+template <class C, class D>
+requires std::derived_from<D, C> Button& button(SceneObject& parent, D& controller,
+                                                const Action<C>& row, const Place& place = {}) {
+    auto c = detail::guard(controller);
+    auto h = row.handler;
     return button(
-        parent, nameOf<Handler>(),
-        [c] {
+        parent, std::string(row.name),
+        [c, h] {
             if (c)
-                (*c.*Handler)();
+                ((*c).*h)();
         },
-        place, caption);
+        place, row.caption);
 }
 
 // A button calling `Handler(argument)`, named "Handler argument".

@@ -98,7 +98,8 @@ void StepController::setInteractable(int index, bool on) {
 }
 
 void StepController::play(platform::Animator* animator, const char* state) {
-    if (animator && state)
+    // A disabled animator holds still: the panel that was never opened stays out of sight.
+    if (animator && animator->enabled() && state)
         animator->play(state);
 }
 

@@ -1,0 +1,71 @@
+#include "content/AwardsAccreditation.h"
+#include "content/ContentScenes.h"
+#include "content/common/InformationLayout.h"
+#include "shell/ShellScenes.h"
+
+namespace talvero {
+
+namespace ui = platform::ui;
+using platform::Align;
+using platform::Color;
+using ui::Place;
+
+namespace {
+platform::SceneObject& awardTemplate(platform::SceneObject& parent) {
+    auto& card = ui::listTemplate(parent, "awardsPanel", Place::sized(1000, 350));
+    card.addComponent<platform::Image>(content::kCard);
+    auto& picture = ui::image(card, "AwardImage", Color::rgba8(228, 233, 238),
+                              Place::at(Align::TopLeft, 30, -25, 300, 300))
+                        .object();
+    ui::picture(picture, "RawImage", Place::fill());
+    auto& spinner = content::loaderBadge(picture, "Loading Round Wait (7)", Place::centre(260, 90));
+    spinner.setActive(false);
+    auto& text = ui::area(card, "DescriptionText", Place::fill(360, 25, 30, 25));
+    ui::label(text, "Text", "", Place::fill(), 40).color = content::kInk;
+    return card;
+}
+
+platform::Sprite tabLook(Color colour, const char* name) {
+    platform::Sprite s;
+    s.texture = platform::Texture::solid(colour, name);
+    s.name = name;
+    return s;
+}
+} // namespace
+
+void buildAwardsAccreditationScene(platform::Engine& engine) {
+    addSurvivingObjects(engine);
+    auto& screen = engine.createObject("AwardsAccreditation").addComponent<AwardsAccreditation>();
+    auto frame = content::informationPage(engine, "Awards & Accreditation", "onBackPressed",
+                                          [&screen] { screen.onBackPressed(); });
+    screen._buttonSprites = {tabLook(Color::rgba8(228, 233, 238), "tabIdle"),
+                             tabLook(content::kAccent, "tabChosen")};
+
+    // The awards tab looks chosen at the start, as its cards come first.
+    auto& tabs = ui::area(*frame.body, "tabs", Place::top(140, 30, 40));
+    auto& awards = content::colouredButton(
+        tabs, "onAwardsClicked", [&screen] { screen.onAwardsClicked(); },
+        Place::at(Align::Left, 0, 0, 490, 120), "Awards", Color::white(), Color::white());
+    auto& accreditation = content::colouredButton(
+        tabs, "onAccreditationClicked", [&screen] { screen.onAccreditationClicked(); },
+        Place::at(Align::Right, 0, 0, 490, 120), "Accreditation", Color::white(), Color::black());
+    awards.object().getComponent<platform::Image>()->sprite = screen._buttonSprites[1];
+    accreditation.object().getComponent<platform::Image>()->sprite = screen._buttonSprites[0];
+    screen.AwardsBtn = &awards;
+    screen.AccreditationBtn = &accreditation;
+    screen._buttonImages = {&awards, &accreditation};
+
+    auto& column =
+        content::scrollingColumn(*frame.body, "listScrollView", Place::fill(40, 0, 40, 190));
+    screen.listScrollView = column.parent()->parent();
+    column.setName("gridLayout");
+    screen.gridLayout = &column;
+    screen.awardsPanel = &awardTemplate(*frame.body);
+    screen._loaderView =
+        &content::loaderBadge(*frame.body, "_loaderView", Place::at(Align::Top, 0, -300, 360, 110));
+    screen.statusText =
+        &content::statusLabel(*frame.body, Place::at(Align::Top, 0, -300, 960, 200));
+    content::addInformationSideMenu(frame, screen);
+}
+
+} // namespace talvero

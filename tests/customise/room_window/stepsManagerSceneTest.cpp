@@ -1,0 +1,205 @@
+#include "customise/common/finishes/customiseCasement.h"
+#include "customise/common/save/DesignSaver.h"
+#include "customise/room_window/RoomWindowWorld.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Slider.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using room_window_testing::RoomWindowWorld;
+using room_window_testing::S;
+using M = talvero::stepsManager;
+
+// Every object, list entry, animator state and material that the handlers reach is in the scene.
+void checkContract(const M& m) {
+    // The step table's own references.
+    for (const auto& step : m.table.steps) {
+        SCOPED_TRACE(step.name);
+        for (auto ref : {step.panel, step.back, step.forward})
+            EXPECT_TRUE(ref && *ref);
+        for (auto ref : step.hide)
+            EXPECT_TRUE(*ref);
+        for (auto ref : step.show)
+            EXPECT_TRUE(*ref);
+        for (const auto& d : step.defaults)
+            EXPECT_TRUE(*d.text);
+        if (step.eventValue)
+            EXPECT_TRUE(*step.eventValue);
+        if (step.tick.segment)
+            EXPECT_TRUE(*step.tick.segment);
+        if (step.tick.circle)
+            EXPECT_TRUE(*step.tick.circle);
+        if (step.tick.animation) {
+            auto* a = (*step.tick.segment)->object().getComponent<platform::Animator>();
+            ASSERT_TRUE(a);
+            EXPECT_TRUE(const_cast<platform::Animator*>(a)->state(step.tick.animation));
+        }
+    }
+    for (const auto& r : m.table.resets)
+        for (auto t : r.texts)
+            EXPECT_TRUE(*t) << r.name;
+    for (const auto& e : m.table.edits) {
+        EXPECT_LT(size_t(e.bar), m.bottomChange.size());
+        for (const auto& x : e.openHide)
+            EXPECT_TRUE(*x.panel);
+    }
+    for (auto ref : m.table.colourEdit.controls)
+        EXPECT_TRUE(*ref);
+    // Lists and their lengths.
+    EXPECT_EQ(m.interactive.size(), 11u);
+    EXPECT_EQ(m.bottomChange.size(), 7u);
+    EXPECT_EQ(m.expandorcollapse.size(), 6u);
+    EXPECT_EQ(m.scalePanels.size(), 3u);
+    EXPECT_EQ(m.windowSelections.size(), 5u);
+    EXPECT_EQ(m.WindowTypeSelections.size(), 20u);
+    EXPECT_EQ(m._handlesType.size(), 9u);
+    EXPECT_EQ(m.wallColors.size(), 6u);
+    EXPECT_EQ(m.ColorFrame.size(), 6u);
+    EXPECT_GE(m.glass.size(), 1u);
+    EXPECT_FALSE(m.activeSurfaces.empty());
+    const std::vector<std::pair<const M::Objects*, size_t>> lists{
+        {&m._case3Handle, 2},      {&m._case4Handle, 2},       {&m._villa1Handle, 2},
+        {&m._villa2Handle, 4},     {&m._villa3Handle, 4},      {&m._villa4Handle, 4},
+        {&m._HandleComb1, 15},     {&m._HandleComb2, 15},      {&m._HandleComb3, 15},
+        {&m._HandleComb4, 20},     {&m._HandleSliding1, 10},   {&m._HandleSliding2, 15},
+        {&m._HandleSliding3, 10},  {&m._HandleSliding4, 20},   {&m._NormalmeshVilla1, 1},
+        {&m._NormalMeshVilla2, 2}, {&m._NormalMeshVilla3, 2},  {&m._NormalMeshVilla4, 2},
+        {&m._normalMeshComb4, 2},  {&m._normalMeshSliding4, 2}};
+    for (const auto& [list, length] : lists) {
+        EXPECT_GE(list->size(), length);
+        for (auto* o : *list)
+            EXPECT_TRUE(o);
+    }
+    for (auto* o : {m._Handle,
+                    m._case2Handle,
+                    m._case5Handle,
+                    m._case6Handle,
+                    m.HandleTT1,
+                    m.HandleTT2,
+                    m._pulldownCasement1,
+                    m._pulldownCasement2,
+                    m._pulldownCasement3,
+                    m._pulldownCasement4,
+                    m._pulldownCasement5,
+                    m._pulldownCasement6,
+                    m._normalMeshComb1,
+                    m._normalMeshComb3,
+                    m._normalMeshSliding3,
+                    m._Grill,
+                    m._SingleGeorgian,
+                    m._DoubleGeorgian,
+                    m._messageBar,
+                    m._messageMesh,
+                    m._NormalMesh,
+                    m._PullDownMesh,
+                    m._pleatedMesh,
+                    m._slidingMesh,
+                    m.TripleGlass,
+                    m.FrostedGlass,
+                    m.casementType,
+                    m.tiltTurnType,
+                    m.slidingType,
+                    m.combinationType,
+                    m.villaType,
+                    m.intButton,
+                    m.extButton,
+                    m._WarningPanel,
+                    m._wrongSelection,
+                    m._ExitWarning,
+                    m._gyroTouchUi,
+                    m._gyroTouchFull,
+                    m._customise,
+                    m.homeBtn,
+                    m.editBtn,
+                    m.Visualise,
+                    m.Share,
+                    m._FinalToMenu,
+                    m._JourneyPanel,
+                    m._rightPanelSideButton,
+                    m._rightpanelClose})
+        EXPECT_TRUE(o);
+    // Models with their walls and a position for each of the four rooms.
+    for (auto w : {&M::_CasementWindow,     &M::_CasementWindow2,    &M::_CasementWindow3,
+                   &M::_CasementWindow4,    &M::_CasementWindow5,    &M::_CasementWindow6,
+                   &M::_tiltTurnWindow1,    &M::_tiltTurnWindow2,    &M::_SlidingWindow1,
+                   &M::_SlidingWindow2,     &M::_SlidingWindow3,     &M::_SlidingWindow4,
+                   &M::_CombinationWindow1, &M::_CombinationWindow2, &M::_CombinationWindow3,
+                   &M::_CombinationWindow4, &M::_VillaWindow1,       &M::_VillaWindow2,
+                   &M::_VillaWindow3,       &M::_VillaWindow4,       &M::_Casement1Wall,
+                   &M::_Villa4Wall,         &M::_tiltTurn2Wall,      &M::_Sliding4Wall,
+                   &M::_Combination4Wall})
+        EXPECT_TRUE(m.*w);
+    for (auto p : {&M::_window1Position, &M::_window6Position, &M::_wall5Position,
+                   &M::_windowSliding4Position, &M::_windowtt2Position, &M::_wallComb4Position,
+                   &M::_windowVilla4Position, &M::_wallVilla1Position})
+        EXPECT_GE((m.*p).size(), 4u);
+    // Cameras, each with its camera; interior ones carry an animator.
+    for (auto c : {&M::interiorDrawing, &M::interiorBed, &M::interiorBath, &M::interiorKitchen}) {
+        ASSERT_TRUE(m.*c);
+        EXPECT_TRUE((m.*c)->getComponent<platform::Camera>());
+        EXPECT_TRUE((m.*c)->getComponent<platform::Animator>());
+    }
+    for (auto c : {&M::exteriorDrawing, &M::exteriorBed, &M::exteriorBath, &M::exxteriorKitchen}) {
+        ASSERT_TRUE(m.*c);
+        EXPECT_TRUE((m.*c)->getComponent<platform::Camera>());
+    }
+    ASSERT_TRUE(m._Slider);
+    EXPECT_TRUE(m._Slider->object().parent());
+    for (auto* o : m.activeSurfaces)
+        EXPECT_TRUE(o->getComponent<platform::Renderer>());
+    // The journey panel's states.
+    ASSERT_TRUE(m._rightPanelAnim);
+    for (const char* s : {m.table.states.open, m.table.states.close, m.table.states.expand,
+                          m.table.states.collapse})
+        EXPECT_TRUE(m._rightPanelAnim->state(s)) << s;
+    EXPECT_TRUE(m._HouseAnim);
+    EXPECT_TRUE(m.BackgroundCanvas);
+    EXPECT_TRUE(m.saver && m.imagectr && m.customisedWindowNameInput);
+    EXPECT_TRUE(m.CurrentCircle.texture && m.PreviousCircle.texture);
+}
+
+TEST(stepsManagerScene, RoomSceneHasEverythingItsHandlersReach) {
+    RoomWindowWorld w;
+    checkContract(w.m());
+    // The finish panel of the texture step paints every family and has its finishes.
+    auto* finishes = w.world->findComponent<talvero::customiseCasement>(true);
+    ASSERT_TRUE(finishes);
+    EXPECT_GE(finishes->Textures.size(), 7u);
+    EXPECT_EQ(finishes->TextureFrame.size(), 7u);
+    for (auto* list : {&finishes->wood, &finishes->tiltTurnWood, &finishes->SlidingWood,
+                       &finishes->CombWood, &finishes->VillaWood})
+        EXPECT_FALSE(list->empty());
+    EXPECT_TRUE(w.world->findIncludingInactive("savePanelPopUp"));
+}
+
+TEST(stepsManagerScene, BalconySceneHasTheSameContract) {
+    testing_support::TestWorld world;
+    talvero::registerRoomWindowScenes(world->sceneRegistry());
+    ASSERT_TRUE(world->loadSceneNow("New_AllComplete CustomiseBal"));
+    world.step();
+    auto* m = world->findComponent<M>();
+    ASSERT_TRUE(m);
+    checkContract(*m);
+}
+
+TEST(stepsManagerScene, AFinishChangeRepaintsThePickedWindow) {
+    RoomWindowWorld w;
+    w.forwardTo(2);
+    auto* frame = w.m()._CasementWindow2->findChild("FrameTop");
+    ASSERT_TRUE(frame);
+    w.press("onDarkOakClicked");
+    auto dark = frame->getComponent<platform::Renderer>()->material();
+    w.press("onWalnutClicked");
+    auto walnut = frame->getComponent<platform::Renderer>()->material();
+    EXPECT_NE(dark, walnut);
+    EXPECT_TRUE(w.flags()._WalnutSelected);
+    EXPECT_FALSE(w.flags()._DarkOakSelected);
+}
+
+} // namespace
