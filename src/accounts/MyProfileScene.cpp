@@ -56,68 +56,54 @@ platform::SceneObject& popupBox(platform::SceneObject& popup, const char* title,
     return box;
 }
 
-} // namespace
-
-void buildMyProfileScene(platform::Engine& engine) {
+// The controller and the picture component it uses.
+P& profileController(platform::Engine& engine) {
     auto& picker = engine.createObject("imageCtr").addComponent<ImagePickAndSave>();
     auto& p = engine.createObject("MyProfile").addComponent<P>();
     p.imageCtr = &picker;
-    const auto primary = theme::button::primary;
+    return p;
+}
 
-    auto& canvas = ui::canvas(engine);
+// The page with its header: back and the title.
+platform::SceneObject& profilePage(platform::SceneObject& canvas, P& p, const char* title) {
     auto& page = ui::panel(canvas, "Background", theme::surface);
-
-    // Header.
     ui::style(ui::button<&P::onBackButonPressed>(
                   page, p, Place::at(Align::TopLeft, 20, -20, 200, 120), "< Back"),
-              primary);
-    ui::label(page, "Title", "My Profile", Place::at(Align::Top, 0, -30, 600, 100),
-              theme::size::heading);
+              theme::button::primary);
+    ui::label(page, "Title", title, Place::at(Align::Top, 0, -30, 600, 100), theme::size::heading);
+    return page;
+}
 
+// The user's picture, name and e-mail with the picture change and the name edit and their
+// popups; the block starts at `top` (-160 on the profile).
+void userParts(platform::SceneObject& canvas, platform::SceneObject& page, P& p, float top) {
+    const auto primary = theme::button::primary;
     // The user.
-    ui::image(page, "PictureFrame", theme::tint, Place::at(Align::Top, -300, -160, 260, 260));
+    ui::image(page, "PictureFrame", theme::tint, Place::at(Align::Top, -300, top, 260, 260));
     ui::field<&P::userProfilePic>(p,
-                                  ui::picture(page, {}, Place::at(Align::Top, -300, -160, 260, 260),
+                                  ui::picture(page, {}, Place::at(Align::Top, -300, top, 260, 260),
                                               platform::PictureView::Fit::Cover));
     ui::field<&P::_loaderView>(p, ui::label(page, {}, "Loading...",
-                                            Place::at(Align::Top, -300, -260, 260, 60),
+                                            Place::at(Align::Top, -300, top - 100, 260, 60),
                                             theme::size::fine));
     ui::style(ui::button<&P::onChangeProfilePic>(
-                  page, p, Place::at(Align::Top, -300, -430, 340, 90), "Change Photo"),
+                  page, p, Place::at(Align::Top, -300, top - 270, 340, 90), "Change Photo"),
               primary);
-    ui::field<&P::userNameInput>(p,
-                                 ui::label(page, {}, "", Place::at(Align::Top, 180, -200, 560, 80),
-                                           theme::size::heading, Align::Left));
+    ui::field<&P::userNameInput>(p, ui::label(page, {}, "",
+                                              Place::at(Align::Top, 180, top - 40, 560, 80),
+                                              theme::size::heading, Align::Left));
     ui::field<&P::emailText>(
-        p, ui::label(page, {}, "", Place::at(Align::Top, 180, -290, 560, 70), 40, Align::Left))
+        p, ui::label(page, {}, "", Place::at(Align::Top, 180, top - 130, 560, 70), 40, Align::Left))
         .color = theme::muted;
     // Held by a field but found by its handler's name.
     p._editProfileButton =
         &ui::style(ui::button<&P::onEditProfileClicked>(
-                       page, p, Place::at(Align::Top, 80, -390, 360, 90), "Edit Name"),
+                       page, p, Place::at(Align::Top, 80, top - 230, 360, 90), "Edit Name"),
                    primary)
              .object();
     ui::style(ui::field<&P::message>(
-                  p, ui::label(page, {}, "", Place::at(Align::Top, 0, -530, 1000, 60))),
+                  p, ui::label(page, {}, "", Place::at(Align::Top, 0, top - 370, 1000, 60))),
               theme::textStyle::message);
-
-    // Both rows end above the bottom buttons (their tops are 160 px up).
-    designRow<&P::myWindowText, &P::windowsScrollView, &P::windowsGridLayout,
-              &P::nonCustomizedWindowPanel, &P::customizedWindowPanel>(
-        page, p, "My Windows (0)", "No saved windows yet", -600);
-    designRow<&P::myDoorText, &P::doorsScrollView, &P::doorsGridLayout, &P::nonCustomizedDoorPanel,
-              &P::customizedDoorPanel>(page, p, "My Doors (0)", "No saved doors yet", -1180);
-
-    // Shortcuts and logout.
-    ui::style(ui::button<&P::onCustomiseWindowClicked>(
-                  page, p, Place::at(Align::Bottom, -360, 40, 330, 120), "Customise Window"),
-              primary);
-    ui::style(ui::button<&P::onCustomiseDoorClicked>(
-                  page, p, Place::at(Align::Bottom, 0, 40, 330, 120), "Customise Door"),
-              primary);
-    ui::style(ui::button<&P::onLogOutClicked>(page, p, Place::at(Align::Bottom, 360, 40, 330, 120),
-                                              "Logout"),
-              primary);
 
     // Picture source popup.
     auto& popUp = ui::field<&P::_popUp>(p, ui::panel(canvas, {}, theme::dim));
@@ -144,6 +130,17 @@ void buildMyProfileScene(platform::Engine& engine) {
     ui::style(ui::button<&P::onCloseFromChangeName>(
                   nameBox, p, Place::at(Align::Bottom, 200, 30, 340, 110), "Close"),
               primary);
+}
+
+// The saved window and door rows, with the full view of one design.
+void designParts(platform::SceneObject& canvas, platform::SceneObject& page, P& p, float windowsTop,
+                 float doorsTop) {
+    const auto primary = theme::button::primary;
+    designRow<&P::myWindowText, &P::windowsScrollView, &P::windowsGridLayout,
+              &P::nonCustomizedWindowPanel, &P::customizedWindowPanel>(
+        page, p, "My Windows (0)", "No saved windows yet", windowsTop);
+    designRow<&P::myDoorText, &P::doorsScrollView, &P::doorsGridLayout, &P::nonCustomizedDoorPanel,
+              &P::customizedDoorPanel>(page, p, "My Doors (0)", "No saved doors yet", doorsTop);
 
     // Full view of one design.
     auto& full = ui::field<&P::_fullProductPanelView>(p, ui::panel(canvas, {}, theme::blackout));
@@ -153,6 +150,29 @@ void buildMyProfileScene(platform::Engine& engine) {
         .color = theme::surface;
     ui::style(ui::button<&P::onCloseFullViewProductPanel>(
                   full, p, Place::at(Align::Bottom, 0, 120, 400, 120), "Close"),
+              primary);
+}
+
+} // namespace
+
+void buildMyProfileScene(platform::Engine& engine) {
+    auto& p = profileController(engine);
+    const auto primary = theme::button::primary;
+    auto& canvas = ui::canvas(engine);
+    auto& page = profilePage(canvas, p, "My Profile");
+    userParts(canvas, page, p, -160);
+    // Both rows end above the bottom buttons (their tops are 160 px up).
+    designParts(canvas, page, p, -600, -1180);
+
+    // Shortcuts and logout.
+    ui::style(ui::button<&P::onCustomiseWindowClicked>(
+                  page, p, Place::at(Align::Bottom, -360, 40, 330, 120), "Customise Window"),
+              primary);
+    ui::style(ui::button<&P::onCustomiseDoorClicked>(
+                  page, p, Place::at(Align::Bottom, 0, 40, 330, 120), "Customise Door"),
+              primary);
+    ui::style(ui::button<&P::onLogOutClicked>(page, p, Place::at(Align::Bottom, 360, 40, 330, 120),
+                                              "Logout"),
               primary);
 
     // Product range choice after a shortcut.
@@ -169,8 +189,24 @@ void buildMyProfileScene(platform::Engine& engine) {
               primary);
 }
 
+void buildEditProfileScene(platform::Engine& engine) {
+    auto& p = profileController(engine);
+    auto& canvas = ui::canvas(engine);
+    auto& page = profilePage(canvas, p, "Edit Profile");
+    userParts(canvas, page, p, -200);
+}
+
+void buildSavedDesignsScene(platform::Engine& engine) {
+    auto& p = profileController(engine);
+    auto& canvas = ui::canvas(engine);
+    auto& page = profilePage(canvas, p, "Saved Designs");
+    designParts(canvas, page, p, -200, -900);
+}
+
 void registerProfileScenes(platform::SceneRegistry& registry) {
     registry.add("MyProfile", buildMyProfileScene);
+    registry.add("EditProfile", buildEditProfileScene);
+    registry.add("SavedDesigns", buildSavedDesignsScene);
 }
 
 } // namespace talvero
