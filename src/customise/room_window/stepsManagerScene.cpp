@@ -426,7 +426,7 @@ void stepButtons(SceneObject& root, M& m) {
 
 void finalScreen(SceneObject& root, M& m) {
     // The final card: shown by the final screen and slid up by the house animation.
-    SceneObject& done = ui::area(root, "Share", Place::at(Align::Bottom, 0, kBottomBar, 1080, 300));
+    SceneObject& done = ui::area(root, "Share", Place::at(Align::Bottom, 0, kBottomBar, 1080, 440));
     m.Share = &done;
     auto& anim = done.addComponent<platform::Animator>();
     anim.addState("Shown").add(

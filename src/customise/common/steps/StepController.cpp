@@ -98,7 +98,9 @@ void StepController::setInteractable(int index, bool on) {
 }
 
 void StepController::play(platform::Animator* animator, const char* state) {
-    if (animator && state)
+    // A disabled animator plays nothing: entering a state would put its first frame on screen
+    // (the journey panel slid in) and never run the rest.
+    if (animator && state && animator->enabled())
         animator->play(state);
 }
 
