@@ -3,189 +3,210 @@
 #include "customise/common/navigation/SwitchToOtherWindowType.h"
 #include "pictures/ImagePickAndSave.h"
 #include "platform/core/Scene.h"
-#include "platform/ui/Builder.h"
+#include "platform/ui/Bind.h"
+#include "shell/Theme.h"
 
 namespace talvero {
 
 namespace ui = platform::ui;
 using platform::Align;
-using platform::Color;
 using ui::Place;
+using P = MyProfile;
 
 namespace {
-constexpr Color kGrey = Color::rgba8(124, 124, 124);
-constexpr Color kShade = Color::rgba8(0, 0, 0, 160);
-constexpr Color kBlue = Color::rgba8(0, 124, 194);
-constexpr Color kPale = Color::rgba8(232, 236, 240);
-
-// A filled button with white caption, so every control reads as one.
-platform::Button& filled(platform::Button& b, Color colour = kBlue) {
-    if (auto* bg = b.object().getComponent<platform::Image>())
-        bg->color = colour;
-    if (auto* caption = b.object().findInChildren<platform::TextLabel>(true))
-        caption->color = Color::white();
-    return b;
-}
 
 // One design tile: a button with the picture, its loader, the name and the date.
-platform::SceneObject& tileTemplate(platform::SceneObject& grid, const std::string& name) {
-    auto& tile = filled(ui::button(grid, name, nullptr, Place::sized(420, 470)), kPale).object();
+platform::SceneObject& tileTemplate(platform::SceneObject& grid) {
+    auto& tile =
+        ui::style(ui::button(grid, {}, nullptr, Place::sized(420, 470)), theme::button::secondary)
+            .object();
     tile.setActive(false);
     auto& pictureArea = ui::area(tile, "ProductImage", Place::at(Align::Top, 0, -10, 400, 290));
     ui::picture(pictureArea, "RawImage", Place::fill());
-    ui::label(pictureArea, "Loading Round Wait (7)", "Loading...", Place::fill(), 36).color = kGrey;
+    ui::label(pictureArea, "Loading Round Wait (7)", "Loading...", Place::fill(), theme::size::fine)
+        .color = theme::muted;
     auto& nameArea = ui::area(tile, "ProductText", Place::at(Align::Bottom, 0, 65, 400, 100));
-    ui::label(nameArea, "Text", "", Place::fill(), 38);
+    ui::label(nameArea, "Text", "", Place::fill(), theme::size::small);
     auto& dateArea = ui::area(tile, "ProductCreateText", Place::at(Align::Bottom, 0, 15, 400, 50));
-    ui::label(dateArea, "Text", "", Place::fill(), 36).color = kGrey;
+    ui::label(dateArea, "Text", "", Place::fill(), theme::size::fine).color = theme::muted;
     return tile;
 }
 
-platform::SceneObject& designRow(platform::SceneObject& parent, MyProfile& p, bool windows,
-                                 float top) {
-    const std::string kind = windows ? "Window" : "Door";
-    const std::string plural = windows ? "windows" : "doors";
-    auto& heading = ui::label(parent, windows ? "myWindowText" : "myDoorText",
-                              windows ? "My Windows (0)" : "My Doors (0)",
-                              Place::at(Align::TopLeft, 40, top, 1000, 70), 48, Align::Left);
-    auto& scroll = ui::scrollView(parent, plural + "ScrollView",
-                                  Place::at(Align::TopLeft, 20, top - 80, 1040, 480), false);
-    auto& grid = scroll.content->object();
-    grid.setName(plural + "GridLayout");
-    auto& empty = ui::label(parent, "nonCustomized" + kind + "Panel", "No saved " + plural + " yet",
-                            Place::at(Align::TopLeft, 40, top - 250, 1000, 80), 40);
-    empty.color = kGrey;
-    auto& tile = tileTemplate(grid, "customized" + kind + "Panel");
-    if (windows) {
-        p.myWindowText = &heading;
-        p.windowsScrollView = &scroll;
-        p.windowsGridLayout = &grid;
-        p.nonCustomizedWindowPanel = &empty.object();
-        p.customizedWindowPanel = &tile;
-    } else {
-        p.myDoorText = &heading;
-        p.doorsScrollView = &scroll;
-        p.doorsGridLayout = &grid;
-        p.nonCustomizedDoorPanel = &empty.object();
-        p.customizedDoorPanel = &tile;
-    }
-    return scroll.object();
+// The saved windows or doors: a heading, a sideways scroll of tiles and the empty note, held
+// by the five fields of one kind.
+template <auto Heading, auto Scroll, auto Grid, auto Empty, auto Tile>
+void designRow(platform::SceneObject& parent, P& p, const char* heading, const char* empty,
+               float top) {
+    ui::field<Heading>(p,
+                       ui::label(parent, {}, heading, Place::at(Align::TopLeft, 40, top, 1000, 70),
+                                 theme::size::lead, Align::Left));
+    auto& scroll = ui::field<Scroll>(
+        p, ui::scrollView(parent, {}, Place::at(Align::TopLeft, 20, top - 80, 1040, 480), false));
+    auto& grid = ui::field<Grid>(p, scroll.content->object());
+    ui::field<Empty>(p, ui::label(parent, {}, empty,
+                                  Place::at(Align::TopLeft, 40, top - 250, 1000, 80),
+                                  theme::size::body))
+        .color = theme::muted;
+    ui::field<Tile>(p, tileTemplate(grid));
 }
+
+platform::SceneObject& popupBox(platform::SceneObject& popup, const char* title, float w, float h) {
+    auto& box = ui::panel(popup, "Box", theme::surface, Place::centre(w, h));
+    ui::label(box, "Title", title, Place::at(Align::Top, 0, -30, w - 40, 80), theme::size::body);
+    return box;
+}
+
+// The controller and the picture component it uses.
+P& profileController(platform::Engine& engine) {
+    auto& picker = engine.createObject("imageCtr").addComponent<ImagePickAndSave>();
+    auto& p = engine.createObject("MyProfile").addComponent<P>();
+    p.imageCtr = &picker;
+    return p;
+}
+
+// The page with its header: back and the title.
+platform::SceneObject& profilePage(platform::SceneObject& canvas, P& p, const char* title) {
+    auto& page = ui::panel(canvas, "Background", theme::surface);
+    ui::style(ui::button<&P::onBackButonPressed>(
+                  page, p, Place::at(Align::TopLeft, 20, -20, 200, 120), "< Back"),
+              theme::button::primary);
+    ui::label(page, "Title", title, Place::at(Align::Top, 0, -30, 600, 100), theme::size::heading);
+    return page;
+}
+
+// The user's picture, name and e-mail with the picture change and the name edit and their
+// popups; the block starts at `top` (-160 on the profile).
+void userParts(platform::SceneObject& canvas, platform::SceneObject& page, P& p, float top) {
+    const auto primary = theme::button::primary;
+    // The user.
+    ui::image(page, "PictureFrame", theme::tint, Place::at(Align::Top, -300, top, 260, 260));
+    ui::field<&P::userProfilePic>(p,
+                                  ui::picture(page, {}, Place::at(Align::Top, -300, top, 260, 260),
+                                              platform::PictureView::Fit::Cover));
+    ui::field<&P::_loaderView>(p, ui::label(page, {}, "Loading...",
+                                            Place::at(Align::Top, -300, top - 100, 260, 60),
+                                            theme::size::fine));
+    ui::style(ui::button<&P::onChangeProfilePic>(
+                  page, p, Place::at(Align::Top, -300, top - 270, 340, 90), "Change Photo"),
+              primary);
+    ui::field<&P::userNameInput>(p, ui::label(page, {}, "",
+                                              Place::at(Align::Top, 180, top - 40, 560, 80),
+                                              theme::size::heading, Align::Left));
+    ui::field<&P::emailText>(
+        p, ui::label(page, {}, "", Place::at(Align::Top, 180, top - 130, 560, 70), 40, Align::Left))
+        .color = theme::muted;
+    // Held by a field but found by its handler's name.
+    p._editProfileButton =
+        &ui::style(ui::button<&P::onEditProfileClicked>(
+                       page, p, Place::at(Align::Top, 80, top - 230, 360, 90), "Edit Name"),
+                   primary)
+             .object();
+    ui::style(ui::field<&P::message>(
+                  p, ui::label(page, {}, "", Place::at(Align::Top, 0, top - 370, 1000, 60))),
+              theme::textStyle::message);
+
+    // Picture source popup.
+    auto& popUp = ui::field<&P::_popUp>(p, ui::panel(canvas, {}, theme::dim));
+    auto& popBox = popupBox(popUp, "Change profile picture", 800, 560);
+    ui::style(ui::button<&P::GalleryLoad>(popBox, p, Place::at(Align::Centre, 0, 40, 600, 120),
+                                          "Gallery"),
+              primary);
+    ui::style(ui::button<&P::CameraLoad>(popBox, p, Place::at(Align::Centre, 0, -110, 600, 120),
+                                         "Camera"),
+              primary);
+    ui::style(ui::button<&P::onClosefromPopup>(popBox, p, Place::at(Align::Bottom, 0, 20, 300, 90),
+                                               "Close"),
+              primary);
+
+    // Name edit popup.
+    auto& namePopup = ui::field<&P::_ChangeNamepopuo>(p, ui::panel(canvas, {}, theme::dim));
+    auto& nameBox = popupBox(namePopup, "Change name", 900, 520);
+    ui::field<&P::_changeName>(p,
+                               ui::input(nameBox, {}, "", platform::InputField::ContentType::Name,
+                                         Place::at(Align::Centre, 0, 30, 800, 120)));
+    ui::style(ui::button<&P::onSaveEditProfileClicked>(
+                  nameBox, p, Place::at(Align::Bottom, -200, 30, 340, 110), "Save"),
+              primary);
+    ui::style(ui::button<&P::onCloseFromChangeName>(
+                  nameBox, p, Place::at(Align::Bottom, 200, 30, 340, 110), "Close"),
+              primary);
+}
+
+// The saved window and door rows, with the full view of one design.
+void designParts(platform::SceneObject& canvas, platform::SceneObject& page, P& p, float windowsTop,
+                 float doorsTop) {
+    const auto primary = theme::button::primary;
+    designRow<&P::myWindowText, &P::windowsScrollView, &P::windowsGridLayout,
+              &P::nonCustomizedWindowPanel, &P::customizedWindowPanel>(
+        page, p, "My Windows (0)", "No saved windows yet", windowsTop);
+    designRow<&P::myDoorText, &P::doorsScrollView, &P::doorsGridLayout, &P::nonCustomizedDoorPanel,
+              &P::customizedDoorPanel>(page, p, "My Doors (0)", "No saved doors yet", doorsTop);
+
+    // Full view of one design.
+    auto& full = ui::field<&P::_fullProductPanelView>(p, ui::panel(canvas, {}, theme::blackout));
+    ui::field<&P::_fullProductImageView>(p, ui::picture(full, {}, Place::centre(1000, 800)));
+    ui::field<&P::_fullProductLoader>(p,
+                                      ui::label(full, {}, "Loading...", Place::centre(600, 80), 40))
+        .color = theme::surface;
+    ui::style(ui::button<&P::onCloseFullViewProductPanel>(
+                  full, p, Place::at(Align::Bottom, 0, 120, 400, 120), "Close"),
+              primary);
+}
+
 } // namespace
 
 void buildMyProfileScene(platform::Engine& engine) {
-    auto& pickObject = engine.createObject("imageCtr");
-    auto& picker = pickObject.addComponent<ImagePickAndSave>();
-    auto& p = engine.createObject("MyProfile").addComponent<MyProfile>();
-    p.imageCtr = &picker;
-
+    auto& p = profileController(engine);
+    const auto primary = theme::button::primary;
     auto& canvas = ui::canvas(engine);
-    auto& page = ui::panel(canvas, "Background", Color::white());
-
-    // Header.
-    filled(ui::button(
-        page, "onBackButonPressed", [&p] { p.onBackButonPressed(); },
-        Place::at(Align::TopLeft, 20, -20, 200, 120), "< Back"));
-    ui::label(page, "Title", "My Profile", Place::at(Align::Top, 0, -30, 600, 100), 56);
-
-    // The user.
-    ui::image(page, "PictureFrame", kPale, Place::at(Align::Top, -300, -160, 260, 260));
-    p.userProfilePic =
-        &ui::picture(page, "userProfilePic", Place::at(Align::Top, -300, -160, 260, 260),
-                     platform::PictureView::Fit::Cover);
-    p._loaderView = &ui::label(page, "_loaderView", "Loading...",
-                               Place::at(Align::Top, -300, -260, 260, 60), 36)
-                         .object();
-    filled(ui::button(
-        page, "onChangeProfilePic", [&p] { p.onChangeProfilePic(); },
-        Place::at(Align::Top, -300, -430, 340, 90), "Change Photo"));
-    p.userNameInput = &ui::label(page, "userNameInput", "",
-                                 Place::at(Align::Top, 180, -200, 560, 80), 52, Align::Left);
-    p.emailText = &ui::label(page, "emailText", "", Place::at(Align::Top, 180, -290, 560, 70), 40,
-                             Align::Left);
-    p.emailText->color = kGrey;
-    p._editProfileButton =
-        &filled(ui::button(
-                    page, "onEditProfileClicked", [&p] { p.onEditProfileClicked(); },
-                    Place::at(Align::Top, 80, -390, 360, 90), "Edit Name"))
-             .object();
-    p.message = &ui::label(page, "message", "", Place::at(Align::Top, 0, -530, 1000, 60), 36);
-    p.message->color = Color::rgba8(200, 30, 30);
-
+    auto& page = profilePage(canvas, p, "My Profile");
+    userParts(canvas, page, p, -160);
     // Both rows end above the bottom buttons (their tops are 160 px up).
-    designRow(page, p, true, -600);
-    designRow(page, p, false, -1180);
+    designParts(canvas, page, p, -600, -1180);
 
     // Shortcuts and logout.
-    filled(ui::button(
-        page, "onCustomiseWindowClicked", [&p] { p.onCustomiseWindowClicked(); },
-        Place::at(Align::Bottom, -360, 40, 330, 120), "Customise Window"));
-    filled(ui::button(
-        page, "onCustomiseDoorClicked", [&p] { p.onCustomiseDoorClicked(); },
-        Place::at(Align::Bottom, 0, 40, 330, 120), "Customise Door"));
-    filled(ui::button(
-        page, "onLogOutClicked", [&p] { p.onLogOutClicked(); },
-        Place::at(Align::Bottom, 360, 40, 330, 120), "Logout"));
-
-    // Picture source popup.
-    auto& popUp = ui::panel(canvas, "_popUp", kShade);
-    auto& popBox = ui::panel(popUp, "Box", Color::white(), Place::centre(800, 560));
-    ui::label(popBox, "Title", "Change profile picture", Place::at(Align::Top, 0, -30, 760, 80),
-              44);
-    filled(ui::button(
-        popBox, "GalleryLoad", [&p] { p.GalleryLoad(); }, Place::at(Align::Centre, 0, 40, 600, 120),
-        "Gallery"));
-    filled(ui::button(
-        popBox, "CameraLoad", [&p] { p.CameraLoad(); }, Place::at(Align::Centre, 0, -110, 600, 120),
-        "Camera"));
-    filled(ui::button(
-        popBox, "onClosefromPopup", [&p] { p.onClosefromPopup(); },
-        Place::at(Align::Bottom, 0, 20, 300, 90), "Close"));
-    p._popUp = &popUp;
-
-    // Name edit popup.
-    auto& namePopup = ui::panel(canvas, "_ChangeNamepopuo", kShade);
-    auto& nameBox = ui::panel(namePopup, "Box", Color::white(), Place::centre(900, 520));
-    ui::label(nameBox, "Title", "Change name", Place::at(Align::Top, 0, -30, 860, 80), 44);
-    p._changeName = &ui::input(nameBox, "_changeName", "", platform::InputField::ContentType::Name,
-                               Place::at(Align::Centre, 0, 30, 800, 120));
-    filled(ui::button(
-        nameBox, "onSaveEditProfileClicked", [&p] { p.onSaveEditProfileClicked(); },
-        Place::at(Align::Bottom, -200, 30, 340, 110), "Save"));
-    filled(ui::button(
-        nameBox, "onCloseFromChangeName", [&p] { p.onCloseFromChangeName(); },
-        Place::at(Align::Bottom, 200, 30, 340, 110), "Close"));
-    p._ChangeNamepopuo = &namePopup;
-
-    // Full view of one design.
-    auto& full = ui::panel(canvas, "_fullProductPanelView", Color::rgba8(0, 0, 0, 230));
-    p._fullProductImageView = &ui::picture(full, "_fullProductImageView", Place::centre(1000, 800));
-    p._fullProductLoader =
-        &ui::label(full, "_fullProductLoader", "Loading...", Place::centre(600, 80), 40).object();
-    p._fullProductLoader->getComponent<platform::TextLabel>()->color = Color::white();
-    filled(ui::button(
-        full, "onCloseFullViewProductPanel", [&p] { p.onCloseFullViewProductPanel(); },
-        Place::at(Align::Bottom, 0, 120, 400, 120), "Close"));
-    p._fullProductPanelView = &full;
+    ui::style(ui::button<&P::onCustomiseWindowClicked>(
+                  page, p, Place::at(Align::Bottom, -360, 40, 330, 120), "Customise Window"),
+              primary);
+    ui::style(ui::button<&P::onCustomiseDoorClicked>(
+                  page, p, Place::at(Align::Bottom, 0, 40, 330, 120), "Customise Door"),
+              primary);
+    ui::style(ui::button<&P::onLogOutClicked>(page, p, Place::at(Align::Bottom, 360, 40, 330, 120),
+                                              "Logout"),
+              primary);
 
     // Product range choice after a shortcut.
-    auto& range = ui::panel(canvas, "_selectWindowType", kShade);
+    auto& range = ui::field<&P::_selectWindowType>(p, ui::panel(canvas, {}, theme::dim));
     // Built faded out; the shortcuts fade it in.
     ui::group(range, 0, false, false);
     range.addComponent<SwitchToOtherWindowType>();
-    auto& rangeBox = ui::panel(range, "Box", Color::white(), Place::centre(800, 500));
-    ui::label(rangeBox, "Title", "Choose a range", Place::at(Align::Top, 0, -30, 760, 80), 44);
-    filled(ui::button(
-        rangeBox, "onUPVCCustomiseSelected", [&p] { p.onUPVCCustomiseSelected(); },
-        Place::at(Align::Centre, 0, 30, 600, 120), "uPVC"));
-    filled(ui::button(
-        rangeBox, "onAluminumCustomiseSelected", [&p] { p.onAluminumCustomiseSelected(); },
-        Place::at(Align::Centre, 0, -120, 600, 120), "Aluminium"));
-    p._selectWindowType = &range;
+    auto& rangeBox = popupBox(range, "Choose a range", 800, 500);
+    ui::style(ui::button<&P::onUPVCCustomiseSelected>(
+                  rangeBox, p, Place::at(Align::Centre, 0, 30, 600, 120), "uPVC"),
+              primary);
+    ui::style(ui::button<&P::onAluminumCustomiseSelected>(
+                  rangeBox, p, Place::at(Align::Centre, 0, -120, 600, 120), "Aluminium"),
+              primary);
+}
+
+void buildEditProfileScene(platform::Engine& engine) {
+    auto& p = profileController(engine);
+    auto& canvas = ui::canvas(engine);
+    auto& page = profilePage(canvas, p, "Edit Profile");
+    userParts(canvas, page, p, -200);
+}
+
+void buildSavedDesignsScene(platform::Engine& engine) {
+    auto& p = profileController(engine);
+    auto& canvas = ui::canvas(engine);
+    auto& page = profilePage(canvas, p, "Saved Designs");
+    designParts(canvas, page, p, -200, -900);
 }
 
 void registerProfileScenes(platform::SceneRegistry& registry) {
     registry.add("MyProfile", buildMyProfileScene);
+    registry.add("EditProfile", buildEditProfileScene);
+    registry.add("SavedDesigns", buildSavedDesignsScene);
 }
 
 } // namespace talvero

@@ -1,99 +1,80 @@
 #include "accounts/AccountScenes.h"
 #include "accounts/SocialLogin.h"
-#include "platform/ui/Builder.h"
+#include "platform/ui/Bind.h"
+#include "shell/Theme.h"
 
 namespace talvero {
 
 namespace {
+
+namespace ui = platform::ui;
 using platform::Align;
-using platform::Color;
 using platform::SceneObject;
 using platform::ui::Place;
+using S = SocialLogin;
 
-using Handler = void (SocialLogin::*)();
-
-// A column of buttons, each named after its handler.
-void buttons(platform::Engine& engine, SceneObject& panel,
-             std::initializer_list<std::pair<const char*, Handler>> list, float top = 160) {
+// A column of buttons, each named and captioned after its handler.
+void buttons(SceneObject& panel, S& s, std::initializer_list<ui::Action<S>> list, float top = 160) {
     float y = top;
-    for (auto& [name, h] : list) {
-        Handler m = h;
-        platform::ui::button(
-            panel, name,
-            [&engine, m] {
-                if (auto* c = engine.findComponent<SocialLogin>(true))
-                    (c->*m)();
-            },
-            Place::at(Align::Top, 0, -y, 860, 100), name);
+    for (const auto& row : list) {
+        ui::style(ui::button(panel, s, row, Place::at(Align::Top, 0, -y, 860, 100)),
+                  theme::button::plain);
         y += 115;
     }
 }
+
 } // namespace
 
 void buildSocialLoginScene(platform::Engine& engine) {
-    namespace ui = platform::ui;
+    auto& s = engine.createObject("SocialLogin").addComponent<S>();
     auto& root = ui::canvas(engine);
-    SocialLogin s;
-    s.pnlMenu = &ui::panel(root, "pnlMenu", Color::white());
-    ui::label(*s.pnlMenu, "Title", "Social sign-in", Place::at(Align::Top, 0, -40, 900, 100), 56);
-    buttons(engine, *s.pnlMenu,
-            {{"BtnGoogle_Click", &SocialLogin::BtnGoogle_Click},
-             {"BtnFacebook_Click", &SocialLogin::BtnFacebook_Click},
-             {"BtnOpenLog_Click", &SocialLogin::BtnOpenLog_Click}});
+    auto& menu = ui::field<&S::pnlMenu>(s, ui::panel(root, {}, theme::surface));
+    ui::label(menu, "Title", "Social sign-in", Place::at(Align::Top, 0, -40, 900, 100),
+              theme::size::heading);
+    buttons(menu, s,
+            {ui::action<&S::BtnGoogle_Click>(), ui::action<&S::BtnFacebook_Click>(),
+             ui::action<&S::BtnOpenLog_Click>()});
 
-    s.pnlGoogle = &ui::panel(root, "pnlGoogle", Color::white());
-    buttons(engine, *s.pnlGoogle,
-            {{"BtnGoogle_ManualInit_Click", &SocialLogin::BtnGoogle_ManualInit_Click},
-             {"BtnGoogle_SignIn_Click", &SocialLogin::BtnGoogle_SignIn_Click},
-             {"BtnGoogle_SignInSilently_Click", &SocialLogin::BtnGoogle_SignInSilently_Click},
-             {"BtnGoogle_UserId_Click", &SocialLogin::BtnGoogle_UserId_Click},
-             {"BtnGoogle_DisplayName_Click", &SocialLogin::BtnGoogle_DisplayName_Click},
-             {"BtnGoogle_ImageUrl_Click", &SocialLogin::BtnGoogle_ImageUrl_Click},
-             {"BtnGoogle_EmailAddress_Click", &SocialLogin::BtnGoogle_EmailAddress_Click},
-             {"BtnGoogle_IdToken_Click", &SocialLogin::BtnGoogle_IdToken_Click},
-             {"BtnGoogle_AuthCode_Click", &SocialLogin::BtnGoogle_AuthCode_Click},
-             {"BtnGoogle_Logout_Click", &SocialLogin::BtnGoogle_Logout_Click}});
-    s.pnlGoogle->setActive(false);
+    auto& google = ui::field<&S::pnlGoogle>(s, ui::panel(root, {}, theme::surface));
+    buttons(
+        google, s,
+        {ui::action<&S::BtnGoogle_ManualInit_Click>(), ui::action<&S::BtnGoogle_SignIn_Click>(),
+         ui::action<&S::BtnGoogle_SignInSilently_Click>(), ui::action<&S::BtnGoogle_UserId_Click>(),
+         ui::action<&S::BtnGoogle_DisplayName_Click>(), ui::action<&S::BtnGoogle_ImageUrl_Click>(),
+         ui::action<&S::BtnGoogle_EmailAddress_Click>(), ui::action<&S::BtnGoogle_IdToken_Click>(),
+         ui::action<&S::BtnGoogle_AuthCode_Click>(), ui::action<&S::BtnGoogle_Logout_Click>()});
+    google.setActive(false);
 
-    s.pnlFacebook = &ui::panel(root, "pnlFacebook", Color::white());
-    buttons(engine, *s.pnlFacebook,
-            {{"BtnFacebook_ManualInit_Click", &SocialLogin::BtnFacebook_ManualInit_Click},
-             {"BtnFacebook_Login_Click", &SocialLogin::BtnFacebook_Login_Click},
-             {"BtnFacebook_DisplayName_Click", &SocialLogin::BtnFacebook_DisplayName_Click},
-             {"BtnFacebook_Email_Click", &SocialLogin::BtnFacebook_Email_Click},
-             {"BtnFacebook_Id_Click", &SocialLogin::BtnFacebook_Id_Click},
-             {"BtnFacebook_PhotoUrl_Click", &SocialLogin::BtnFacebook_PhotoUrl_Click},
-             {"BtnFacebook_ShareLink_Click", &SocialLogin::BtnFacebook_ShareLink_Click},
-             {"BtnFacebook_SharePhoto_Click", &SocialLogin::BtnFacebook_SharePhoto_Click},
-             {"BtnFacebook_Logout_Click", &SocialLogin::BtnFacebook_Logout_Click}});
-    s.pnlFacebook->setActive(false);
+    auto& facebook = ui::field<&S::pnlFacebook>(s, ui::panel(root, {}, theme::surface));
+    buttons(
+        facebook, s,
+        {ui::action<&S::BtnFacebook_ManualInit_Click>(), ui::action<&S::BtnFacebook_Login_Click>(),
+         ui::action<&S::BtnFacebook_DisplayName_Click>(), ui::action<&S::BtnFacebook_Email_Click>(),
+         ui::action<&S::BtnFacebook_Id_Click>(), ui::action<&S::BtnFacebook_PhotoUrl_Click>(),
+         ui::action<&S::BtnFacebook_ShareLink_Click>(),
+         ui::action<&S::BtnFacebook_SharePhoto_Click>(),
+         ui::action<&S::BtnFacebook_Logout_Click>()});
+    facebook.setActive(false);
 
-    s.pnlTwitter = &ui::panel(root, "pnlTwitter", Color::white());
-    ui::label(*s.pnlTwitter, "Text", "Twitter", Place::centre(800, 120), 48);
-    s.pnlTwitter->setActive(false);
+    auto& twitter = ui::field<&S::pnlTwitter>(s, ui::panel(root, {}, theme::surface));
+    ui::label(twitter, "Text", "Twitter", Place::centre(800, 120), theme::size::lead);
+    twitter.setActive(false);
 
-    auto& status = ui::label(root, "txtStatus", "", Place::bottom(420, 0, 40), 36, Align::TopLeft);
-    s.txtStatus = &status.object();
-    s.statusText = &status;
+    auto& status = ui::field<&S::statusText>(
+        s, ui::label(root, {}, "", Place::bottom(420, 0, 40), theme::size::fine, Align::TopLeft));
+    ui::field<&S::txtStatus>(s, status); // the object and its label are both held
 
-    s.pnlLog = &ui::panel(root, "pnlLog", Color::rgba8(250, 250, 250));
-    s.logText = &ui::label(*s.pnlLog, "log", "", Place::fill(40, 300, 40, 160), 36, Align::TopLeft);
-    buttons(engine, *s.pnlLog,
-            {{"BtnBackLog_Click", &SocialLogin::BtnBackLog_Click},
-             {"BtnClearLog_Click", &SocialLogin::BtnClearLog_Click}},
+    auto& log = ui::field<&S::pnlLog>(s, ui::panel(root, {}, theme::page));
+    ui::label(log, "log", "", Place::fill(40, 300, 40, 160), theme::size::fine, Align::TopLeft);
+    s.logText = log.findChild("log")->getComponent<platform::TextLabel>();
+    buttons(log, s, {ui::action<&S::BtnBackLog_Click>(), ui::action<&S::BtnClearLog_Click>()},
             1650);
-    s.pnlLog->setActive(false);
+    log.setActive(false);
 
-    auto& back = ui::button(
-        root, "btnBack",
-        [&engine] {
-            if (auto* c = engine.findComponent<SocialLogin>(true))
-                c->BtnBack_Click();
-        },
-        Place::at(Align::TopLeft, 30, -30, 200, 100), "Back");
-    s.btnBack = &back.object();
-
-    engine.createObject("SocialLogin").addComponent<SocialLogin>(s);
+    ui::field<&S::btnBack>(
+        s, ui::style(ui::button<&S::BtnBack_Click>(
+                         root, s, Place::at(Align::TopLeft, 30, -30, 200, 100), "Back"),
+                     theme::button::plain));
 }
 
 } // namespace talvero

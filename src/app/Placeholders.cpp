@@ -3,8 +3,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Builder.h"
+#include "platform/ui/Style.h"
 #include "shell/ShellScenes.h"
 #include "shell/Statics_NonDestructables.h"
+#include "shell/Theme.h"
 
 namespace talvero::app {
 
@@ -12,7 +14,6 @@ namespace {
 
 namespace ui = platform::ui;
 using platform::Align;
-using platform::Color;
 using ui::Place;
 
 bool isCustomiser(const std::string& name) {
@@ -40,20 +41,20 @@ struct PlaceholderBuilder {
     void operator()(platform::Engine& engine) const {
         addSurvivingObjects(engine);
         auto& canvas = ui::canvas(engine);
-        ui::panel(canvas, "background", Color::rgba8(245, 247, 250));
-        auto& title = ui::label(canvas, "placeholderTitle", name,
-                                Place::at(Align::Top, 0, -160, 1000, 120), 60, Align::Centre);
-        title.bold = true;
+        ui::panel(canvas, "background", theme::page);
+        ui::style(
+            ui::label(canvas, "placeholderTitle", name, Place::at(Align::Top, 0, -160, 1000, 120)),
+            {theme::size::title, theme::text, true});
         ui::label(canvas, "placeholderNote", "This screen is on its way.",
-                  Place::at(Align::Top, 0, -290, 1000, 80), 44, Align::Centre);
+                  Place::at(Align::Top, 0, -290, 1000, 80), theme::size::body, Align::Centre);
         if (isCustomiser(name)) {
             ui::label(canvas, "placeholderFlags", setFlags(),
                       Place::at(Align::Top, 0, -420, 1000, 1000), 40, Align::Centre);
         }
-        auto& back = ui::button(
-            canvas, "placeholderBack", [&engine] { engine.loadScene("Menu 1"); },
-            Place::at(Align::Bottom, 0, 120, 940, 160), "Back to home");
-        back.object().getComponent<platform::Image>()->color = Color::rgba8(0, 124, 194);
+        ui::style(ui::button(
+                      canvas, "placeholderBack", [&engine] { engine.loadScene("Menu 1"); },
+                      Place::at(Align::Bottom, 0, 120, 940, 160), "Back to home"),
+                  theme::button::primary);
         if (isLiveView(name))
             addSidePanelScript(canvas);
         if (isCustomiser(name)) {

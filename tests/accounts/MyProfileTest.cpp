@@ -477,3 +477,51 @@ TEST_F(ProfileTest, ALoadOfAMissingSceneEndsAndKeepsTheProfile) {
     EXPECT_TRUE(load->isDone());
     EXPECT_EQ(world->sceneName(), "MyProfile");
 }
+
+// The edit and saved-designs screens are the profile's own parts on their own.
+TEST_F(ProfileTest, EditProfileShowsTheUserAndEditsTheName) {
+    profileReply("[" + window("W1", host + "/files/w1.png") + "]", "[]", host + "/files/me.png");
+    ASSERT_TRUE(world->loadSceneNow("EditProfile"));
+    profile = world->findComponent<MyProfile>(true);
+    ASSERT_TRUE(settle([&] { return requests("/services/user_profile") == 1; }));
+    ASSERT_TRUE(settle([&] { return !active("_loaderView"); }));
+    EXPECT_EQ(text("Title"), "Edit Profile");
+    EXPECT_EQ(text("userNameInput"), "Ann Lee");
+    EXPECT_EQ(text("emailText"), "ann@example.com");
+    EXPECT_TRUE(profile->userProfilePic->texture);
+    // Designs and the account buttons belong to the other screens.
+    EXPECT_EQ(world->findIncludingInactive("customizedWindowPanel 0"), nullptr);
+    EXPECT_EQ(world->findIncludingInactive("onLogOutClicked"), nullptr);
+
+    service.setReply("/services/user_profile_update",
+                     peer::Reply::json(R"({"status":true,"userdetail":{"user_id":"7",)"
+                                       R"("name":"Ann Smith","user_email":"ann@example.com"}})"));
+    ASSERT_TRUE(tap(world, "onEditProfileClicked"));
+    profile->_changeName->setText("Ann Smith");
+    ASSERT_TRUE(tap(world, "onSaveEditProfileClicked"));
+    ASSERT_TRUE(settle([&] { return !active("_ChangeNamepopuo"); }));
+    EXPECT_EQ(text("userNameInput"), "Ann Smith");
+    ASSERT_TRUE(tap(world, "onChangeProfilePic"));
+    EXPECT_TRUE(active("_popUp"));
+}
+
+TEST_F(ProfileTest, SavedDesignsListsTheDesignsOnly) {
+    profileReply("[" + window("W1", host + "/files/w1.png") + "," +
+                     window("W2", host + "/files/w2.png") + "]",
+                 "[]");
+    ASSERT_TRUE(world->loadSceneNow("SavedDesigns"));
+    profile = world->findComponent<MyProfile>(true);
+    ASSERT_TRUE(settle([&] { return requests("/services/user_profile") == 1; }));
+    ASSERT_TRUE(settle([&] { return text("customizedWindowPanel 1/ProductText") == "W1"; }));
+    EXPECT_EQ(text("Title"), "Saved Designs");
+    EXPECT_EQ(text("myWindowText"), "My Windows (2)");
+    EXPECT_EQ(text("customizedWindowPanel 0/ProductText"), "W2");
+    EXPECT_TRUE(active("nonCustomizedDoorPanel"));
+    EXPECT_EQ(world->findIncludingInactive("onEditProfileClicked"), nullptr);
+    ASSERT_TRUE(tap(world, "customizedWindowPanel 0"));
+    EXPECT_TRUE(active("_fullProductPanelView"));
+    ASSERT_TRUE(tap(world, "onCloseFullViewProductPanel"));
+    ASSERT_TRUE(tap(world, "onBackButonPressed"));
+    world.step();
+    EXPECT_EQ(world->sceneName(), "Menu 1");
+}

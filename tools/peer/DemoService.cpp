@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <map>
 
 namespace talvero::peer {
 
@@ -188,13 +189,26 @@ std::optional<Reply> DemoService::handle(const RecordedRequest& q) {
     }
     if (path == "logout" || path == "query")
         return ok({{"message", path == "query" ? "Thank you, we will contact you" : "Logged out"}});
-    if (path == "get_page")
+    if (path == "get_page") {
+        // The pages the app asks for by id; any other id is refused as the service would.
+        static const std::map<std::string, std::pair<const char*, const char*>> pages = {
+            {"1", {"Privacy Policy", "We keep your details only to answer your enquiries."}},
+            {"2", {"About Talvero", "Talvero makes uPVC and aluminium windows and doors."}},
+            {"3", {"Terms and Conditions", "Designs and prices are shown as a guide."}},
+            {"9", {"What is uPVC?", "Unplasticised polyvinyl chloride: rigid and long-lived."}},
+            {"10", {"Benefits of uPVC", "Warm, quiet, weather-proof and easy to keep clean."}},
+            {"11", {"Site Readiness", "Openings plastered, sills level and power at hand."}},
+            {"13", {"Service", "Our teams fit and look after every window they sell."}}};
+        auto page = pages.find(field(q, "id"));
+        if (page == pages.end())
+            return Reply::refusal("No such page");
         return ok({{"message", "ok"},
                    {"Data",
-                    {{"title", fmt::format("Page {}", field(q, "id"))},
+                    {{"title", page->second.first},
                      {"file_name", "about.png"},
                      {"file_path", picture("about.png")},
-                     {"content", "Talvero makes uPVC and aluminium windows and doors."}}}});
+                     {"content", page->second.second}}}});
+    }
     if (path == "awards_accreditions")
         return ok({{"message", "ok"},
                    {"awards",

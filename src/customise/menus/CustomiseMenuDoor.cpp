@@ -15,26 +15,7 @@ const EnvironmentMenuTable& CustomiseMenuDoor::menuTable() {
         .returnKey = "fromdoor",
         .classStatic = &customiseMenuDoor,
         .buttons =
-            {
-                .bedroom = {.caption = "Bedroom",
-                            .roomFlag = &S::_BedroomSelectedDoor,
-                            .scene = "New_AllComplete Customise DoorsEnv"},
-                .bathroom = {.caption = "Bathroom",
-                             .roomFlag = &S::_BathroomSelectedDoor,
-                             .scene = "New_AllComplete Customise DoorsEnv"},
-                .kitchen = {.caption = "Kitchen",
-                            .roomFlag = &S::_KitchenSelectedDoor,
-                            .scene = "New_AllComplete Customise DoorsEnv"},
-                .drawingRoom = {.caption = "Drawing Room",
-                                .roomFlag = &S::_DrawingRoomSelectedDoor,
-                                .scene = "New_AllComplete Customise DoorsEnv"},
-                .balcony = {.caption = "Balcony",
-                            .roomFlag = &S::_BalconySelected,
-                            .scene = "New_AllComplete CustomisePelvarDoor"},
-                .liveView = {.caption = "Live View",
-                             .roomFlag = &S::_LiveviewSelected,
-                             .scene = "NewLiveViewSelectionDoorPelvar"},
-            },
+            doorRooms("New_AllComplete CustomisePelvarDoor", "NewLiveViewSelectionDoorPelvar"),
     };
     return table;
 }

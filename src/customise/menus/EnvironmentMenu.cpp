@@ -21,6 +21,23 @@ Statics_NonDestructables* flags() {
 
 } // namespace
 
+EnvironmentButtons doorRooms(const char* balconyScene, const char* liveViewScene) {
+    using S = Statics_NonDestructables;
+    constexpr const char* kRooms = "New_AllComplete Customise DoorsEnv";
+    return {
+        .bedroom = {.caption = "Bedroom", .roomFlag = &S::_BedroomSelectedDoor, .scene = kRooms},
+        .bathroom = {.caption = "Bathroom", .roomFlag = &S::_BathroomSelectedDoor, .scene = kRooms},
+        .kitchen = {.caption = "Kitchen", .roomFlag = &S::_KitchenSelectedDoor, .scene = kRooms},
+        .drawingRoom = {.caption = "Drawing Room",
+                        .roomFlag = &S::_DrawingRoomSelectedDoor,
+                        .scene = kRooms},
+        .balcony = {.caption = "Balcony", .roomFlag = &S::_BalconySelected, .scene = balconyScene},
+        .liveView = {.caption = "Live View",
+                     .roomFlag = &S::_LiveviewSelected,
+                     .scene = liveViewScene},
+    };
+}
+
 void EnvironmentMenu::onEnabled() {
     if (auto* s = flags()) {
         s->_isUPVCCategory = table_.isUPVCCategory;

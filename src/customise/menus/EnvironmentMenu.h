@@ -30,6 +30,10 @@ struct EnvironmentButtons {
     EnvironmentButton bedroom, bathroom, kitchen, drawingRoom, balcony, liveView;
 };
 
+// The door menus' rooms: the four rooms open the room door customiser; balcony and live view
+// open the scenes given.
+EnvironmentButtons doorRooms(const char* balconyScene, const char* liveViewScene);
+
 // What tells one environment menu from the others.
 struct EnvironmentMenuTable {
     const char* title;

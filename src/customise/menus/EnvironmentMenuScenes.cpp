@@ -121,55 +121,44 @@ void buildMenu(platform::Engine& engine, const char* controllerName, Tiles tiles
               theme::textStyle::loading);
 }
 
+// The window menus' six handlers (the aluminium ones are given the pressed button).
+template <typename M>
+void windowTiles(platform::SceneObject& grid, M& m, const EnvironmentButtons& b) {
+    tile<&M::onBedRoomClicked>(grid, m, b.bedroom, room::Room::Bedroom);
+    tile<&M::onBathRoomClicked>(grid, m, b.bathroom, room::Room::Bathroom);
+    tile<&M::onKitchenClicked>(grid, m, b.kitchen, room::Room::Kitchen);
+    tile<&M::onDrawingClicked>(grid, m, b.drawingRoom, room::Room::DrawingRoom);
+    tile<&M::onBalconyClicked>(grid, m, b.balcony, room::Room::Balcony);
+    tile<&M::onLiveViewClicked>(grid, m, b.liveView);
+}
+
+template <typename M>
+void doorTiles(platform::SceneObject& grid, M& m, const EnvironmentButtons& b) {
+    tile<&M::onBedRoomDoorClicked>(grid, m, b.bedroom, room::Room::Bedroom);
+    tile<&M::onBathRoomDoorClicked>(grid, m, b.bathroom, room::Room::Bathroom);
+    tile<&M::onKitchenDoorClicked>(grid, m, b.kitchen, room::Room::Kitchen);
+    tile<&M::onDrawingRoomDoorClicked>(grid, m, b.drawingRoom, room::Room::DrawingRoom);
+    tile<&M::onBalconyClicked>(grid, m, b.balcony, room::Room::Balcony);
+    tile<&M::onLiveViewClicked>(grid, m, b.liveView);
+}
+
 } // namespace
 
 void buildCustomiseMenuScene(platform::Engine& engine) {
-    using M = CustomiseMenu;
-    buildMenu<M>(engine, "CustomiseMenu", [](auto& grid, M& m, const EnvironmentButtons& b) {
-        tile<&M::onBedRoomClicked>(grid, m, b.bedroom, room::Room::Bedroom);
-        tile<&M::onBathRoomClicked>(grid, m, b.bathroom, room::Room::Bathroom);
-        tile<&M::onKitchenClicked>(grid, m, b.kitchen, room::Room::Kitchen);
-        tile<&M::onDrawingClicked>(grid, m, b.drawingRoom, room::Room::DrawingRoom);
-        tile<&M::onBalconyClicked>(grid, m, b.balcony, room::Room::Balcony);
-        tile<&M::onLiveViewClicked>(grid, m, b.liveView);
-    });
+    buildMenu<CustomiseMenu>(engine, "CustomiseMenu", windowTiles<CustomiseMenu>);
 }
 
 void buildCustomiseMenuDoorScene(platform::Engine& engine) {
-    using M = CustomiseMenuDoor;
-    buildMenu<M>(engine, "CustomiseMenuDoor", [](auto& grid, M& m, const EnvironmentButtons& b) {
-        tile<&M::onBedRoomDoorClicked>(grid, m, b.bedroom, room::Room::Bedroom);
-        tile<&M::onBathRoomDoorClicked>(grid, m, b.bathroom, room::Room::Bathroom);
-        tile<&M::onKitchenDoorClicked>(grid, m, b.kitchen, room::Room::Kitchen);
-        tile<&M::onDrawingRoomDoorClicked>(grid, m, b.drawingRoom, room::Room::DrawingRoom);
-        tile<&M::onBalconyClicked>(grid, m, b.balcony, room::Room::Balcony);
-        tile<&M::onLiveViewClicked>(grid, m, b.liveView);
-    });
+    buildMenu<CustomiseMenuDoor>(engine, "CustomiseMenuDoor", doorTiles<CustomiseMenuDoor>);
 }
 
 void buildCustomiseMenu_ALScene(platform::Engine& engine) {
-    // The room and live-view handlers are given the pressed button.
-    using M = CustomiseMenu_AL;
-    buildMenu<M>(engine, "CustomiseMenu_AL", [](auto& grid, M& m, const EnvironmentButtons& b) {
-        tile<&M::onBedRoomClicked>(grid, m, b.bedroom, room::Room::Bedroom);
-        tile<&M::onBathRoomClicked>(grid, m, b.bathroom, room::Room::Bathroom);
-        tile<&M::onKitchenClicked>(grid, m, b.kitchen, room::Room::Kitchen);
-        tile<&M::onDrawingClicked>(grid, m, b.drawingRoom, room::Room::DrawingRoom);
-        tile<&M::onBalconyClicked>(grid, m, b.balcony, room::Room::Balcony);
-        tile<&M::onLiveViewClicked>(grid, m, b.liveView);
-    });
+    buildMenu<CustomiseMenu_AL>(engine, "CustomiseMenu_AL", windowTiles<CustomiseMenu_AL>);
 }
 
 void buildCustomiseMenuDoor_ALScene(platform::Engine& engine) {
-    using M = CustomiseMenuDoor_AL;
-    buildMenu<M>(engine, "CustomiseMenuDoor_AL", [](auto& grid, M& m, const EnvironmentButtons& b) {
-        tile<&M::onBedRoomDoorClicked>(grid, m, b.bedroom, room::Room::Bedroom);
-        tile<&M::onBathRoomDoorClicked>(grid, m, b.bathroom, room::Room::Bathroom);
-        tile<&M::onKitchenDoorClicked>(grid, m, b.kitchen, room::Room::Kitchen);
-        tile<&M::onDrawingRoomDoorClicked>(grid, m, b.drawingRoom, room::Room::DrawingRoom);
-        tile<&M::onBalconyClicked>(grid, m, b.balcony, room::Room::Balcony);
-        tile<&M::onLiveViewClicked>(grid, m, b.liveView);
-    });
+    buildMenu<CustomiseMenuDoor_AL>(engine, "CustomiseMenuDoor_AL",
+                                    doorTiles<CustomiseMenuDoor_AL>);
 }
 
 void registerEnvironmentMenuScenes(platform::SceneRegistry& registry) {

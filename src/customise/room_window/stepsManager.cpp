@@ -27,7 +27,6 @@ using steps::EventTime;
 using steps::FlagText;
 using Self = stepsManager;
 
-enum Reset { Env, Windows, Tex, Handles, Glass, Trims, Mesh, Bars };
 enum Family { Casement, TiltTurn, Sliding, Comb, Villa };
 enum class Keep { Hide, Show, Leave };
 
@@ -314,7 +313,7 @@ stepsManager::stepsManager() {
              .eventKey = "WindowType",
              .eventValue = &windowText,
              .eventTime = EventTime::Before,
-             .reset = Windows},
+             .reset = windowsReset},
         Step{.name = "texture",
              .id = 3,
              .header = "Select Texture",
@@ -335,7 +334,7 @@ stepsManager::stepsManager() {
              .eventKey = "TextureType",
              .eventValue = &_DynamicTextureJourneyText,
              .eventTime = EventTime::After,
-             .reset = Tex},
+             .reset = texReset},
         Step{.name = "handles",
              .id = 4,
              .header = "Select Handles",
@@ -351,7 +350,7 @@ stepsManager::stepsManager() {
              .eventKey = "HandleType",
              .eventValue = &_DynamicHandleJourneyText,
              .eventTime = EventTime::Before,
-             .reset = Handles},
+             .reset = handlesReset},
         Step{.name = "glass",
              .id = 6,
              .header = "Select Glass",
@@ -369,7 +368,7 @@ stepsManager::stepsManager() {
              .eventKey = "GlassType",
              .eventValue = &_DynamicGlassJourneyText,
              .eventTime = EventTime::Before,
-             .reset = Glass},
+             .reset = glassReset},
         Step{.name = "trims",
              .id = 5,
              .header = "Select Trims",
@@ -385,7 +384,7 @@ stepsManager::stepsManager() {
              .eventKey = "TrimType",
              .eventValue = &_DynamicTrimsJourneyText,
              .eventTime = EventTime::Before,
-             .reset = Trims},
+             .reset = trimsReset},
         Step{.name = "mesh",
              .id = 7,
              .header = "Select Mesh",
@@ -400,7 +399,7 @@ stepsManager::stepsManager() {
              .eventKey = "MeshType",
              .eventValue = &_DynamicMeshJourneyText,
              .eventTime = EventTime::Before,
-             .reset = Mesh},
+             .reset = meshReset},
         Step{.name = "grills or bars",
              .id = 8,
              .header = "Select Grills/Bars",
@@ -416,7 +415,7 @@ stepsManager::stepsManager() {
              .eventKey = "Grills",
              .eventValue = &_DynamicBarJourneyText,
              .eventTime = EventTime::Before,
-             .reset = Bars},
+             .reset = barsReset},
     };
 
     table.resets = {
@@ -436,24 +435,31 @@ stepsManager::stepsManager() {
         {"ResetAllStaticsMesh", {}, {&_SelectedTrimJourneyText, &_SelectedMeshJourneyText}},
         {"ResetAllStaticsBars", {}, {&_SelectedMeshJourneyText, &_SelectedBarJourneyText}},
     };
-    table.firstBack = {{Env}, "Live_MenuSel 1", {}};
-    table.exitYes = {{Env, Glass, Bars, Handles, Mesh, Tex, Trims, Windows}, "Live_MenuSel 1", {}};
-    table.home = {{Env, Windows, Glass, Handles, Mesh, Trims, Tex, Bars}, "Menu 1", {}};
+    table.firstBack = {{envReset}, "Live_MenuSel 1", {}};
+    table.exitYes = {{envReset, glassReset, barsReset, handlesReset, meshReset, texReset,
+                      trimsReset, windowsReset},
+                     "Live_MenuSel 1",
+                     {}};
+    table.home = {{envReset, windowsReset, glassReset, handlesReset, meshReset, trimsReset,
+                   texReset, barsReset},
+                  "Menu 1",
+                  {}};
     table.final.nonInteractable = {10};
 
+    // Expand and collapse buttons and detail area of the room, wall colour and window blocks.
     table.blocks = {{0, 1, 0}, {2, 3, 1}, {4, 5, 2}};
     // Edits of window (row 1) to grills or bars (row 7); the ids of the extras are step ids.
     const steps::Extra colourOnHandles{{4}, &_HandleColorPanel};
     const steps::Extra modelsOnWindow{{2}, &windowTypeSelPanel};
     table.edits = {
-        {.step = 1,
+        {.step = windowRow,
          .nonInteractable = {0},
          .interactable = {1, 2},
          .bar = 0,
          .openHide = {colourOnHandles},
          .closeUpTo = 2,
          .closeHide = {&windowTypeSelPanel}},
-        {.step = 2,
+        {.step = textureRow,
          .nonInteractable = {0, 1, 2, 4, 5, 6},
          .interactable = {3},
          .bar = 1,
@@ -462,7 +468,7 @@ stepsManager::stepsManager() {
          .beforeClose = [this] { UpdateJourneyToTex(); },
          .closeHide = {&windowTypeSelPanel},
          .closeHideFor = {{{4, 5, 6, 7, 8}, &windowSelectionPanel}}},
-        {.step = 3,
+        {.step = handleRow,
          .nonInteractable = {0, 1, 2, 3, 6},
          .interactable = {4, 5},
          .bar = 2,
@@ -472,25 +478,25 @@ stepsManager::stepsManager() {
                       {{5, 6, 7, 8}, &windowSelectionPanel}},
          .closeUpTo = 5,
          .closeHide = {&_HandleColorPanel}},
-        {.step = 5,
+        {.step = trimsRow,
          .nonInteractable = {0, 1, 2, 3, 4, 5},
          .interactable = {6},
          .bar = 3,
          .openHide = {modelsOnWindow, colourOnHandles},
          .closeUpTo = 6},
-        {.step = 4,
+        {.step = glassRow,
          .nonInteractable = {0, 1, 2, 3, 4, 5, 6},
          .interactable = {7},
          .bar = 4,
          .openHide = {modelsOnWindow, colourOnHandles},
          .closeUpTo = 7},
-        {.step = 6,
+        {.step = meshRow,
          .nonInteractable = {0, 1, 2, 3, 4, 5, 6, 7},
          .interactable = {8},
          .bar = 5,
          .openHide = {modelsOnWindow, colourOnHandles},
          .closeUpTo = 8},
-        {.step = 7,
+        {.step = barsRow,
          .nonInteractable = {0, 1, 2, 3, 4, 5, 6, 7, 8},
          .interactable = {9},
          .bar = 6,

@@ -30,6 +30,54 @@ public:
 
     stepsManager();
 
+    // Rows of the tables, by name.
+    enum Row {
+        wallColourRow,
+        windowRow,
+        textureRow,
+        handleRow,
+        glassRow,
+        trimsRow,
+        meshRow,
+        barsRow
+    };
+    enum ResetRow {
+        envReset,
+        windowsReset,
+        texReset,
+        handlesReset,
+        glassReset,
+        trimsReset,
+        meshReset,
+        barsReset
+    };
+    enum EditRow { windowEdit, textureEdit, handleEdit, trimsEdit, glassEdit, meshEdit, barEdit };
+    enum BlockRow { roomBlock, wallColourBlock, windowBlock };
+    enum Families { casementFamily, tiltTurnFamily, slidingFamily, combinationFamily, villaFamily };
+    enum Models {
+        casement1,
+        casement2,
+        casement3,
+        casement4,
+        casement5,
+        casement6,
+        tiltTurn1,
+        tiltTurn2,
+        sliding1,
+        sliding2,
+        sliding3,
+        sliding4,
+        comb1,
+        comb2,
+        comb3,
+        comb4,
+        villa1,
+        villa2,
+        villa3,
+        villa4
+    };
+    enum WallColourRow { lightYellow, lightGreen, lightPink, lightBlue, offWhite, lavender };
+
     // Nothing chosen yet in the later steps.
     bool _noHandleSelected = false;
     bool _noTrimsSelected = false;
@@ -212,33 +260,33 @@ public:
     void beforeFirstFrame() override;
 
     // Step-entry functions.
-    void initialScreen() { enter(0); }
-    void WindowSelStep() { enter(1); }
-    void TextureSelStep() { enter(2); }
-    void HandleSelStep() { enter(3); }
-    void GlassSelStep() { enter(4); }
-    void TrimsSelStep() { enter(5); }
-    void MeshSelStep() { enter(6); }
-    void BarSelStep() { enter(7); }
+    void initialScreen() { enter(wallColourRow); }
+    void WindowSelStep() { enter(windowRow); }
+    void TextureSelStep() { enter(textureRow); }
+    void HandleSelStep() { enter(handleRow); }
+    void GlassSelStep() { enter(glassRow); }
+    void TrimsSelStep() { enter(trimsRow); }
+    void MeshSelStep() { enter(meshRow); }
+    void BarSelStep() { enter(barsRow); }
     void FinaliseScreen() { finalise(); }
     // Forward.
-    void onforwardFromColorClick() { forward(0); }
-    void onforwardFromSelClick() { forward(1); }
-    void onForwardFromTextureSel() { forward(2); }
-    void onforwardFromHandlesClick() { forward(3); }
-    void onforwardFromGlassClick() { forward(4); }
-    void onforwardFromTrimsClick() { forward(5); }
-    void onforwardFromMeshClick() { forward(6); }
-    void onforwardFromGrillsBarsClick() { forward(7); }
+    void onforwardFromColorClick() { forward(wallColourRow); }
+    void onforwardFromSelClick() { forward(windowRow); }
+    void onForwardFromTextureSel() { forward(textureRow); }
+    void onforwardFromHandlesClick() { forward(handleRow); }
+    void onforwardFromGlassClick() { forward(glassRow); }
+    void onforwardFromTrimsClick() { forward(trimsRow); }
+    void onforwardFromMeshClick() { forward(meshRow); }
+    void onforwardFromGrillsBarsClick() { forward(barsRow); }
     // Back.
-    void onbackFromColorSelClick() { back(0); }
-    void onbackFromWinSelClick() { back(1); }
-    void onBackfromTextureSel() { back(2); }
-    void onBackfromHandlesSel() { back(3); }
-    void onBackfromGlassSel() { back(4); }
-    void onBackfromTrimClick() { back(5); }
-    void onBackfromMeshSel() { back(6); }
-    void onBackfromGrillsBarsSel() { back(7); }
+    void onbackFromColorSelClick() { back(wallColourRow); }
+    void onbackFromWinSelClick() { back(windowRow); }
+    void onBackfromTextureSel() { back(textureRow); }
+    void onBackfromHandlesSel() { back(handleRow); }
+    void onBackfromGlassSel() { back(glassRow); }
+    void onBackfromTrimClick() { back(trimsRow); }
+    void onBackfromMeshSel() { back(meshRow); }
+    void onBackfromGrillsBarsSel() { back(barsRow); }
     // Warnings.
     void onOkayFromWrongSelClicked() { closeSelectionWarning(); }
     void onEnvironmentChangeClicked() { openExitWarning(); }
@@ -251,14 +299,14 @@ public:
     // The design record, from the texts on screen.
     FinalCustomizedData::CustomizedData record() const;
     // Reset family.
-    void ResetAllStaticsEnv() { reset(0); }
-    void ResetAllStaticsWindows() { reset(1); }
-    void ResetAllStaticsTex() { reset(2); }
-    void ResetAllStaticsHandles() { reset(3); }
-    void ResetAllStaticsGlass() { reset(4); }
-    void ResetAllStaticsTrims() { reset(5); }
-    void ResetAllStaticsMesh() { reset(6); }
-    void ResetAllStaticsBars() { reset(7); }
+    void ResetAllStaticsEnv() { reset(envReset); }
+    void ResetAllStaticsWindows() { reset(windowsReset); }
+    void ResetAllStaticsTex() { reset(texReset); }
+    void ResetAllStaticsHandles() { reset(handlesReset); }
+    void ResetAllStaticsGlass() { reset(glassReset); }
+    void ResetAllStaticsTrims() { reset(trimsReset); }
+    void ResetAllStaticsMesh() { reset(meshReset); }
+    void ResetAllStaticsBars() { reset(barsReset); }
     // Visualise mode.
     void onVisualizeClicked() { visualise(); }
     void onCustomiseClicked() { customise(); }
@@ -273,31 +321,31 @@ public:
     void onRightCloseAnmComp() { panelClosed(); }
     void onRightSideExpander() { expandPanel(); }
     void onRightSideCollapse() { collapsePanel(); }
-    void roomPanelExpanderClicked() { expandBlock(0); }
-    void roomPanelCollapseClicked() { collapseBlock(0); }
-    void wallColorPanelExpandClicked() { expandBlock(1); }
-    void wallColorPanelCollapse() { collapseBlock(1); }
-    void widnowPanelExpand() { expandBlock(2); }
-    void windowPanelCollapse() { collapseBlock(2); }
+    void roomPanelExpanderClicked() { expandBlock(roomBlock); }
+    void roomPanelCollapseClicked() { collapseBlock(roomBlock); }
+    void wallColorPanelExpandClicked() { expandBlock(wallColourBlock); }
+    void wallColorPanelCollapse() { collapseBlock(wallColourBlock); }
+    void widnowPanelExpand() { expandBlock(windowBlock); }
+    void windowPanelCollapse() { collapseBlock(windowBlock); }
     // Journey edit.
     void onColorUpdateClicked() { openColourEdit(); }
-    void onUpdatewindowname() { openEdit(0); }
-    void onUpdateTextureChange() { openEdit(1); }
-    void onUpdateHandleChange() { openEdit(2); }
-    void onUpdateTrimsChange() { openEdit(3); }
-    void onUpdateGlassChange() { openEdit(4); }
-    void onUpdateMeshChange() { openEdit(5); }
-    void onUpdateBarChange() { openEdit(6); }
+    void onUpdatewindowname() { openEdit(windowEdit); }
+    void onUpdateTextureChange() { openEdit(textureEdit); }
+    void onUpdateHandleChange() { openEdit(handleEdit); }
+    void onUpdateTrimsChange() { openEdit(trimsEdit); }
+    void onUpdateGlassChange() { openEdit(glassEdit); }
+    void onUpdateMeshChange() { openEdit(meshEdit); }
+    void onUpdateBarChange() { openEdit(barEdit); }
     void UpdateFromColor() { closeColourEdit(true); }
     void CancelFromColor() { closeColourEdit(false); }
-    void updatewindowChange() { closeEdit(0); }
-    void cancelwindowchange() { closeEdit(0); }
-    void onUpdatefromTexture() { closeEdit(1); }
-    void UpdateHandle() { closeEdit(2); }
-    void UpdateTrims() { closeEdit(3); }
-    void UpdateGlass() { closeEdit(4); }
-    void UpdateMesh() { closeEdit(5); }
-    void UpdateBar() { closeEdit(6); }
+    void updatewindowChange() { closeEdit(windowEdit); }
+    void cancelwindowchange() { closeEdit(windowEdit); }
+    void onUpdatefromTexture() { closeEdit(textureEdit); }
+    void UpdateHandle() { closeEdit(handleEdit); }
+    void UpdateTrims() { closeEdit(trimsEdit); }
+    void UpdateGlass() { closeEdit(glassEdit); }
+    void UpdateMesh() { closeEdit(meshEdit); }
+    void UpdateBar() { closeEdit(barEdit); }
 
     // Room, cameras, wall colour.
     void onInteriorClicked();
@@ -305,52 +353,52 @@ public:
     void onZoomClidked();
     void ZoomOut();
     void OnSliderChange();
-    void onColor1Clicked() { wallColour(0); }
-    void OnColor2Clicked() { wallColour(1); }
-    void OnColor3Clicked() { wallColour(2); }
-    void OnColor4Clicked() { wallColour(3); }
-    void OnColor5Clicked() { wallColour(4); }
-    void OnColor6Clicked() { wallColour(5); }
+    void onColor1Clicked() { wallColour(lightYellow); }
+    void OnColor2Clicked() { wallColour(lightGreen); }
+    void OnColor3Clicked() { wallColour(lightPink); }
+    void OnColor4Clicked() { wallColour(lightBlue); }
+    void OnColor5Clicked() { wallColour(offWhite); }
+    void OnColor6Clicked() { wallColour(lavender); }
     void OpenSocialLink(const std::string& url);
     void InitializeCameraState();
 
     // Catalogue: families.
-    void onCasementWindowClicked() { family(0); }
-    void onTiltTurnClicked() { family(1); }
-    void onSlidingWindowClicked() { family(2); }
-    void onCombinationClicked() { family(3); }
-    void onVillaClicked() { family(4); }
-    void changeCasementButtonStyleActive() { familyStyle(0, true); }
-    void changeTiltTurnButtonStyleActive() { familyStyle(1, true); }
-    void changeSlidingButtonStyleActive() { familyStyle(2, true); }
-    void changeCombinationButtonStyleActive() { familyStyle(3, true); }
-    void changeVillaButtonStyleActive() { familyStyle(4, true); }
-    void changeCasementButtonStyleDeActive() { familyStyle(0, false); }
-    void changeTiltTurnButtonStyleDeActive() { familyStyle(1, false); }
-    void changeSlidingButtonStyleDeActive() { familyStyle(2, false); }
-    void changeCombinationButtonStyleDeActive() { familyStyle(3, false); }
-    void changeVillaButtonStyleDeActive() { familyStyle(4, false); }
+    void onCasementWindowClicked() { family(casementFamily); }
+    void onTiltTurnClicked() { family(tiltTurnFamily); }
+    void onSlidingWindowClicked() { family(slidingFamily); }
+    void onCombinationClicked() { family(combinationFamily); }
+    void onVillaClicked() { family(villaFamily); }
+    void changeCasementButtonStyleActive() { familyStyle(casementFamily, true); }
+    void changeTiltTurnButtonStyleActive() { familyStyle(tiltTurnFamily, true); }
+    void changeSlidingButtonStyleActive() { familyStyle(slidingFamily, true); }
+    void changeCombinationButtonStyleActive() { familyStyle(combinationFamily, true); }
+    void changeVillaButtonStyleActive() { familyStyle(villaFamily, true); }
+    void changeCasementButtonStyleDeActive() { familyStyle(casementFamily, false); }
+    void changeTiltTurnButtonStyleDeActive() { familyStyle(tiltTurnFamily, false); }
+    void changeSlidingButtonStyleDeActive() { familyStyle(slidingFamily, false); }
+    void changeCombinationButtonStyleDeActive() { familyStyle(combinationFamily, false); }
+    void changeVillaButtonStyleDeActive() { familyStyle(villaFamily, false); }
     // Catalogue: models, in the order of the model table.
-    void oncasement1Clicked() { model(0); }
-    void oncasement2Clicked() { model(1); }
-    void oncasement3Clicked() { model(2); }
-    void oncasement4Clicked() { model(3); }
-    void oncasement5Clicked() { model(4); }
-    void oncasement6Clicked() { model(5); }
-    void ontiltturn1Clicked() { model(6); }
-    void ontiltturn2Clicked() { model(7); }
-    void onsliding1Clicked() { model(8); }
-    void onsliding2Clicked() { model(9); }
-    void onsliding3Clicked() { model(10); }
-    void onsliding4Clicked() { model(11); }
-    void oncomb1Clicked() { model(12); }
-    void oncomb2Clicked() { model(13); }
-    void oncomb3Clicked() { model(14); }
-    void oncomb4Clicked() { model(15); }
-    void onVilla1Clicked() { model(16); }
-    void onVilla2Clicked() { model(17); }
-    void onVilla3Clicked() { model(18); }
-    void onVilla4Clicked() { model(19); }
+    void oncasement1Clicked() { model(casement1); }
+    void oncasement2Clicked() { model(casement2); }
+    void oncasement3Clicked() { model(casement3); }
+    void oncasement4Clicked() { model(casement4); }
+    void oncasement5Clicked() { model(casement5); }
+    void oncasement6Clicked() { model(casement6); }
+    void ontiltturn1Clicked() { model(tiltTurn1); }
+    void ontiltturn2Clicked() { model(tiltTurn2); }
+    void onsliding1Clicked() { model(sliding1); }
+    void onsliding2Clicked() { model(sliding2); }
+    void onsliding3Clicked() { model(sliding3); }
+    void onsliding4Clicked() { model(sliding4); }
+    void oncomb1Clicked() { model(comb1); }
+    void oncomb2Clicked() { model(comb2); }
+    void oncomb3Clicked() { model(comb3); }
+    void oncomb4Clicked() { model(comb4); }
+    void onVilla1Clicked() { model(villa1); }
+    void onVilla2Clicked() { model(villa2); }
+    void onVilla3Clicked() { model(villa3); }
+    void onVilla4Clicked() { model(villa4); }
 
     // Row of the model on show, or -1.
     int modelOnShow() const { return shownModel_; }

@@ -9,6 +9,7 @@
 #include "platform/render/Texture.h"
 #include "platform/ui/Builder.h"
 #include "shell/ShellScenes.h"
+#include "shell/Theme.h"
 
 #include <fmt/format.h>
 
@@ -27,11 +28,11 @@ using platform::ui::Place;
 using M = stepsManager;
 using Handler = void (M::*)();
 
-constexpr Color kBlue = Color::rgba8(0, 124, 194);
-constexpr Color kDark = Color::rgba8(34, 40, 49);
-constexpr Color kPanel = Color::rgba8(255, 255, 255);
-constexpr Color kTrack = Color::rgba8(206, 212, 218);
-constexpr Color kGreyText = Color::rgba8(90, 96, 104);
+constexpr Color kBlue = theme::accent;
+constexpr Color kDark = theme::ink;
+constexpr Color kPanel = theme::surface;
+constexpr Color kTrack = theme::line;
+constexpr Color kGreyText = theme::muted;
 constexpr float kBottomBar = 200;
 constexpr float kPanelArea = 540;
 constexpr float kJourneyWidth = 760;
@@ -69,7 +70,7 @@ SceneObject& titled(SceneObject& parent, const char* name, const char* title, co
 
 // A tile that shows an option (the option's own buttons come with their step's handlers).
 SceneObject& tile(SceneObject& parent, const char* name, const char* caption, const Place& place) {
-    SceneObject& t = ui::panel(parent, name, Color::rgba8(240, 244, 248), place);
+    SceneObject& t = ui::panel(parent, name, theme::pale, place);
     ui::label(t, "Text", caption, Place::fill(8, 8, 8, 8), 32);
     return t;
 }
@@ -101,8 +102,7 @@ void header(SceneObject& root, M& m) {
                      .object();
 
     // Eight circles with seven segments between them.
-    SceneObject& progress =
-        ui::panel(root, "Progress", Color::rgba8(245, 247, 250), Place::top(100, 200));
+    SceneObject& progress = ui::panel(root, "Progress", theme::page, Place::top(100, 200));
     const platform::Sprite current = circleSprite(kBlue, kBlue, "CurrentCircle");
     const platform::Sprite previous = circleSprite(Color::white(), kTrack, "PreviousCircle");
     m.CurrentCircle = current;
@@ -426,7 +426,7 @@ void stepButtons(SceneObject& root, M& m) {
 
 void finalScreen(SceneObject& root, M& m) {
     // The final card: shown by the final screen and slid up by the house animation.
-    SceneObject& done = ui::area(root, "Share", Place::at(Align::Bottom, 0, kBottomBar, 1080, 440));
+    SceneObject& done = ui::area(root, "Share", Place::at(Align::Bottom, 0, kBottomBar, 1080, 420));
     m.Share = &done;
     auto& anim = done.addComponent<platform::Animator>();
     anim.addState("Shown").add(

@@ -113,9 +113,10 @@ template <class C> struct Action {
     const char* caption;
 };
 
+// Without a caption, the button reads as the handler's name.
 template <auto Handler>
 constexpr Action<typename detail::MemberClass<decltype(Handler)>::type>
-action(const char* caption) {
+action(const char* caption = nullptr) {
     return {memberName<Handler>(), Handler, caption};
 }
 
@@ -131,7 +132,7 @@ requires std::derived_from<D, C> Button& button(SceneObject& parent, D& controll
             if (c)
                 ((*c).*h)();
         },
-        place, row.caption);
+        place, row.caption ? std::string(row.caption) : std::string(row.name));
 }
 
 // A button calling `Handler(argument)`, named "Handler argument".

@@ -191,7 +191,13 @@ TEST(stepsManagerScene, BalconySceneHasTheSameContract) {
 TEST(stepsManagerScene, AFinishChangeRepaintsThePickedWindow) {
     RoomWindowWorld w;
     w.forwardTo(2);
-    auto* frame = w.m()._CasementWindow2->findChild("FrameTop");
+    auto* finishes = w.world->findComponent<talvero::customiseCasement>(true);
+    ASSERT_TRUE(finishes);
+    platform::SceneObject* frame = nullptr;
+    for (auto* o : finishes->wood)
+        for (auto* p = o; p && !frame; p = p->parent())
+            if (p == w.m()._CasementWindow2)
+                frame = o;
     ASSERT_TRUE(frame);
     w.press("onDarkOakClicked");
     auto dark = frame->getComponent<platform::Renderer>()->material();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "customise/behaviours/gestures/TouchCreator.h"
+#include "customise/behaviours/gestures/TouchRecord.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
 #include "platform/input/Input.h"
@@ -11,45 +13,7 @@
 
 namespace talvero {
 
-// One finger in one frame, as the input system reports it (or as the mouse simulation makes
-// it). Phases: Began 0, Moved 1, Stationary 2, Ended 3, Canceled 4.
-using TouchRecord = platform::Touch;
-using TouchPhase = platform::TouchPhase;
-
 class TouchInstance;
-
-// Builds the simulated touch records of the mouse simulation.
-class TouchCreator {
-public:
-    TouchCreator();
-
-    TouchPhase phase() const { return touch_.phase; }
-    void setPhase(TouchPhase p) { touch_.phase = p; }
-    platform::Vec2 position() const { return touch_.position; }
-    void setPosition(platform::Vec2 p) { touch_.position = p; }
-    platform::Vec2 rawPosition() const { return rawPosition_; }
-    void setRawPosition(platform::Vec2 p) { rawPosition_ = p; }
-    platform::Vec2 deltaPosition() const { return touch_.deltaPosition; }
-    void setDeltaPosition(platform::Vec2 d) { touch_.deltaPosition = d; }
-    double deltaTime() const { return touch_.deltaTime; }
-    void setDeltaTime(double t) { touch_.deltaTime = t; }
-    int tapCount() const { return touch_.tapCount; }
-    void setTapCount(int c) { touch_.tapCount = c; }
-    int fingerId() const { return touch_.fingerId; }
-    void setFingerId(int id) { touch_.fingerId = id; }
-
-    TouchRecord Begin(int setFingerId);
-    TouchRecord Update(bool simulatePinch);
-    TouchRecord End();
-    TouchRecord CreateEmpty();
-
-    platform::Vec2 lastPosition;
-
-private:
-    platform::Vec2 mouse(bool mirrored) const;
-    TouchRecord touch_;
-    platform::Vec2 rawPosition_;
-};
 
 // Turns the frame's touches into tracked fingers with gesture actions, and recognises pinch
 // and double swipe. The state is process-wide; any code reads it through TouchExtension.
@@ -127,51 +91,6 @@ public:
     void initialise() override;
     void beforeFirstFrame() override;
     void everyFrame() override;
-};
-
-class TouchInstance {
-public:
-    TouchInstance(const TouchRecord& record, double now);
-
-    TouchRecord _touch;
-    int fingerId = 0;
-    int tapCount = 0;
-    float startTime = 0;
-    float currentPressTime = 0;
-    float totalPressTime = 0;
-    float distanceTraveled = 0;
-    float magnitude = 0;
-    float speed = 0;
-    platform::Vec2 velocity;
-    bool hasMoved = false;
-    platform::Vec2 startPos;
-    platform::Vec2 currentPos;
-    TouchPhase phase = TouchPhase::Began;
-    platform::RaycastHit raycastHit;
-    platform::PointHit2D raycastHit2D;
-    bool raycastOverride = false;
-    bool raycastOverride2D = false;
-    float tapTimer = 0;
-    platform::Vec2 swipeStartPos;
-    TouchHandler::actions action = TouchHandler::actions::Down;
-    TouchHandler::actions overrideAction = TouchHandler::actions::None;
-    TouchHandler::directions swipeDirection = TouchHandler::directions::None;
-
-    void GrappleRayHit();
-    void UngrappleRayHit();
-    void CheckRayHit(const std::vector<int>& layerMask);
-    void CheckRayHit2D(const std::vector<int>& layerMask);
-    void AddTap();
-    // The frame's record with this finger id; the last record seen when there is none.
-    TouchRecord GetTouchById(int fingerId) const;
-    static platform::Vec3 ClosestPointOnRay(platform::Vec3 rayOrigin, platform::Vec3 rayEnd,
-                                            platform::Vec3 objPosition);
-    // Per-frame update; may take this instance out of the cache.
-    void update(float frameTime);
-
-private:
-    void SetAction();
-    TouchHandler::directions GetSwipeDirection() const;
 };
 
 // Free queries over the state the handler's last pass left. The touch list or record only

@@ -98,9 +98,8 @@ void StepController::setInteractable(int index, bool on) {
 }
 
 void StepController::play(platform::Animator* animator, const char* state) {
-    // A disabled animator plays nothing: entering a state would put its first frame on screen
-    // (the journey panel slid in) and never run the rest.
-    if (animator && state && animator->enabled())
+    // A disabled animator holds still: the panel that was never opened stays out of sight.
+    if (animator && animator->enabled() && state)
         animator->play(state);
 }
 

@@ -1,4 +1,5 @@
 #include "customise/behaviours/gestures/TouchHandler.h"
+#include "customise/behaviours/gestures/TouchInstance.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "support/TestWorld.h"

@@ -36,6 +36,16 @@ struct MotionCase {
     Vec3 euler; // degrees, as Quat::euler
 };
 
+// AutoMove from a "start" object at the origin to the target.
+std::function<void(SceneObject&, SceneObject&)> autoMove(float speed) {
+    return [speed](SceneObject& s, SceneObject& t) {
+        auto& m = s.addComponent<AutoMove>();
+        m.PointStart = &s.engine().createObject("start");
+        m.PointEnd = &t;
+        m.Speed = speed;
+    };
+}
+
 class MotionBehaviours : public ::testing::TestWithParam<MotionCase> {};
 
 TEST_P(MotionBehaviours, EndWhereTheirRuleSays) {
@@ -82,37 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {20, 0, 0},
                    {0, 90, 0}},
-        MotionCase{"AutoMoveIsAtTheEndAfterOneSecond",
-                   [](SceneObject& s, SceneObject& t) {
-                       auto& m = s.addComponent<AutoMove>();
-                       m.PointStart = &s.engine().createObject("start");
-                       m.PointEnd = &t;
-                   },
-                   60,
-                   {},
-                   {10, 0, 0},
-                   {0, 0, 0}},
-        MotionCase{"AutoMoveIsBackAtTheStartAfterTwo",
-                   [](SceneObject& s, SceneObject& t) {
-                       auto& m = s.addComponent<AutoMove>();
-                       m.PointStart = &s.engine().createObject("start");
-                       m.PointEnd = &t;
-                   },
-                   120,
-                   {},
-                   {0, 0, 0},
-                   {0, 0, 0}},
-        MotionCase{"AutoMoveAtTwiceTheSpeedIsBackAfterOne",
-                   [](SceneObject& s, SceneObject& t) {
-                       auto& m = s.addComponent<AutoMove>();
-                       m.PointStart = &s.engine().createObject("start");
-                       m.PointEnd = &t;
-                       m.Speed = 2;
-                   },
-                   60,
-                   {},
-                   {0, 0, 0},
-                   {0, 0, 0}},
+        MotionCase{"AutoMoveIsAtTheEndAfterOneSecond", autoMove(1), 60, {}, {10, 0, 0}, {}},
+        MotionCase{"AutoMoveIsHalfwayAfterHalfASecond", autoMove(1), 30, {}, {5, 0, 0}, {}},
+        MotionCase{"AutoMoveIsBackAtTheStartAfterTwo", autoMove(1), 120, {}, {0, 0, 0}, {}},
+        MotionCase{"AutoMoveAtTwiceTheSpeedIsBackAfterOne", autoMove(2), 60, {}, {0, 0, 0}, {}},
         MotionCase{"AutoRotateTurnsOnTheSetAxesOnly",
                    [](SceneObject& s, SceneObject&) {
                        auto& r = s.addComponent<AutoRotate>();
