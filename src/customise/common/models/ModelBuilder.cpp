@@ -231,22 +231,28 @@ BuiltModel ModelBuilder::build(const ModelRow& row, platform::SceneObject* paren
                                                          std::move(frameMaterial));
     fr.setMesh(frame.build(row.object + " frame"));
 
-    if (!row.wall.empty()) {
-        const float bw = std::max(bay_.width, w + 0.1f), bh = std::max(bay_.height, row.sill + h);
-        const float t = bay_.thickness;
-        MeshBuilder wall;
-        span(wall, {-bw / 2, 0, -t / 2}, {-w / 2, bh, t / 2});
-        span(wall, {w / 2, 0, -t / 2}, {bw / 2, bh, t / 2});
-        if (row.sill > 0.001f)
-            span(wall, {-w / 2, 0, -t / 2}, {w / 2, row.sill, t / 2});
-        if (row.sill + h < bh - 0.001f)
-            span(wall, {-w / 2, row.sill + h, -t / 2}, {w / 2, bh, t / 2});
-        m.wall = &engine_.createObject(row.wall, parent);
-        auto& wr = m.wall->addComponent<platform::Renderer>(platform::MeshKind::Custom,
-                                                            std::move(wallMaterial));
-        wr.setMesh(wall.build(row.wall));
-    }
+    if (!row.wall.empty())
+        m.wall = &wallSection(row, row.wall, parent, std::move(wallMaterial));
     return m;
+}
+
+platform::SceneObject& ModelBuilder::wallSection(const ModelRow& row, std::string name,
+                                                 platform::SceneObject* parent,
+                                                 std::shared_ptr<platform::Material> material) {
+    const float w = row.width, h = row.height;
+    const float bw = std::max(bay_.width, w + 0.1f), bh = std::max(bay_.height, row.sill + h);
+    const float t = bay_.thickness;
+    MeshBuilder wall;
+    span(wall, {-bw / 2, 0, -t / 2}, {-w / 2, bh, t / 2});
+    span(wall, {w / 2, 0, -t / 2}, {bw / 2, bh, t / 2});
+    if (row.sill > 0.001f)
+        span(wall, {-w / 2, 0, -t / 2}, {w / 2, row.sill, t / 2});
+    if (row.sill + h < bh - 0.001f)
+        span(wall, {-w / 2, row.sill + h, -t / 2}, {w / 2, bh, t / 2});
+    auto& o = engine_.createObject(name, parent);
+    auto& r = o.addComponent<platform::Renderer>(platform::MeshKind::Custom, std::move(material));
+    r.setMesh(wall.build(std::move(name)));
+    return o;
 }
 
 platform::SceneObject& ModelBuilder::part(const BuiltModel& m, std::string name) {

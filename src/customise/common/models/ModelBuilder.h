@@ -65,6 +65,12 @@ public:
                      std::shared_ptr<platform::Material> frameMaterial,
                      std::shared_ptr<platform::Material> wallMaterial);
 
+    // A wall section for a model: the bay with the model's opening cut out, its origin at the
+    // bay's floor. build() makes one for rows that name a wall.
+    platform::SceneObject& wallSection(const ModelRow& row, std::string name,
+                                       platform::SceneObject* parent,
+                                       std::shared_ptr<platform::Material> material);
+
     // One sheet of glass over pane `pane`; `layer` sets it back from the room side, so two or
     // three sheets read as double or triple glazing.
     platform::SceneObject& glass(const BuiltModel& m, int pane, int layer, GlassSheet sheet,

@@ -4,9 +4,7 @@
 #include "customise/common/models/GlassIndexSets.h"
 #include "customise/common/room/RoomSet.h"
 #include "platform/core/Engine.h"
-#include "platform/io/Files.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Png.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenRenderer.h"
 #include "shell/Statics_NonDestructables.h"
@@ -16,7 +14,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -52,15 +49,6 @@ struct Scene {
     }
     std::vector<uint8_t> render() { return platform::screenRenderer(*world).renderNow().pixels; }
 };
-
-void dump(Scene& s, const std::string& name) {
-    if (!std::getenv("MODELS_DUMP"))
-        return;
-    auto png = platform::render::encodePng(platform::screenRenderer(*s.world).lastFrame());
-    platform::files::writeAll(
-        fmt::format("/tmp/models_{}.png", name),
-        std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-}
 
 size_t differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
     size_t n = 0;
@@ -218,7 +206,6 @@ TEST_P(FinishOnWindow, ChangesTheWindowsPixels) {
     s.show(2, Room::Bedroom);
     panel.defaultState();
     const auto before = s.render();
-    dump(s, "before");
     void (talvero::customiseCasement::*handlers[])() = {
         &talvero::customiseCasement::onDarkOakClicked,
         &talvero::customiseCasement::onLightOakClicked,
@@ -230,7 +217,6 @@ TEST_P(FinishOnWindow, ChangesTheWindowsPixels) {
         &talvero::customiseCasement::OnDiamondGreyClicked};
     (panel.*handlers[GetParam()])();
     const auto after = s.render();
-    dump(s, fmt::format("after{}", GetParam()));
     // A visible share of the frame changes: the frame of a 1.8 m window seen from the room.
     EXPECT_GT(differing(before, after), before.size() / 4 / 100) << GetParam();
 }
