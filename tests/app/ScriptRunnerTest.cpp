@@ -3,6 +3,7 @@
 #include "app/ScriptRunner.h"
 #include "platform/ui/Builder.h"
 #include "support/TableRows.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -160,8 +161,9 @@ TEST_F(ScriptRunnerTest, InputCommandsReachTheEngineAndBadOnesFail) {
 }
 
 TEST_F(ScriptRunnerTest, CaptureWritesThePngOfTheFrame) {
-    std::string path = ::testing::TempDir() + "runner-capture.png";
-    std::remove(path.c_str());
+    // A folder of its own: other checkouts run this test at the same time.
+    testing_support::TempFolder folder;
+    std::string path = folder.path() + "/runner-capture.png";
     EXPECT_EQ(run("load Login\ncapture " + path + "\n"), 0) << err.str();
     FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
