@@ -9,6 +9,9 @@ void registerEnquiryScenes(platform::SceneRegistry& registry) {
     registry.add("ContactForm", buildContactUsScene);
     registry.add("LocateUs", buildLocateUsScene);
     registry.add("DealerNetwork", buildLocateUsScene);
+    registry.add("ProductVideos", buildProductVideosScene);
+    registry.add("Vids", buildProductVideosScene);
+    registry.add("Demo-FullVideoView", buildFullVideoViewScene);
 }
 
 } // namespace talvero

@@ -35,7 +35,7 @@ protected:
         services::webServices().setFormTimeout(std::chrono::milliseconds(3000));
         registerEnquiryScenes(world->sceneRegistry());
         for (const char* name : {"Menu 1", "Live_MenuSel 1", "Live_MenuSel_AL", "Live_MenuSelDoor",
-                                 "Live_MenuSelDoor_AL", "Demo-FullVideoView", "ProductVideos"})
+                                 "Live_MenuSelDoor_AL"})
             if (!world->sceneRegistry().contains(name))
                 world->sceneRegistry().add(name, [name](platform::Engine& e) {
                     e.createObject(std::string("stand-in ") + name);

@@ -104,6 +104,7 @@ SettingsLoad parseSettings(std::string_view text, std::string_view fileName) {
         {"catalogue_api_key", &Settings::catalogue_api_key, true},
         {"google_web_client_id", &Settings::google_web_client_id, false},
         {"video_url", &Settings::video_url, false},
+        {"sample_video_url", &Settings::sample_video_url, false},
     };
     for (const auto& key : keys) {
         auto it = json.find(key.name);

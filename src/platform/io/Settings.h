@@ -17,6 +17,8 @@ struct Settings {
     std::string catalogue_api_key;
     std::string google_web_client_id;
     std::string video_url;
+    // A clip the video test element plays; empty by default.
+    std::string sample_video_url;
 };
 
 struct SettingsLoad {

@@ -28,7 +28,18 @@ TEST(Settings, ReadsRequiredAndLeavesOptionalEmpty) {
     EXPECT_EQ(load.settings->catalogue_api_key, "cataloguekey0");
     EXPECT_EQ(load.settings->google_web_client_id, "");
     EXPECT_EQ(load.settings->video_url, "");
+    EXPECT_EQ(load.settings->sample_video_url, "");
     EXPECT_TRUE(capture.lines().empty());
+}
+
+TEST(Settings, ReadsTheOptionalVideoAddresses) {
+    auto json = nlohmann::json::parse(complete);
+    json["video_url"] = "https://video.example/watch?v=1";
+    json["sample_video_url"] = "https://media.example/clip.mp4";
+    auto load = parseSettings(json.dump(), "s.json");
+    ASSERT_TRUE(load.settings) << load.error;
+    EXPECT_EQ(load.settings->video_url, "https://video.example/watch?v=1");
+    EXPECT_EQ(load.settings->sample_video_url, "https://media.example/clip.mp4");
 }
 
 class MissingKey : public ::testing::TestWithParam<const char*> {};
