@@ -139,13 +139,13 @@ void PartnersShowroomScreen::onStateSelected(platform::Dropdown* stateDropDwon) 
     startRoutine(GetPartnersShowrooms());
 }
 
-void PartnersShowroomScreen::onCitySelected(platform::Dropdown* stateDropDwon,
-                                            platform::Dropdown* cityDropDown_) {
+void PartnersShowroomScreen::forChosenCity(
+    const std::string& state, const std::string& city,
+    const std::function<void(const CityData::CityMappingData&)>& found) {
     state_id.clear();
     city_id.clear();
     locality_id.clear();
-    const std::string state = selectedText(stateDropDwon);
-    const std::string city = selectedText(cityDropDown_);
+    // Every state of that name; in each, its first city of that name.
     for (const auto& s : stateCityLocalityListing) {
         if (s.state_name != state)
             continue;
@@ -154,43 +154,37 @@ void PartnersShowroomScreen::onCitySelected(platform::Dropdown* stateDropDwon,
             if (c.city_name != city)
                 continue;
             city_id = c.city_id;
-            // A city without localities keeps the list the locality dropdown had.
-            if (!c.localities.empty()) {
-                localityList = {kSelectLocality};
-                for (const auto& l : c.localities)
-                    localityList.push_back(l.block_name);
-                replaceOptions(localityDropdown, localityList);
-            }
+            found(c);
             break;
         }
     }
+}
+
+void PartnersShowroomScreen::onCitySelected(platform::Dropdown* stateDropDwon,
+                                            platform::Dropdown* cityDropDown_) {
+    forChosenCity(selectedText(stateDropDwon), selectedText(cityDropDown_), [this](const auto& c) {
+        // A city without localities keeps the list the locality dropdown had.
+        if (c.localities.empty())
+            return;
+        localityList = {kSelectLocality};
+        for (const auto& l : c.localities)
+            localityList.push_back(l.block_name);
+        replaceOptions(localityDropdown, localityList);
+    });
     startRoutine(GetPartnersShowrooms());
 }
 
 void PartnersShowroomScreen::onLocalitySelected(platform::Dropdown* stateDropDwon,
                                                 platform::Dropdown* cityDropDown_,
                                                 platform::Dropdown* localityDropDown) {
-    state_id.clear();
-    city_id.clear();
-    locality_id.clear();
-    const std::string state = selectedText(stateDropDwon);
-    const std::string city = selectedText(cityDropDown_);
     const std::string locality = selectedText(localityDropDown);
-    for (const auto& s : stateCityLocalityListing) {
-        if (s.state_name != state)
-            continue;
-        state_id = s.state_id;
-        for (const auto& c : s.cities) {
-            if (c.city_name != city)
-                continue;
-            city_id = c.city_id;
-            // With equal names the last one wins.
-            for (const auto& l : c.localities)
-                if (l.block_name == locality)
-                    locality_id = l.block_id;
-            break;
-        }
-    }
+    forChosenCity(selectedText(stateDropDwon), selectedText(cityDropDown_),
+                  [this, &locality](const auto& c) {
+                      // With equal names the last one wins.
+                      for (const auto& l : c.localities)
+                          if (l.block_name == locality)
+                              locality_id = l.block_id;
+                  });
     startRoutine(GetPartnersShowrooms());
 }
 

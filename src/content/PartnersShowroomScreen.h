@@ -5,6 +5,7 @@
 #include "services/Records.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,9 @@ public:
     void resetPanelLayout();
 
 private:
+    // Clears the ids, then sets them from the chosen names, calling `found` on the chosen city.
+    void forChosenCity(const std::string& state, const std::string& city,
+                       const std::function<void(const CityData::CityMappingData&)>& found);
     // Shows the outlets of a dealer or office reply, unless a newer query went out since.
     template <class CallPtr> void showOutlets(const CallPtr& call, std::uint64_t query);
     std::uint64_t lastQuery_ = 0;
