@@ -3,12 +3,12 @@
 #include "app/ScriptRunner.h"
 #include "platform/ui/Builder.h"
 #include "support/TableRows.h"
-#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 using namespace platform;
 using testing_support::TestWorld;
@@ -161,9 +161,10 @@ TEST_F(ScriptRunnerTest, InputCommandsReachTheEngineAndBadOnesFail) {
 }
 
 TEST_F(ScriptRunnerTest, CaptureWritesThePngOfTheFrame) {
-    // A folder of its own: other checkouts run this test at the same time.
-    testing_support::TempFolder folder;
-    std::string path = folder.path() + "/runner-capture.png";
+    // One name per process: test runs of other checkouts share the folder.
+    std::string path =
+        ::testing::TempDir() + "runner-capture-" + std::to_string(::getpid()) + ".png";
+    std::remove(path.c_str());
     EXPECT_EQ(run("load Login\ncapture " + path + "\n"), 0) << err.str();
     FILE* f = std::fopen(path.c_str(), "rb");
     ASSERT_NE(f, nullptr);
@@ -172,6 +173,7 @@ TEST_F(ScriptRunnerTest, CaptureWritesThePngOfTheFrame) {
     std::fclose(f);
     EXPECT_EQ(sig[1], 'P');
     EXPECT_EQ(run("capture " + path + "/under-a-file.png\n"), 1); // a file is no folder
+    std::remove(path.c_str());
 }
 
 TEST(ScriptStart, LoadFirstSkipsTheFirstScene) {
