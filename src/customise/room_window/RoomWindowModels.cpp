@@ -126,6 +126,23 @@ void buildRoomWindowModels(platform::Engine& engine, stepsManager& m, customiseC
     m._pulldownCasement5 = cat.pulldown[4];
     m._pulldownCasement6 = cat.pulldown[5];
     m.SingleGeorgianCasement = cat.SingleGeorgianCasement;
+    m.trims = cat.trims;
+    m.villaGlass = cat.villaGlass;
+    m.slidingGlass = cat.slidingGlass;
+    m._grillMesh = cat._grillMesh;
+    m._grillMeshVilla2_1 = cat._grillMeshVilla2_1;
+    m._grillMeshVilla2_2 = cat._grillMeshVilla2_2;
+    m._grillMeshVilla3_1 = cat._grillMeshVilla3_1;
+    m._grillMeshVilla3_2 = cat._grillMeshVilla3_2;
+    m._grillMeshVilla4_1 = cat._grillMeshVilla4_1;
+    m._grillMeshVilla4_2 = cat._grillMeshVilla4_2;
+    m._HandleMatinline = cat._HandleMatinline;
+    m._HandleMatFlush = cat._HandleMatFlush;
+    m._HandleMatPull = cat._HandleMatPull;
+    m._HandleMatPatio = cat._HandleMatPatio;
+    m._HandleMatDline = cat._HandleMatDline;
+    m._HandleMat = cat._HandleMat;
+    m._colors = cat._colors;
     m.DoubleGeorgianCasement = cat.DoubleGeorgianCasement;
 
     fin.Textures = cat.Textures;

@@ -68,11 +68,17 @@ SceneObject& titled(SceneObject& parent, const char* name, const char* title, co
     return p;
 }
 
-// A tile that shows an option (the option's own buttons come with their step's handlers).
-SceneObject& tile(SceneObject& parent, const char* name, const char* caption, const Place& place) {
-    SceneObject& t = ui::panel(parent, name, theme::pale, place);
-    ui::label(t, "Text", caption, Place::fill(8, 8, 8, 8), 32);
-    return t;
+// An option button of a step, named after its handler; white until its handler tints it.
+SceneObject& option(SceneObject& parent, M& m, const char* name, Handler h, const char* caption,
+                    platform::Vec2 size) {
+    SceneObject& o = bind(parent, m, name, h, Place::sized(size.x, size.y)).object();
+    o.getComponent<platform::Image>()->color = Color::white();
+    ui::label(o, "Text", caption, Place::fill(8, 8, 8, 8), 30).color = kDark;
+    return o;
+}
+
+platform::Image* image(SceneObject& o) {
+    return o.getComponent<platform::Image>();
 }
 
 platform::AnimatorEffect slideX(float from, float to, float seconds = kSlide) {
@@ -324,38 +330,116 @@ void stepPanels(SceneObject& root, M& m, customiseCasement*& finishes) {
     m.HandlePanel = &titled(panels, "HandlePanel", "Handles", Place::fill());
     SceneObject& styles = ui::area(*m.HandlePanel, "Styles", Place::fill(20, 200, 20, 90));
     ui::grid(styles, {230, 100}, {12, 12}, 4);
-    const std::array<const char*, 9> styleNames{"Inline", "Flush",   "Pull", "Scroll", "Patio",
-                                                "D-Line", "Bi-Fold", "DSC",  "Offset"};
-    for (size_t i = 0; i < styleNames.size(); ++i) {
-        SceneObject& t = tile(styles, fmt::format("_handlesType {}", i).c_str(), styleNames[i],
-                              Place::sized(230, 100));
+    struct StyleButton {
+        const char* caption;
+        const char* handler;
+        Handler h;
+    };
+    const std::array<StyleButton, 9> styleButtons{{
+        {"Inline", "onInlineClicked", &M::onInlineClicked},
+        {"Flush", "onFlushClicked", &M::onFlushClicked},
+        {"Pull", "onPullClicked", &M::onPullClicked},
+        {"Scroll", "onScrollClicked", &M::onScrollClicked},
+        {"Patio", "onPatioFlushClicked", &M::onPatioFlushClicked},
+        {"D-Line", "onDLineClicked", &M::onDLineClicked},
+        {"Bi-Fold", "onBiFoldClicked", &M::onBiFoldClicked},
+        {"DSC", "onDSCClicked", &M::onDSCClicked},
+        {"Offset", "onOffsetClicked", &M::onOffsetClicked},
+    }};
+    for (size_t i = 0; i < styleButtons.size(); ++i) {
+        SceneObject& t = option(styles, m, styleButtons[i].handler, styleButtons[i].h,
+                                styleButtons[i].caption, {230, 100});
         t.setActive(false);
         m._handlesType.push_back(&t);
     }
     m._HandleColorPanel = &ui::area(*m.HandlePanel, "_HandleColorPanel", Place::bottom(180, 10));
+    // One row of colour buttons per style, in the style order.
+    struct ColourButton {
+        const char* caption;
+        const char* handler;
+        Handler h;
+    };
+    const std::array<std::vector<ColourButton>, 9> colourButtons{{
+        {{"White", "onInline1Clicked", &M::onInline1Clicked},
+         {"Black", "onInline2Clicked", &M::onInline2Clicked}},
+        {{"Gold", "onFlush1Clicked", &M::onFlush1Clicked},
+         {"Chrome", "onFlush2Clicked", &M::onFlush2Clicked},
+         {"White", "onFlush3Clicked", &M::onFlush3Clicked},
+         {"Black", "onFlush4Clicked", &M::onFlush4Clicked}},
+        {{"Gold", "onPull1Clicked", &M::onPull1Clicked},
+         {"Chrome", "onPull2Clicked", &M::onPull2Clicked},
+         {"White", "onPull3Clicked", &M::onPull3Clicked},
+         {"Black", "onPull4Clicked", &M::onPull4Clicked}},
+        {{"Gold", "onScroll1Clicked", &M::onScroll1Clicked},
+         {"Chrome", "onScroll2Clicked", &M::onScroll2Clicked},
+         {"White", "onScroll3Clicked", &M::onScroll3Clicked},
+         {"Black", "onScroll4Clicked", &M::onScroll4Clicked}},
+        {{"Gold", "onPatioFlush1Clicked", &M::onPatioFlush1Clicked},
+         {"Chrome", "onPatioFlush2Clicked", &M::onPatioFlush2Clicked},
+         {"White", "onPatioFlush3Clicked", &M::onPatioFlush3Clicked},
+         {"Black", "onPatioFlush4Clicked", &M::onPatioFlush4Clicked}},
+        {{"Gold", "onDLine1Clicked", &M::onDLine1Clicked},
+         {"Chrome", "onDline2Clicked", &M::onDline2Clicked},
+         {"White", "onDline3Clicked", &M::onDline3Clicked},
+         {"Black", "onDline4Clicked", &M::onDline4Clicked}},
+        {{"Gold", "onBiFold1Clicked", &M::onBiFold1Clicked},
+         {"Chrome", "onBiFold2Clicked", &M::onBiFold2Clicked}},
+        {{"Gold", "onDSC1Clicked", &M::onDSC1Clicked},
+         {"Chrome", "onDSC2Clicked", &M::onDSC2Clicked}},
+        {{"Gold", "onOffset1Clicked", &M::onOffset1Clicked},
+         {"Chrome", "onOffset2Clicked", &M::onOffset2Clicked},
+         {"White", "onOffset3Clicked", &M::onOffset3Clicked},
+         {"Black", "onOffset4Clicked", &M::onOffset4Clicked}},
+    }};
+    for (size_t i = 0; i < colourButtons.size(); ++i) {
+        SceneObject& g = ui::area(*m._HandleColorPanel,
+                                  fmt::format("_HandleColorTypes {}", i).c_str(), Place::fill());
+        ui::horizontal(g, 16, {}, Align::Centre);
+        for (const ColourButton& c : colourButtons[i])
+            option(g, m, c.handler, c.h, c.caption, {200, 140});
+        g.setActive(false);
+        m._HandleColorTypes.push_back(&g);
+    }
 
     m.glassPanel = &titled(panels, "glassPanel", "Glass", Place::fill());
     SceneObject& glassRow = ui::area(*m.glassPanel, "Glasses", Place::fill(20, 40, 20, 90));
     ui::horizontal(glassRow, 16, {}, Align::Centre);
-    tile(glassRow, "Single", "Single", Place::sized(220, 160));
-    tile(glassRow, "Double", "Double", Place::sized(220, 160));
-    m.TripleGlass = &tile(glassRow, "TripleGlass", "Triple", Place::sized(220, 160));
-    m.FrostedGlass = &tile(glassRow, "FrostedGlass", "Frosted", Place::sized(220, 160));
+    m._SingleGlass = image(option(glassRow, m, "onSingleGlassClicked", &M::onSingleGlassClicked,
+                                  "Single", {220, 160}));
+    m._DoubleGlass = image(option(glassRow, m, "onDoubleGlassClicked", &M::onDoubleGlassClicked,
+                                  "Double", {220, 160}));
+    m.TripleGlass = &option(glassRow, m, "onTripleGlassClicked", &M::onTripleGlassClicked, "Triple",
+                            {220, 160});
+    m.FrostedGlass =
+        &option(glassRow, m, "onFrostedClicked", &M::onFrostedClicked, "Frosted", {220, 160});
     m.FrostedGlass->setActive(false);
 
     m.TrimsPanel = &titled(panels, "TrimsPanel", "Trims", Place::fill());
     SceneObject& trimRow = ui::area(*m.TrimsPanel, "Trims", Place::fill(20, 40, 20, 90));
     ui::horizontal(trimRow, 16, {}, Align::Centre);
-    for (const char* t : {"Bullnose", "L-Trim", "Pencil", "Quadrant"})
-        tile(trimRow, t, t, Place::sized(220, 160));
+    const std::array<StyleButton, 4> trimButtons{{
+        {"Bullnose", "onBullNoseClicked", &M::onBullNoseClicked},
+        {"L-Trim", "onLTrimClicked", &M::onLTrimClicked},
+        {"Pencil", "onPencilTrimClidked", &M::onPencilTrimClidked},
+        {"Quadrant", "onQuadrantClicked", &M::onQuadrantClicked},
+    }};
+    for (size_t i = 0; i < trimButtons.size(); ++i)
+        m.trimsColor[i] = image(option(trimRow, m, trimButtons[i].handler, trimButtons[i].h,
+                                       trimButtons[i].caption, {220, 160}));
 
     m.meshPanel = &titled(panels, "meshPanel", "Mesh", Place::fill());
     SceneObject& meshRow = ui::area(*m.meshPanel, "Meshes", Place::fill(20, 120, 20, 90));
     ui::horizontal(meshRow, 16, {}, Align::Centre);
-    m._NormalMesh = &tile(meshRow, "_NormalMesh", "Normal", Place::sized(220, 160));
-    m._PullDownMesh = &tile(meshRow, "_PullDownMesh", "Pull-down", Place::sized(220, 160));
-    m._pleatedMesh = &tile(meshRow, "_pleatedMesh", "Pleated", Place::sized(220, 160));
-    m._slidingMesh = &tile(meshRow, "_slidingMesh", "Sliding", Place::sized(220, 160));
+    m._NormalMesh =
+        &option(meshRow, m, "onNormalMeshClicked", &M::onNormalMeshClicked, "Normal", {220, 160});
+    m._normalMesh = m._NormalMesh->getComponent<platform::Image>();
+    m._PullDownMesh = &option(meshRow, m, "onPullDownMeshClicked", &M::onPullDownMeshClicked,
+                              "Pull-down", {220, 160});
+    m._pulldownMesh = m._PullDownMesh->getComponent<platform::Image>();
+    m._pleatedMesh = &option(meshRow, m, "onPleatedMeshClicked", &M::onPleatedMeshClicked,
+                             "Pleated", {220, 160});
+    m._slidingMesh = &option(meshRow, m, "onSlidingMeshClicked", &M::onSlidingMeshClicked,
+                             "Sliding", {220, 160});
     m._messageMesh = &ui::label(*m.meshPanel, "_messageMesh", "This window has no mesh option.",
                                 Place::bottom(100, 20), 36)
                           .object();
@@ -363,9 +447,14 @@ void stepPanels(SceneObject& root, M& m, customiseCasement*& finishes) {
     m.barPanel = &titled(panels, "barPanel", "Grills and bars", Place::fill());
     SceneObject& barRow = ui::area(*m.barPanel, "Bars", Place::fill(20, 120, 20, 90));
     ui::horizontal(barRow, 16, {}, Align::Centre);
-    m._SingleGeorgian = &tile(barRow, "_SingleGeorgian", "Single Georgian", Place::sized(260, 160));
-    m._DoubleGeorgian = &tile(barRow, "_DoubleGeorgian", "Double Georgian", Place::sized(260, 160));
-    m._Grill = &tile(barRow, "_Grill", "Grill", Place::sized(260, 160));
+    m._SingleGeorgian = &option(barRow, m, "onSingleGeorgianClicked", &M::onSingleGeorgianClicked,
+                                "Single Georgian", {260, 160});
+    m.SingleGeorgian = m._SingleGeorgian->getComponent<platform::Image>();
+    m._DoubleGeorgian = &option(barRow, m, "onDoubleGeorgianClicked", &M::onDoubleGeorgianClicked,
+                                "Double Georgian", {260, 160});
+    m.DoubleGeorgian = m._DoubleGeorgian->getComponent<platform::Image>();
+    m._Grill = &option(barRow, m, "onGrillClicked", &M::onGrillClicked, "Grill", {260, 160});
+    m.grill = m._Grill->getComponent<platform::Image>();
     m._messageBar =
         &ui::label(*m.barPanel, "_messageBar", "Georgian bars come with single or double glass.",
                    Place::bottom(100, 20), 34)

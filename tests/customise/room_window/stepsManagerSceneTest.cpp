@@ -61,7 +61,37 @@ void checkContract(const M& m) {
     EXPECT_EQ(m._handlesType.size(), 9u);
     EXPECT_EQ(m.wallColors.size(), 6u);
     EXPECT_EQ(m.ColorFrame.size(), 6u);
-    EXPECT_GE(m.glass.size(), 1u);
+    // The option steps' arrays, at the lengths their handlers index.
+    EXPECT_GE(m.glass.size(), 97u);
+    EXPECT_GE(m.villaGlass.size(), 35u);
+    EXPECT_GE(m.slidingGlass.size(), 32u);
+    EXPECT_GE(m.trims.size(), 80u);
+    EXPECT_EQ(m.SingleGeorgianCasement.size(), 20u);
+    EXPECT_EQ(m.DoubleGeorgianCasement.size(), 20u);
+    EXPECT_EQ(m._HandleColorTypes.size(), 9u);
+    ASSERT_EQ(m._colors.size(), 4u);
+    for (const auto& c : m._colors)
+        EXPECT_TRUE(c);
+    for (const M::Objects* list :
+         {&m.glass, &m.villaGlass, &m.slidingGlass, &m.trims, &m.SingleGeorgianCasement,
+          &m.DoubleGeorgianCasement, &m._HandleColorTypes})
+        for (auto* o : *list)
+            EXPECT_TRUE(o);
+    for (const M::Objects* list : {&m._HandleMatinline, &m._HandleMatFlush, &m._HandleMatPull,
+                                   &m._HandleMatPatio, &m._HandleMatDline, &m._HandleMat}) {
+        EXPECT_FALSE(list->empty());
+        for (auto* o : *list)
+            EXPECT_TRUE(o && o->getComponent<platform::Renderer>());
+    }
+    for (auto* o : {m._grillMesh, m._grillMeshVilla2_1, m._grillMeshVilla2_2, m._grillMeshVilla3_1,
+                    m._grillMeshVilla3_2, m._grillMeshVilla4_1, m._grillMeshVilla4_2})
+        EXPECT_TRUE(o);
+    for (auto* i : {m.trimsColor[0], m.trimsColor[1], m.trimsColor[2], m.trimsColor[3],
+                    m._SingleGlass, m._DoubleGlass, m._normalMesh, m._pulldownMesh,
+                    m.SingleGeorgian, m.DoubleGeorgian, m.grill})
+        EXPECT_TRUE(i);
+    EXPECT_TRUE(m.TripleGlass->getComponent<platform::Image>());
+    EXPECT_TRUE(m.FrostedGlass->getComponent<platform::Image>());
     EXPECT_FALSE(m.activeSurfaces.empty());
     const std::vector<std::pair<const M::Objects*, size_t>> lists{
         {&m._case3Handle, 2},      {&m._case4Handle, 2},       {&m._villa1Handle, 2},
