@@ -59,9 +59,10 @@ SceneObject& titled(SceneObject& parent, const char* name, const char* title, co
 // An option button of a step, named after its handler; white until its handler tints it.
 SceneObject& option(SceneObject& parent, M& m, const char* name, Handler h, const char* caption,
                     platform::Vec2 size) {
-    SceneObject& o = bind(parent, m, name, h, Place::sized(size.x, size.y)).object();
+    SceneObject& o =
+        ui::button(parent, m, ui::Action<M>{name, h, ""}, Place::sized(size.x, size.y)).object();
     o.getComponent<platform::Image>()->color = Color::white();
-    ui::label(o, "Text", caption, Place::fill(8, 8, 8, 8), 30).color = kDark;
+    ui::label(o, "Text", caption, Place::fill(8, 8, 8, 8), 30).color = theme::ink;
     return o;
 }
 
