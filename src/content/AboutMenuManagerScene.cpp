@@ -7,43 +7,32 @@ namespace talvero {
 
 namespace ui = platform::ui;
 using platform::Align;
-using platform::Color;
 using ui::Place;
 
 void buildAboutMenuScene(platform::Engine& engine) {
     addSurvivingObjects(engine);
     auto& menu = engine.createObject("AboutMenuManager").addComponent<AboutMenuManager>();
-    auto frame = content::informationPage(engine, "About", "onBackFromAboutTal",
-                                          [&menu] { menu.onBackFromAboutTal(); });
+    auto frame = content::informationPage(engine, "About");
+    content::backButton<&AboutMenuManager::onBackFromAboutTal>(frame, menu);
     using M = AboutMenuManager;
-    struct Entry {
-        const char* handler;
-        void (M::*fn)();
-        const char* caption;
-    };
-    static const Entry entries[] = {
-        {"onAboutTalveroClicked", &M::onAboutTalveroClicked, "About Talvero"},
-        {"onUpvcClicked", &M::onUpvcClicked, "What is uPVC"},
-        {"onUpvcBenClicked", &M::onUpvcBenClicked, "Benefits of uPVC"},
-        {"onwindowTypesClicked", &M::onwindowTypesClicked, "Window types"},
-        {"onDoorTypesClicked", &M::onDoorTypesClicked, "Door types"},
-        {"onDealerNetworkClicked", &M::onDealerNetworkClicked, "Dealer network"},
-        {"onContactFormClicked", &M::onContactFormClicked, "Contact form"},
-        {"onInnovationsClicked", &M::onInnovationsClicked, "Innovations"},
-        {"onAwardsAccreditionsClicked", &M::onAwardsAccreditionsClicked,
-         "Awards and accreditations"},
-        {"onGreenWindowsClicked", &M::onGreenWindowsClicked, "Green windows"},
-        {"onInfraSerClicked", &M::onInfraSerClicked, "Service infrastructure"},
-        {"onProductVidsClicked", &M::onProductVidsClicked, "Product videos"},
-        {"onBackButtonClicked", &M::onBackButtonClicked, "The Talvero page"},
+    static const ui::Action<M> entries[] = {
+        ui::action<&M::onAboutTalveroClicked>("About Talvero"),
+        ui::action<&M::onUpvcClicked>("What is uPVC"),
+        ui::action<&M::onUpvcBenClicked>("Benefits of uPVC"),
+        ui::action<&M::onwindowTypesClicked>("Window types"),
+        ui::action<&M::onDoorTypesClicked>("Door types"),
+        ui::action<&M::onDealerNetworkClicked>("Dealer network"),
+        ui::action<&M::onContactFormClicked>("Contact form"),
+        ui::action<&M::onInnovationsClicked>("Innovations"),
+        ui::action<&M::onAwardsAccreditionsClicked>("Awards and accreditations"),
+        ui::action<&M::onGreenWindowsClicked>("Green windows"),
+        ui::action<&M::onInfraSerClicked>("Service infrastructure"),
+        ui::action<&M::onProductVidsClicked>("Product videos"),
+        ui::action<&M::onBackButtonClicked>("The Talvero page"),
     };
     auto& column = content::scrollingColumn(*frame.body, "buttons", Place::fill(40, 0, 40, 0), 20);
-    for (const auto& e : entries) {
-        auto fn = e.fn;
-        content::colouredButton(
-            column, e.handler, [&menu, fn] { (menu.*fn)(); }, Place::sized(1000, 120), e.caption,
-            Color::white(), content::kInk);
-    }
+    for (const auto& e : entries)
+        ui::style(ui::button(column, menu, e, Place::sized(1000, 120)), theme::button::plain);
 }
 
 } // namespace talvero

@@ -13,15 +13,15 @@ using ui::Place;
 namespace {
 platform::SceneObject& awardTemplate(platform::SceneObject& parent) {
     auto& card = ui::listTemplate(parent, "awardsPanel", Place::sized(1000, 350));
-    card.addComponent<platform::Image>(content::kCard);
-    auto& picture = ui::image(card, "AwardImage", Color::rgba8(228, 233, 238),
-                              Place::at(Align::TopLeft, 30, -25, 300, 300))
-                        .object();
+    card.addComponent<platform::Image>(theme::surface);
+    auto& picture =
+        ui::image(card, "AwardImage", theme::tint, Place::at(Align::TopLeft, 30, -25, 300, 300))
+            .object();
     ui::picture(picture, "RawImage", Place::fill());
     auto& spinner = content::loaderBadge(picture, "Loading Round Wait (7)", Place::centre(260, 90));
     spinner.setActive(false);
     auto& text = ui::area(card, "DescriptionText", Place::fill(360, 25, 30, 25));
-    ui::label(text, "Text", "", Place::fill(), 40).color = content::kInk;
+    ui::label(text, "Text", "", Place::fill(), 40).color = theme::ink;
     return card;
 }
 
@@ -36,19 +36,19 @@ platform::Sprite tabLook(Color colour, const char* name) {
 void buildAwardsAccreditationScene(platform::Engine& engine) {
     addSurvivingObjects(engine);
     auto& screen = engine.createObject("AwardsAccreditation").addComponent<AwardsAccreditation>();
-    auto frame = content::informationPage(engine, "Awards & Accreditation", "onBackPressed",
-                                          [&screen] { screen.onBackPressed(); });
-    screen._buttonSprites = {tabLook(Color::rgba8(228, 233, 238), "tabIdle"),
-                             tabLook(content::kAccent, "tabChosen")};
+    auto frame = content::informationPage(engine, "Awards & Accreditation");
+    content::backButton<&AwardsAccreditation::onBackPressed>(frame, screen);
+    screen._buttonSprites = {tabLook(theme::tint, "tabIdle"), tabLook(theme::accent, "tabChosen")};
 
     // The awards tab looks chosen at the start, as its cards come first.
     auto& tabs = ui::area(*frame.body, "tabs", Place::top(140, 30, 40));
-    auto& awards = content::colouredButton(
-        tabs, "onAwardsClicked", [&screen] { screen.onAwardsClicked(); },
-        Place::at(Align::Left, 0, 0, 490, 120), "Awards", Color::white(), Color::white());
-    auto& accreditation = content::colouredButton(
-        tabs, "onAccreditationClicked", [&screen] { screen.onAccreditationClicked(); },
-        Place::at(Align::Right, 0, 0, 490, 120), "Accreditation", Color::white(), Color::black());
+    auto& awards = ui::style(ui::button<&AwardsAccreditation::onAwardsClicked>(
+                                 tabs, screen, Place::at(Align::Left, 0, 0, 490, 120), "Awards"),
+                             theme::button::primary);
+    auto& accreditation =
+        ui::style(ui::button<&AwardsAccreditation::onAccreditationClicked>(
+                      tabs, screen, Place::at(Align::Right, 0, 0, 490, 120), "Accreditation"),
+                  theme::button::plain);
     awards.object().getComponent<platform::Image>()->sprite = screen._buttonSprites[1];
     accreditation.object().getComponent<platform::Image>()->sprite = screen._buttonSprites[0];
     screen.AwardsBtn = &awards;

@@ -12,8 +12,8 @@ using ui::Place;
 void buildInnovationsScene(platform::Engine& engine) {
     addSurvivingObjects(engine);
     auto& screen = engine.createObject("Innovations").addComponent<Innovations>();
-    auto frame = content::informationPage(engine, "Innovations", "onBackPressed",
-                                          [&screen] { screen.onBackPressed(); });
+    auto frame = content::informationPage(engine, "Innovations");
+    content::backButton<&Innovations::onBackPressed>(frame, screen);
     auto& column =
         content::scrollingColumn(*frame.body, "listScrollView", Place::fill(40, 0, 40, 0));
     screen.listScrollView = column.parent()->parent();

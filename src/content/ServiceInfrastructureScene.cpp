@@ -8,7 +8,6 @@ namespace talvero {
 
 namespace ui = platform::ui;
 using platform::Align;
-using platform::Color;
 using ui::Place;
 
 namespace {
@@ -16,18 +15,16 @@ template <class Screen>
 void buildServicePage(platform::Engine& engine, const char* controllerName, const char* title) {
     addSurvivingObjects(engine);
     auto& screen = engine.createObject(controllerName).addComponent<Screen>();
-    auto frame = content::informationPage(engine, title, "onBackPressed",
-                                          [&screen] { screen.onBackPressed(); });
+    auto frame = content::informationPage(engine, title);
+    content::backButton<&Screen::onBackPressed>(frame, screen);
     auto& column = content::scrollingColumn(*frame.body, "scrollView", Place::fill(40, 0, 40, 0));
     screen.scrollView = column.parent()->parent();
-    auto& header =
-        ui::image(column, "headerFrame", Color::rgba8(228, 233, 238), Place::sized(1000, 520))
-            .object();
+    auto& header = ui::image(column, "headerFrame", theme::tint, Place::sized(1000, 520)).object();
     screen.serviceInfraImage = &ui::picture(header, "serviceInfraImage", Place::fill());
     screen.imageLoader = &content::loaderBadge(header, "imageLoader", Place::centre(360, 110));
     screen.serviceInfraText =
         &ui::label(column, "serviceInfraText", "", Place::sized(1000, 180), 42);
-    screen.serviceInfraText->color = content::kInk;
+    screen.serviceInfraText->color = theme::ink;
     // The cards stack in their own container, under the short text.
     auto& grid = ui::area(column, "gridLayout", Place::sized(1000, 0));
     auto& stack = ui::vertical(grid, 30);

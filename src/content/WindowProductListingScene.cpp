@@ -8,7 +8,6 @@ namespace talvero {
 
 namespace ui = platform::ui;
 using platform::Align;
-using platform::Color;
 using ui::Place;
 
 namespace {
@@ -18,7 +17,7 @@ constexpr float kCustomiseBar = 190;
 platform::SceneObject& panelTemplate(platform::SceneObject& parent, const char* name,
                                      bool withHeader) {
     auto& panel = ui::listTemplate(parent, name, Place::sized(1000, 300));
-    panel.addComponent<platform::Image>(content::kCard);
+    panel.addComponent<platform::Image>(theme::surface);
     auto& picture = ui::area(panel, "ContentImage", Place::at(Align::TopLeft, 30, -30, 80, 80));
     ui::picture(picture, "RawImage", Place::fill());
     float textTop = 30;
@@ -26,12 +25,12 @@ platform::SceneObject& panelTemplate(platform::SceneObject& parent, const char* 
         auto& header = ui::area(panel, "HeaderText", Place::at(Align::TopLeft, 140, -30, 820, 80));
         auto& text = ui::label(header, "Text", "", Place::fill(), 46);
         text.bold = true;
-        text.color = content::kInk;
+        text.color = theme::ink;
         text.wrap = false;
         textTop = 120;
     }
     auto& body = ui::area(panel, "DescriptionText", Place::fill(140, 20, 30, textTop));
-    ui::label(body, "Text", "", Place::fill(), 38).color = content::kMuted;
+    ui::label(body, "Text", "", Place::fill(), 38).color = theme::muted;
     return panel;
 }
 } // namespace
@@ -40,9 +39,8 @@ void buildWindowProductListingScene(platform::Engine& engine) {
     addSurvivingObjects(engine);
     auto& screen = engine.createObject("WindowProductListing").addComponent<WindowProductListing>();
     bool doors = Constant::Constants::product_type == 2;
-    auto frame =
-        content::informationPage(engine, doors ? "Door Catalogue" : "Window Catalogue",
-                                 "onbackfromWindow", [&screen] { screen.onbackfromWindow(); });
+    auto frame = content::informationPage(engine, doors ? "Door Catalogue" : "Window Catalogue");
+    content::backButton<&WindowProductListing::onbackfromWindow>(frame, screen);
 
     // Tabs, three to a row.
     auto& tabsColumn =
@@ -53,9 +51,9 @@ void buildWindowProductListingScene(platform::Engine& engine) {
     screen.gridLayout = &tabs;
     auto& tab = ui::button(*frame.body, "tabTemplate", nullptr, Place::sized(308, 92));
     // The chosen tab is the one that cannot be pressed; it shows in the accent colour.
-    tab.disabledTint = content::kAccent;
+    tab.disabledTint = theme::accent;
     auto& caption = ui::label(tab.object(), "Text", "", Place::fill(8, 0, 8, 0), 34);
-    caption.color = content::kInk;
+    caption.color = theme::ink;
     caption.wrap = false;
     tab.object().setActive(false);
     screen.tabTemplate = &tab.object();
@@ -67,14 +65,13 @@ void buildWindowProductListingScene(platform::Engine& engine) {
     panels.setName("dynamicViewPanel");
     screen.dynamicViewPanel = &panels;
     auto& pictureArea =
-        ui::image(panels, "ProductImage", Color::rgba8(228, 233, 238), Place::sized(1000, 560))
-            .object();
+        ui::image(panels, "ProductImage", theme::tint, Place::sized(1000, 560)).object();
     screen.productImage = &ui::picture(pictureArea, "productImage", Place::fill());
     screen.imageLoader = &content::loaderBadge(pictureArea, "imageLoader", Place::centre(360, 110));
     screen.windowsAboutPanel = &panelTemplate(*frame.body, "windowsAboutPanel", false);
     screen.windowsPanel = &panelTemplate(*frame.body, "windowsPanel", true);
-    const Color looks[] = {Color::rgba8(0, 124, 194), Color::rgba8(40, 160, 90),
-                           Color::rgba8(230, 150, 30), Color::rgba8(150, 90, 180)};
+    // The four panel pictures, one colour each.
+    const platform::Color looks[] = {theme::accent, theme::ink, theme::muted, theme::error};
     for (size_t i = 0; i < screen.contentImages.size(); ++i)
         screen.contentImages[i] =
             platform::Texture::solid(looks[i], "contentImages " + std::to_string(i));
@@ -82,11 +79,11 @@ void buildWindowProductListingScene(platform::Engine& engine) {
         &content::statusLabel(*frame.body, Place::at(Align::Top, 0, -300, 960, 200));
 
     auto& bar =
-        ui::panel(*frame.body, "customiseBar", Color::white(), Place::bottom(kCustomiseBar));
-    content::colouredButton(
-        bar, "onEditButtonClicked", [&screen] { screen.onEditButtonClicked(); },
-        Place::centre(940, 130), doors ? "Customise a door" : "Customise a window",
-        content::kAccent);
+        ui::panel(*frame.body, "customiseBar", theme::surface, Place::bottom(kCustomiseBar));
+    ui::style(ui::button<&WindowProductListing::onEditButtonClicked>(
+                  bar, screen, Place::centre(940, 130),
+                  doors ? "Customise a door" : "Customise a window"),
+              theme::button::primary);
 }
 
 } // namespace talvero

@@ -6,34 +6,18 @@ namespace talvero::content {
 
 namespace ui = platform::ui;
 using platform::Align;
-using platform::Color;
 using platform::SceneObject;
 using ui::Place;
 
-platform::Button& colouredButton(SceneObject& parent, const std::string& name,
-                                 std::function<void()> fn, const Place& place,
-                                 const std::string& caption, Color background, Color ink) {
-    auto& b = ui::button(parent, name, std::move(fn), place, caption);
-    if (auto* bg = b.object().getComponent<platform::Image>())
-        bg->color = background;
-    if (auto* text = b.object().findChild("Text"))
-        if (auto* label = text->getComponent<platform::TextLabel>())
-            label->color = ink;
-    return b;
-}
-
-InformationPage informationPage(platform::Engine& engine, const std::string& title,
-                                const std::string& backHandler, std::function<void()> back) {
+InformationPage informationPage(platform::Engine& engine, const std::string& title) {
     InformationPage page;
     page.canvas = &ui::canvas(engine);
-    ui::panel(*page.canvas, "background", kPageBackground);
+    ui::panel(*page.canvas, "background", theme::page);
     page.body = &ui::area(*page.canvas, "body", Place::fill(0, 0, 0, kBarHeight));
-    page.bar = &ui::panel(*page.canvas, "topBar", kBar, Place::top(kBarHeight));
-    colouredButton(*page.bar, backHandler, std::move(back), Place::at(Align::Left, 30, 0, 190, 120),
-                   "< Back", kAccent);
-    page.title = &ui::label(*page.bar, "Title", title, Place::centre(640, 110), 54, Align::Centre);
-    page.title->color = Color::white();
-    page.title->bold = true;
+    page.bar = &ui::panel(*page.canvas, "topBar", theme::ink, Place::top(kBarHeight));
+    page.title = &ui::style(ui::label(*page.bar, "Title", title, Place::centre(640, 110)),
+                            theme::textStyle::title);
+    page.title->alignment = Align::Centre;
     page.title->wrap = false;
     return page;
 }
@@ -42,14 +26,14 @@ void addInformationSideMenu(InformationPage& page, InformationScreen& screen) {
     // The shade beside the panel closes it.
     constexpr float kSideMenuWidth = 760;
     using S = InformationScreen;
-    colouredButton(
-        *page.bar, "onRightButton", [&screen] { screen.onRightButton(); },
-        Place::at(Align::Right, -30, 0, 190, 120), "Menu", kAccent);
+    ui::style(ui::button<&S::onRightButton>(*page.bar, screen,
+                                            Place::at(Align::Right, -30, 0, 190, 120), "Menu"),
+              theme::button::primary);
 
-    auto& shade = colouredButton(
-        *page.canvas, "closePanel", [&screen] { screen.onClosePanelClicked(); },
-        Place::fill(0, 0, kSideMenuWidth, 0), "", Color(0, 0, 0, 0.55f));
-    screen.closePanel = &shade.object();
+    auto& shade = ui::button<&S::onClosePanelClicked>(*page.canvas, screen,
+                                                      Place::fill(0, 0, kSideMenuWidth, 0));
+    ui::field<&S::closePanel>(screen, shade.object());
+    shade.object().getComponent<platform::Image>()->color = theme::dim;
 
     Place edge;
     edge.anchorMin = {1, 0};
@@ -57,33 +41,24 @@ void addInformationSideMenu(InformationPage& page, InformationScreen& screen) {
     edge.pivot = {1, 0.5f};
     edge.size = {kSideMenuWidth, 0};
     edge.set = true;
-    auto& panel = ui::panel(*page.canvas, "RightPanel", Color::white(), edge);
-    screen.RightPanel = &panel;
+    auto& panel =
+        ui::field<&S::RightPanel>(screen, ui::panel(*page.canvas, {}, theme::surface, edge));
     auto& heading = ui::label(panel, "menuTitle", "Talvero", Place::top(140, 40, 40), 52);
     heading.bold = true;
 
-    struct Entry {
-        const char* handler;
-        void (S::*fn)();
-        const char* caption;
-    };
-    static const Entry entries[] = {
-        {"onAboutTalveroClicked", &S::onAboutTalveroClicked, "About Talvero"},
-        {"onwhatisUpvc", &S::onwhatisUpvc, "What is uPVC"},
-        {"onBenefitsofupvc", &S::onBenefitsofupvc, "Benefits of uPVC"},
-        {"onInnovations", &S::onInnovations, "Innovations"},
-        {"onAwards", &S::onAwards, "Awards and accreditation"},
-        {"onGreen", &S::onGreen, "Green windows"},
-        {"onservice", &S::onservice, "Service infrastructure"},
+    static const ui::Action<S> entries[] = {
+        ui::action<&S::onAboutTalveroClicked>("About Talvero"),
+        ui::action<&S::onwhatisUpvc>("What is uPVC"),
+        ui::action<&S::onBenefitsofupvc>("Benefits of uPVC"),
+        ui::action<&S::onInnovations>("Innovations"),
+        ui::action<&S::onAwards>("Awards and accreditation"),
+        ui::action<&S::onGreen>("Green windows"),
+        ui::action<&S::onservice>("Service infrastructure"),
     };
     auto& list = ui::area(panel, "entries", Place::fill(30, 30, 30, 200));
     ui::vertical(list, 16).controlChildWidth = true;
-    for (const auto& e : entries) {
-        auto fn = e.fn;
-        colouredButton(
-            list, e.handler, [&screen, fn] { (screen.*fn)(); }, Place::sized(700, 120), e.caption,
-            Color::rgba8(240, 243, 247), kInk);
-    }
+    for (const auto& e : entries)
+        ui::style(ui::button(list, screen, e, Place::sized(700, 120)), theme::button::secondary);
 }
 
 SceneObject& scrollingColumn(SceneObject& parent, const std::string& name, const Place& place,
@@ -100,9 +75,9 @@ SceneObject& scrollingColumn(SceneObject& parent, const std::string& name, const
 }
 
 SceneObject& loaderBadge(SceneObject& parent, const std::string& name, const Place& place) {
-    auto& badge = ui::panel(parent, name, Color::rgba8(34, 40, 49, 220), place);
+    auto& badge = ui::panel(parent, name, theme::dim, place);
     auto& text = ui::label(badge, "Text", "Loading...", Place::fill(), 40, Align::Centre);
-    text.color = Color::white();
+    text.color = theme::surface;
     // A loader tells; it does not stop the user pressing what is behind it.
     if (auto* bg = badge.getComponent<platform::Image>())
         bg->catchesPointer = false;
@@ -111,7 +86,7 @@ SceneObject& loaderBadge(SceneObject& parent, const std::string& name, const Pla
 
 platform::TextLabel& statusLabel(SceneObject& parent, const Place& place, const std::string& name) {
     auto& label = ui::label(parent, name, "", place, 42, Align::Centre);
-    label.color = kMuted;
+    label.color = theme::muted;
     label.object().setActive(false);
     return label;
 }
@@ -129,14 +104,14 @@ namespace talvero::content {
 
 platform::SceneObject& titledCardTemplate(platform::SceneObject& parent, const std::string& name) {
     auto& card = ui::listTemplate(parent, name, Place::sized(1000, 150));
-    card.addComponent<platform::Image>(kCard);
+    card.addComponent<platform::Image>(theme::surface);
     auto& heading = ui::area(card, "HeadingText", Place::top(80, 20, 30));
     auto& title = ui::label(heading, "Text", "", Place::fill(), 46);
     title.bold = true;
-    title.color = kInk;
+    title.color = theme::ink;
     title.wrap = false;
     auto& body = ui::area(card, "DescriptionText", Place::fill(30, 20, 30, 110));
-    ui::label(body, "Text", "", Place::fill(), 38).color = kMuted;
+    ui::label(body, "Text", "", Place::fill(), 38).color = theme::muted;
     return card;
 }
 

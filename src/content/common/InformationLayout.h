@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/ui/Bind.h"
 #include "platform/ui/Builder.h"
+#include "shell/Theme.h"
 
 #include <functional>
 #include <string>
@@ -11,13 +13,7 @@ class InformationScreen;
 
 namespace talvero::content {
 
-// Colours and texts the information screens share.
-inline constexpr platform::Color kPageBackground = platform::Color::rgba8(245, 247, 250);
-inline constexpr platform::Color kBar = platform::Color::rgba8(34, 40, 49);
-inline constexpr platform::Color kAccent = platform::Color::rgba8(0, 124, 194);
-inline constexpr platform::Color kCard = platform::Color::rgba8(255, 255, 255);
-inline constexpr platform::Color kMuted = platform::Color::rgba8(110, 116, 124);
-inline constexpr platform::Color kInk = platform::Color::rgba8(34, 40, 49);
+// What the information screens share.
 inline constexpr float kBarHeight = 200;
 
 // Shown in place of the content when the request fails or brings nothing.
@@ -33,8 +29,16 @@ struct InformationPage {
     platform::TextLabel* title = nullptr;
     platform::SceneObject* body = nullptr;
 };
-InformationPage informationPage(platform::Engine& engine, const std::string& title,
-                                const std::string& backHandler, std::function<void()> back);
+InformationPage informationPage(platform::Engine& engine, const std::string& title);
+// The back button in the top bar, bound to `Handler` of the screen.
+template <auto Handler, class Screen>
+platform::Button& backButton(InformationPage& page, Screen& screen) {
+    return platform::ui::style(platform::ui::button<Handler>(
+                                   *page.bar, screen,
+                                   platform::ui::Place::at(platform::Align::Left, 30, 0, 190, 120),
+                                   "< Back"),
+                               theme::button::primary);
+}
 
 // The side menu: "onRightButton" in the top bar opens the panel "RightPanel" (one button per
 // page and card list, named after the screen's handler) over the shade "closePanel", which
@@ -54,12 +58,6 @@ platform::TextLabel& statusLabel(platform::SceneObject& parent, const platform::
                                  const std::string& name = "statusText");
 // Shows a message in it (a null label is ignored).
 void showStatus(platform::TextLabel* label, const std::string& text);
-
-// A button with a coloured background and a caption in `ink`.
-platform::Button& colouredButton(platform::SceneObject& parent, const std::string& name,
-                                 std::function<void()> fn, const platform::ui::Place& place,
-                                 const std::string& caption, platform::Color background,
-                                 platform::Color ink = platform::Color::white());
 
 } // namespace talvero::content
 
