@@ -7,6 +7,7 @@
 
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 using namespace platform;
 using testing_support::TestWorld;
@@ -157,7 +158,9 @@ TEST_F(ScriptRunnerTest, InputCommandsReachTheEngineAndBadOnesFail) {
 }
 
 TEST_F(ScriptRunnerTest, CaptureWritesThePngOfTheFrame) {
-    std::string path = ::testing::TempDir() + "runner-capture.png";
+    // One name per process: test runs of other checkouts share the folder.
+    std::string path =
+        ::testing::TempDir() + "runner-capture-" + std::to_string(::getpid()) + ".png";
     std::remove(path.c_str());
     EXPECT_EQ(run("load Login\ncapture " + path + "\n"), 0) << err.str();
     FILE* f = std::fopen(path.c_str(), "rb");
@@ -167,6 +170,7 @@ TEST_F(ScriptRunnerTest, CaptureWritesThePngOfTheFrame) {
     std::fclose(f);
     EXPECT_EQ(sig[1], 'P');
     EXPECT_EQ(run("capture " + path + "/under-a-file.png\n"), 1); // a file is no folder
+    std::remove(path.c_str());
 }
 
 TEST(ScriptStart, LoadFirstSkipsTheFirstScene) {

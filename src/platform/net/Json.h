@@ -28,7 +28,45 @@ concept Record = requires(T& t) {
     talveroJsonRecordName(static_cast<const T*>(nullptr));
 };
 
+// One value of a reply parsed by the fast reader; valid inside the fromJson call that made it.
+class Node {
+public:
+    Node() : raw_{}, kind_(Kind::Null) {}
+    enum class Kind : uint8_t { Null, Bool, Int, Uint, Double, String, Array, Object };
+    Kind kind() const { return kind_; }
+    bool boolean() const { return b_; }
+    int64_t int64() const { return i_; }
+    uint64_t uint64() const { return u_; }
+    double number() const { // any of the number kinds
+        return kind_ == Kind::Int ? double(i_) : kind_ == Kind::Uint ? double(u_) : d_;
+    }
+    std::string_view string() const { return {str_.data, str_.size}; }
+    size_t size() const; // elements of an array
+    void eachElement(void (*fn)(void*, const Node&), void* context) const;
+    void eachMember(void (*fn)(void*, std::string_view, const Node&), void* context) const;
+    // Parses text and hands its top value to fn; false when the fast reader refuses the text
+    // (then the full reader decides, so odd but valid texts read as they always did).
+    static bool parse(std::string_view text, void (*fn)(void*, const Node&), void* context);
+
+private:
+    friend struct NodeAccess;
+    // Scalars are taken out when the node is made; arrays and objects keep the parser's element.
+    union {
+        alignas(8) unsigned char raw_[16];
+        struct {
+            const char* data;
+            size_t size;
+        } str_;
+        int64_t i_;
+        uint64_t u_;
+        double d_;
+        bool b_;
+    };
+    Kind kind_;
+};
+
 template <class T> void read(const Value& v, T& out);
+template <class T> void read(const Node& v, T& out);
 template <class T> Value write(const T& in);
 
 namespace detail {
@@ -37,6 +75,31 @@ template <class T, class A> struct IsVector<std::vector<T, A>> : std::true_type 
 
 // Logs the one line a failed parse leaves; never the text itself, which may hold a secret.
 void logNotAnObject(std::string_view recordName, std::string_view why);
+// The full reader's name of a kind of value ("null", "boolean", "number", "string", "array").
+std::string_view kindName(Node::Kind kind);
+
+// Most fields a record can list (the macro's limit).
+constexpr size_t kMaxFields = 24;
+
+// A record's member names in field order, gathered once.
+template <class T> struct FieldNames {
+    std::string_view names[kMaxFields];
+    size_t count = 0;
+    FieldNames() {
+        T probe{};
+        talveroJsonFields(probe, [this](const char* name, auto&) { names[count++] = name; });
+    }
+    // Field index of a member name; replies list members in field order, so the one after the
+    // last match is tried first.
+    size_t find(std::string_view name, size_t hint) const {
+        if (hint < count && names[hint] == name)
+            return hint;
+        for (size_t i = 0; i < count; ++i)
+            if (names[i] == name)
+                return i;
+        return count;
+    }
+};
 } // namespace detail
 
 template <class T> void read(const Value& v, T& out) {
@@ -76,6 +139,70 @@ template <class T> void read(const Value& v, T& out) {
     }
 }
 
+// The same rules over the fast reader's values. A member named twice counts once, by its last
+// value, as in the full reader.
+template <class T> void read(const Node& v, T& out) {
+    using K = Node::Kind;
+    const K kind = v.kind();
+    if constexpr (std::is_same_v<T, bool>) {
+        if (kind == K::Bool)
+            out = v.boolean();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (kind == K::String)
+            out.assign(v.string());
+    } else if constexpr (std::is_integral_v<T>) {
+        if (kind == K::Int)
+            out = static_cast<T>(v.int64());
+        else if (kind == K::Uint)
+            out = static_cast<T>(v.uint64());
+    } else if constexpr (std::is_floating_point_v<T>) {
+        if (kind == K::Int || kind == K::Uint || kind == K::Double)
+            out = static_cast<T>(v.number());
+    } else if constexpr (detail::IsVector<T>::value) {
+        if (kind != K::Array)
+            return;
+        T items;
+        items.reserve(v.size());
+        v.eachElement(
+            [](void* c, const Node& element) {
+                auto& list = *static_cast<T*>(c);
+                read(element, list.emplace_back());
+            },
+            &items);
+        out = std::move(items);
+    } else if constexpr (Record<T>) {
+        if (kind != K::Object)
+            return;
+        static const detail::FieldNames<T> fields;
+        struct Found {
+            explicit Found(const detail::FieldNames<T>& f) : fields(f) {}
+            const detail::FieldNames<T>& fields;
+            Node nodes[detail::kMaxFields];
+            bool present[detail::kMaxFields] = {};
+            size_t hint = 0;
+        } found(fields);
+        v.eachMember(
+            [](void* c, std::string_view name, const Node& value) {
+                auto& f = *static_cast<Found*>(c);
+                const size_t i = f.fields.find(name, f.hint);
+                if (i == f.fields.count)
+                    return;
+                f.nodes[i] = value;
+                f.present[i] = true;
+                f.hint = i + 1;
+            },
+            &found);
+        size_t i = 0;
+        talveroJsonFields(out, [&found, &i](const char*, auto& field) {
+            if (found.present[i])
+                read(found.nodes[i], field);
+            ++i;
+        });
+    } else {
+        static_assert(sizeof(T) == 0, "type cannot be read from JSON");
+    }
+}
+
 template <class T> Value write(const T& in) {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string> ||
                   std::is_arithmetic_v<T>) {
@@ -103,6 +230,23 @@ template <Record T> std::string toJson(const T& record) {
 // The record read from text; nothing (and one log line) when the text is not a JSON object.
 template <Record T> std::optional<T> fromJson(std::string_view text) {
     const char* name = talveroJsonRecordName(static_cast<const T*>(nullptr));
+    struct Result {
+        std::optional<T> record;
+        Node::Kind kind = Node::Kind::Null;
+    } fast;
+    if (Node::parse(
+            text,
+            [](void* c, const Node& top) {
+                auto& r = *static_cast<Result*>(c);
+                r.kind = top.kind();
+                if (r.kind == Node::Kind::Object)
+                    read(top, r.record.emplace());
+            },
+            &fast)) {
+        if (!fast.record)
+            detail::logNotAnObject(name, detail::kindName(fast.kind));
+        return std::move(fast.record);
+    }
     Value v = Value::parse(text.begin(), text.end(), nullptr, false);
     if (v.is_discarded()) {
         detail::logNotAnObject(name, "not valid JSON");

@@ -286,10 +286,24 @@ bool alphaAllOpaque(const uint8_t* pixels, int width, int height, int threads) {
     parallelFor(blocks, threads, [&](size_t b) {
         const uint8_t* p = pixels + b * kBlock * 4;
         const size_t n = std::min(kBlock, count - b * kBlock);
-        uint8_t all = 255;
-        for (size_t i = 0; i < n; ++i)
-            all &= p[i * 4 + 3];
-        opaque[b] = all == 255;
+        // Two pixels a word: the alpha bytes of both must be all ones.
+        uint64_t all = ~uint64_t(0);
+        size_t i = 0;
+        for (; i + 2 <= n; i += 2) {
+            uint64_t w;
+            std::memcpy(&w, p + i * 4, 8);
+            all &= w;
+        }
+        static const uint64_t alphaBytes = [] {
+            const uint8_t b[8] = {0, 0, 0, 255, 0, 0, 0, 255};
+            uint64_t m;
+            std::memcpy(&m, b, 8);
+            return m;
+        }();
+        bool ok = (all & alphaBytes) == alphaBytes;
+        for (; i < n; ++i)
+            ok = ok && p[i * 4 + 3] == 255;
+        opaque[b] = ok;
     });
     return std::all_of(opaque.begin(), opaque.end(), [](char c) { return c != 0; });
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <initializer_list>
 #include <queue>
 
 namespace platform::render {
@@ -18,33 +19,47 @@ constexpr size_t kBlockTokens = 1 << 16;
 // Token: a literal byte (< 256), or (length << 16) | distance for a run.
 using Token = uint32_t;
 
+// Writes into room reserved ahead (reserve() before each block), so a put is a few
+// instructions rather than a vector append.
 class BitWriter {
 public:
-    explicit BitWriter(std::vector<uint8_t>& out) : out_(out) {}
+    explicit BitWriter(std::vector<uint8_t>& out) : out_(out), used_(out.size()) {}
+    ~BitWriter() { out_.resize(used_); }
+    void reserve(size_t bytes) {
+        if (out_.size() < used_ + bytes + 16)
+            out_.resize(std::max(out_.size() * 3 / 2, used_ + bytes + 16));
+    }
     void put(uint32_t bits, int count) {
         acc_ |= uint64_t(bits) << fill_;
         fill_ += count;
         if (fill_ >= 32) {
-            const size_t at = out_.size();
-            out_.resize(at + 4);
+            uint8_t* p = out_.data() + used_;
             const uint32_t word = uint32_t(acc_);
             for (int i = 0; i < 4; ++i)
-                out_[at + i] = uint8_t(word >> (8 * i));
+                p[i] = uint8_t(word >> (8 * i));
+            used_ += 4;
             acc_ >>= 32;
             fill_ -= 32;
         }
     }
     void alignToByte() {
+        reserve(8);
         while (fill_ > 0) {
-            out_.push_back(uint8_t(acc_));
+            out_[used_++] = uint8_t(acc_);
             acc_ >>= 8;
             fill_ = std::max(fill_ - 8, 0);
         }
         acc_ = 0;
     }
+    void bytes(std::initializer_list<uint8_t> b) {
+        reserve(b.size());
+        for (uint8_t v : b)
+            out_[used_++] = v;
+    }
 
 private:
     std::vector<uint8_t>& out_;
+    size_t used_;
     uint64_t acc_ = 0;
     int fill_ = 0;
 };
@@ -202,6 +217,8 @@ void writeBlock(BitWriter& w, const Token* tokens, size_t count, bool final) {
     while (hclen > 4 && clLen[size_t(order[hclen - 1])] == 0)
         --hclen;
 
+    // Header: at most 3 + 14 + 19 * 3 + 316 * 7 bits; each token at most 15 + 5 + 15.
+    w.reserve(400 + count * 5);
     w.put(final ? 1 : 0, 1);
     w.put(2, 2); // dynamic Huffman
     w.put(uint32_t(hlit - 257), 5);
@@ -287,7 +304,7 @@ void runDeflate(const uint8_t* data, size_t size, int pixelBytes, bool last,
         // Empty stored block: back on a byte boundary for the next piece.
         w.put(0, 3);
         w.alignToByte();
-        out.insert(out.end(), {0x00, 0x00, 0xff, 0xff});
+        w.bytes({0x00, 0x00, 0xff, 0xff});
         return;
     }
     w.alignToByte();

@@ -81,3 +81,29 @@ INSTANTIATE_TEST_SUITE_P(Texts, JsonNotAnObject,
                          ::testing::Values("", "   ", "[]", "[{\"status\":true}]", "null", "true",
                                            "42", "\"text\"", "<html>", "{\"status\":true",
                                            "{\"a\":1} trailing"));
+
+// Replies go through the fast reader; each of these must read exactly as the full reader reads
+// it: repeated members (the last counts, even when it is of the wrong type), numbers at and past
+// the 64-bit limits, integers in float fields and floats in integer fields, escapes.
+class JsonReadersAgree : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(JsonReadersAgree, FastReaderMatchesTheFullReader) {
+    const auto fast = fromJson<Holder>(GetParam());
+    ASSERT_TRUE(fast);
+    Holder full;
+    platform::json::read(platform::json::Value::parse(GetParam()), full);
+    EXPECT_EQ(toJson(*fast), toJson(full));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, JsonReadersAgree,
+    ::testing::Values(R"({"label":"a","label":"b"})", R"({"label":"a","label":5})",
+                      R"({"status":true,"status":null})",
+                      R"({"single":{"count":1},"single":{"name":"n"}})",
+                      R"({"single":{"count":-2147483649}})", R"({"single":{"count":4294967296}})",
+                      R"({"single":{"count":18446744073709551615}})",
+                      R"({"single":{"count":18446744073709551616}})", R"({"single":{"count":-0}})",
+                      R"({"single":{"count":3.0}})", R"({"ratio":3})", R"({"ratio":-1e308})",
+                      R"({"ratio":18446744073709551615})", R"({"label":"\u00e9\ud83d\ude00\n\\"})",
+                      R"({"items":[{"count":1},{"count":2,"count":3}],"items":[{"name":"z"}]})",
+                      R"({"ratio":1.7976931348623157e308,"status":false})"));

@@ -92,7 +92,7 @@ void shell(Maker& k, RoomSet& set, const models::Bay& bay, Color floor,
 
 void radiator(Maker& k, RoomSet& set) {
     set.villa3ObjectstoHide.push_back(
-        &k.box("Radiator", {0, 0.38f, -0.2f}, {1.1f, 0.5f, 0.07f}, Color::rgba8(238, 238, 236)));
+        &k.box("Radiator", {0, 0.33f, -0.2f}, {1.1f, 0.44f, 0.07f}, Color::rgba8(238, 238, 236)));
 }
 
 void curtains(Maker& k, const models::Bay& bay, Color c) {

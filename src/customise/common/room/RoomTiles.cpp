@@ -24,7 +24,7 @@ namespace talvero::room {
 namespace {
 
 // Bumped whenever the rooms change look, so old pictures are not shown for new rooms.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 std::mutex gLock;
 std::map<std::string, std::shared_ptr<platform::Texture>> gLoaded;
