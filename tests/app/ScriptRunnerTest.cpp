@@ -2,6 +2,7 @@
 
 #include "app/ScriptRunner.h"
 #include "platform/ui/Builder.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ using namespace platform;
 using testing_support::TestWorld;
 
 namespace {
+
+using testing_support::PrintTo;
 
 // A login form and a second scene, enough for every built-in command.
 struct LoginForm : Behaviour {
@@ -100,7 +103,7 @@ TEST_F(ScriptRunnerTest, TimeCommandsStepExactFrames) {
 }
 
 struct FailCase {
-    const char* name;
+    const char* label;
     const char* script;
     const char* message;
 };
@@ -135,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "line 2: expected an option index from 0 to 1, found \"2\"\n"},
         FailCase{"UnknownCommand", "load Login\nfly away\n",
                  "line 2: expected a command, found \"fly\"\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::byLabel);
 
 TEST_F(ScriptRunnerTest, OtherModulesAddCommands) {
     talvero::app::addScriptCommand("note",

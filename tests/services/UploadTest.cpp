@@ -1,5 +1,6 @@
 #include "ServiceFixture.h"
 #include "services/Multipart.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -49,15 +50,16 @@ class UploadTest : public ServiceTest {
 protected:
     void SetUp() override {
         ServiceTest::SetUp();
-        file = std::filesystem::temp_directory_path() / "talvero upload \"test\".png";
+        // A folder of its own: the cases of this fixture run side by side in CI.
+        file = std::filesystem::path(folder.path()) / "talvero upload \"test\".png";
         std::ofstream(file, std::ios::binary) << png;
         service.setBoundarySeed(7);
     }
-    void TearDown() override { std::filesystem::remove(file); }
     std::string escapedPath() const {
         std::string p = file.string();
         return p.replace(p.find('"'), 1, "%22").replace(p.rfind('"'), 1, "%22");
     }
+    testing_support::TempFolder folder;
     std::filesystem::path file;
     std::string png{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
 };

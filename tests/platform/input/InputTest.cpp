@@ -1,4 +1,5 @@
 #include "platform/input/Input.h"
+#include "support/TableRows.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@ using platform::Vec2;
 using testing_support::TestWorld;
 
 namespace {
+
+using testing_support::PrintTo;
 
 // A finger down on `at`, one frame, up again, one frame; gives the tap count it was reported with.
 int tap(TestWorld& world, Vec2 at, Vec2 liftAt) {
@@ -23,7 +26,7 @@ int tap(TestWorld& world, Vec2 at) {
 }
 
 struct TapCase {
-    const char* name;
+    const char* label;
     int taps;
     double gap;   // seconds between a finger-up and the next finger-down
     float offset; // pixels between taps, along x
@@ -61,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Input, TapCounting,
                                                    1},
                                            TapCase{"NearWithUnknownDensity", 2, 0.1, 45, 0, 1, 2},
                                            TapCase{"FarWithUnknownDensity", 2, 0.1, 55, 0, 1, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::byLabel);
 
 TEST(TapCountingTest, FingerUpAfterADragStartsNoCount) {
     TestWorld world;

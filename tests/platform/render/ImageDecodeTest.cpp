@@ -1,5 +1,6 @@
 #include "platform/render/ImageDecode.h"
 #include "platform/render/Png.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 #include <libdeflate.h>
@@ -19,6 +20,8 @@
 
 namespace platform::render {
 namespace {
+
+using testing_support::PrintTo;
 
 std::vector<uint8_t> samplePng() {
     RgbaImage img(64, 48);
@@ -72,7 +75,7 @@ TEST(ImageDecode, DecodesJpeg) {
 }
 
 struct BadCase {
-    const char* name;
+    const char* label;
     std::vector<uint8_t> (*make)();
     const char* errorPart; // a word the message must hold
 };
@@ -152,7 +155,7 @@ TEST_P(ImageDecodeBad, IsRefusedWithAClearError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ImageDecodeBad, ::testing::ValuesIn(kBadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::byLabel);
 
 // A small picture whose compressed data inflates far beyond what its header says.
 TEST(ImageDecode, RefusesCompressedStreamThatInflatesTooFar) {

@@ -1,4 +1,5 @@
 #include "platform/render/Raster.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +7,8 @@
 
 namespace platform::render {
 namespace {
+
+using testing_support::PrintTo;
 
 const Rgba kRed{1, 0, 0, 1};
 const Rgba kBlue{0, 0, 1, 1};
@@ -136,7 +139,7 @@ RgbaImage whiteImage() {
 }
 
 struct FillCase {
-    const char* name;
+    const char* label;
     FillMethod method;
     int origin;
     bool clockwise;
@@ -173,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"RadialBottomClockwise", FillMethod::Radial360, 0, true, 5, 20, 35, 20},
         FillCase{"RadialBottomCounter", FillMethod::Radial360, 0, false, 35, 20, 5, 20},
         FillCase{"RadialTopClockwise", FillMethod::Radial360, 2, true, 35, 20, 5, 20}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::byLabel);
 
 TEST(Raster, DrawImageSamplesTheSpriteAndBlendsItsAlpha) {
     RgbaImage src(2, 1);

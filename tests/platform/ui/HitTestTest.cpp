@@ -2,6 +2,7 @@
 #include "support/UiDriver.h"
 
 #include "platform/ui/Builder.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,15 @@ using testing_support::TestWorld;
 
 namespace {
 
+using testing_support::PrintTo;
+
 // Two buttons at the same place: "back" built first, "front" over it. Each case changes the
 // scene and says which button a press in the middle reaches.
 struct HitCase {
-    const char* name;
+    const char* label;
     std::function<void(Engine&)> change;
     const char* expected; // "back", "front" or "" for none
 };
-
-[[maybe_unused]] void PrintTo(const HitCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class HitTest : public ::testing::TestWithParam<HitCase> {};
 
@@ -105,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     e.find("front")->getComponent<RectArea>()->sizeOffset = {400, 200};
                 },
                 "back"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::byLabel);
 
 TEST(PointerOverControl, ReportsPressesThatLandOnUi) {
     TestWorld world;

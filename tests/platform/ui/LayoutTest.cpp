@@ -2,6 +2,7 @@
 
 #include "platform/ui/Builder.h"
 #include "platform/ui/UiSystem.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@ using namespace platform;
 using testing_support::TestWorld;
 
 namespace {
+
+using testing_support::PrintTo;
 
 TEST(CanvasScale, ReferenceLayoutFitsAHalfSizeScreen) {
     TestWorld world(540, 960);
@@ -67,7 +70,7 @@ TEST(Layout, HorizontalControlsHeightAndAligns) {
 }
 
 struct ShareCase {
-    const char* name;
+    const char* label;
     bool vertical;
     ScreenRect first, second;
 };
@@ -94,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
     Layout, LayoutSharing,
     ::testing::Values(ShareCase{"Vertical", true, {0, 505, 500, 495}, {0, 0, 500, 495}},
                       ShareCase{"Horizontal", false, {0, 0, 490, 100}, {510, 0, 490, 100}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::byLabel);
 
 TEST(Layout, GridFillsRowsAndGrowsItsContent) {
     TestWorld world;

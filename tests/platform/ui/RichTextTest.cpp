@@ -1,4 +1,5 @@
 #include "platform/ui/TextLabel.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@ void PrintTo(const TextRun& r, std::ostream* os) {
 }
 
 namespace {
+
+using testing_support::PrintTo;
 
 TextRun run(std::string text, bool bold = false, bool italic = false) {
     TextRun r;
@@ -41,7 +44,7 @@ TextRun sized(std::string text, float size) {
 const Color kRed(1, 0, 0);
 
 struct RichCase {
-    const char* name;
+    const char* label;
     const char* input;
     std::vector<TextRun> expected;
 };
@@ -81,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"MixedWithUnknownTag",
                  "Code <b>+91</b> <color=#FF0000>India</color> <x>",
                  {run("Code "), run("+91", true), run(" "), coloured("India", kRed), run(" <x>")}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::byLabel);
 
 TEST(RichText, BaseGivesTheDefaults) {
     TextRun base;

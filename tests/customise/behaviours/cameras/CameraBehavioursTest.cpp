@@ -5,6 +5,7 @@
 #include "customise/behaviours/cameras/Zoom.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
+#include "support/TableRows.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ using platform::Vec3;
 using testing_support::TestWorld;
 
 namespace {
+
+using testing_support::PrintTo;
 
 void command(TestWorld& world, std::vector<std::string> args,
              const std::function<void()>& each = {}) {
@@ -45,7 +48,7 @@ platform::SceneObject& mainCamera(TestWorld& world, Vec3 at = {}) {
 }
 
 struct ZoomCase {
-    const char* name;
+    const char* label;
     float from, to; // finger separation
     float fov;      // where repeated pinching leaves the field of view
 };
@@ -66,7 +69,7 @@ TEST_P(ZoomBounds, RepeatedPinchesStayInBounds) {
 INSTANTIATE_TEST_SUITE_P(Pinches, ZoomBounds,
                          ::testing::Values(ZoomCase{"SpreadNarrowsTo52", 200, 800, 52},
                                            ZoomCase{"CloseWidensTo60", 800, 200, 60}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::byLabel);
 
 TEST(ZoomTest, TenPixelsOfSpreadIsOneDegreeAndFirstFrameOnlyRecords) {
     TestWorld world;
@@ -124,7 +127,7 @@ protected:
 };
 
 struct ScaleCase {
-    const char* name;
+    const char* label;
     float from, to;
     float bound;
 };
@@ -148,7 +151,7 @@ TEST_P(PinchScaleBounds, ScaleStaysWithinBounds) {
 INSTANTIATE_TEST_SUITE_P(Pinches, PinchScaleBounds,
                          ::testing::Values(ScaleCase{"InStopsAtHalf", 800, 100, 0.5f},
                                            ScaleCase{"OutStopsAt1_1", 100, 800, 1.1f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::byLabel);
 
 TEST_F(PinchToZoomTest, PinchEndingZoomedOutPutsObjectBack) {
     Vec3 start = plane->transform().position();
