@@ -21,7 +21,7 @@ platform::SceneObject& awardTemplate(platform::SceneObject& parent) {
     auto& spinner = content::loaderBadge(picture, "Loading Round Wait (7)", Place::centre(260, 90));
     spinner.setActive(false);
     auto& text = ui::area(card, "DescriptionText", Place::fill(360, 25, 30, 25));
-    ui::label(text, "Text", "", Place::fill(), 40).color = theme::ink;
+    ui::label(text, "Text", "", Place::fill(), theme::size::small).color = theme::ink;
     return card;
 }
 
@@ -35,18 +35,19 @@ platform::Sprite tabLook(Color colour, const char* name) {
 
 void buildAwardsAccreditationScene(platform::Engine& engine) {
     addSurvivingObjects(engine);
-    auto& screen = engine.createObject("AwardsAccreditation").addComponent<AwardsAccreditation>();
+    using A = AwardsAccreditation;
+    auto& screen = engine.createObject("AwardsAccreditation").addComponent<A>();
     auto frame = content::informationPage(engine, "Awards & Accreditation");
-    content::backButton<&AwardsAccreditation::onBackPressed>(frame, screen);
+    content::backButton<&A::onBackPressed>(frame, screen);
     screen._buttonSprites = {tabLook(theme::tint, "tabIdle"), tabLook(theme::accent, "tabChosen")};
 
     // The awards tab looks chosen at the start, as its cards come first.
     auto& tabs = ui::area(*frame.body, "tabs", Place::top(140, 30, 40));
-    auto& awards = ui::style(ui::button<&AwardsAccreditation::onAwardsClicked>(
+    auto& awards = ui::style(ui::button<&A::onAwardsClicked>(
                                  tabs, screen, Place::at(Align::Left, 0, 0, 490, 120), "Awards"),
                              theme::button::primary);
     auto& accreditation =
-        ui::style(ui::button<&AwardsAccreditation::onAccreditationClicked>(
+        ui::style(ui::button<&A::onAccreditationClicked>(
                       tabs, screen, Place::at(Align::Right, 0, 0, 490, 120), "Accreditation"),
                   theme::button::plain);
     awards.object().getComponent<platform::Image>()->sprite = screen._buttonSprites[1];
@@ -57,14 +58,13 @@ void buildAwardsAccreditationScene(platform::Engine& engine) {
 
     auto& column =
         content::scrollingColumn(*frame.body, "listScrollView", Place::fill(40, 0, 40, 190));
-    screen.listScrollView = column.parent()->parent();
-    column.setName("gridLayout");
-    screen.gridLayout = &column;
-    screen.awardsPanel = &awardTemplate(*frame.body);
-    screen._loaderView =
-        &content::loaderBadge(*frame.body, "_loaderView", Place::at(Align::Top, 0, -300, 360, 110));
-    screen.statusText =
-        &content::statusLabel(*frame.body, Place::at(Align::Top, 0, -300, 960, 200));
+    ui::field<&A::listScrollView>(screen, *column.parent()->parent());
+    ui::field<&A::gridLayout>(screen, column);
+    ui::field<&A::awardsPanel>(screen, awardTemplate(*frame.body));
+    ui::field<&A::_loaderView>(
+        screen, content::loaderBadge(*frame.body, {}, Place::at(Align::Top, 0, -300, 360, 110)));
+    ui::field<&A::statusText>(
+        screen, content::statusLabel(*frame.body, Place::at(Align::Top, 0, -300, 960, 200)));
     content::addInformationSideMenu(frame, screen);
 }
 

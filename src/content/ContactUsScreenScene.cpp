@@ -3,7 +3,7 @@
 #include "accounts/CountryCodesData.h"
 #include "content/ContactUsScreen.h"
 #include "content/EnquiryScenes.h"
-#include "content/common/ScreenHeader.h"
+#include "content/common/InformationLayout.h"
 #include "platform/ui/Bind.h"
 #include "shell/ShellScenes.h"
 #include "shell/Theme.h"
@@ -32,10 +32,8 @@ void buildContactUsScene(platform::Engine& engine) {
 
     auto& canvas = ui::canvas(engine);
     ui::panel(canvas, "background", theme::page);
-    auto header = content::screenHeader(canvas, "Contact Us");
-    ui::style(
-        ui::button<&C::onBackFromContact>(*header.bar, screen, content::backButtonPlace(), "Back"),
-        theme::button::primary);
+    auto header = content::informationHeader(canvas, "Contact Us", content::kHeaderBarNames);
+    content::backButton<&C::onBackFromContact>(*header.bar, screen, "Back");
     ui::label(canvas, "intro", "Tell us what you are looking for and we will get back to you.",
               row(250, 110), theme::size::small, Align::Centre);
 

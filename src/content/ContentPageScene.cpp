@@ -12,23 +12,26 @@ using ui::Place;
 
 void buildContentPageScene(platform::Engine& engine, const ContentPageKind& kind) {
     addSurvivingObjects(engine);
-    auto& page = engine.createObject(kind.className).addComponent<ContentPage>(kind);
+    using P = ContentPage;
+    auto& page = engine.createObject(kind.className).addComponent<P>(kind);
     auto frame = content::informationPage(engine, kind.title);
-    content::backButton<&ContentPage::onBackPressed>(frame, page);
+    content::backButton<&P::onBackPressed>(frame, page);
 
     auto& column = content::scrollingColumn(*frame.body, "scrollView", Place::fill(40, 0, 40, 0));
-    page.headingText =
-        &ui::label(column, "headingText", kind.title, Place::sized(1000, 130), 58, Align::Left);
-    page.headingText->bold = true;
-    page.headingText->color = theme::ink;
+    ui::field<&P::headingText>(page,
+                               ui::style(ui::label(column, {}, kind.title, Place::sized(1000, 130)),
+                                         {theme::size::title, theme::ink, true}));
     auto& frameArea =
         ui::image(column, "pictureFrame", theme::tint, Place::sized(1000, 560)).object();
-    page.dynamicImage = &ui::picture(frameArea, "dynamicImage", Place::fill());
+    ui::field<&P::dynamicImage>(page, ui::picture(frameArea, {}, Place::fill()));
     if (kind.loader)
-        page.imageLoader = &content::loaderBadge(frameArea, "imageLoader", Place::centre(360, 110));
-    page.dynamicText = &ui::label(column, "dynamicText", "", Place::sized(1000, 400), 42);
-    page.dynamicText->color = theme::ink;
-    page.statusText = &content::statusLabel(*frame.body, Place::at(Align::Top, 0, -760, 960, 200));
+        ui::field<&P::imageLoader>(page,
+                                   content::loaderBadge(frameArea, {}, Place::centre(360, 110)));
+    ui::field<&P::dynamicText>(
+        page, ui::label(column, {}, "", Place::sized(1000, 400), theme::size::body))
+        .color = theme::ink;
+    ui::field<&P::statusText>(
+        page, content::statusLabel(*frame.body, Place::at(Align::Top, 0, -760, 960, 200)));
 
     if (kind.sideMenu)
         content::addInformationSideMenu(frame, page);

@@ -1,6 +1,6 @@
 #include "content/EnquiryScenes.h"
 #include "content/FullVideoView.h"
-#include "content/common/ScreenHeader.h"
+#include "content/common/InformationLayout.h"
 #include "platform/device/VideoPlayer.h"
 #include "platform/ui/Bind.h"
 #include "shell/ShellScenes.h"
@@ -20,9 +20,8 @@ void buildFullVideoViewScene(platform::Engine& engine) {
     addSurvivingObjects(engine);
     auto& canvas = ui::canvas(engine);
     ui::panel(canvas, "background", theme::blackout);
-    auto header = content::screenHeader(canvas, "Video");
-    ui::style(ui::button<&F::onBackPressed>(*header.bar, view, content::backButtonPlace(), "Back"),
-              theme::button::primary);
+    auto header = content::informationHeader(canvas, "Video", content::kHeaderBarNames);
+    content::backButton<&F::onBackPressed>(*header.bar, view, "Back");
 
     auto& picture = ui::picture(canvas, {}, Place::centre(1080, 608));
     auto& player =

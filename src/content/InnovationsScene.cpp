@@ -11,19 +11,19 @@ using ui::Place;
 
 void buildInnovationsScene(platform::Engine& engine) {
     addSurvivingObjects(engine);
-    auto& screen = engine.createObject("Innovations").addComponent<Innovations>();
+    using I = Innovations;
+    auto& screen = engine.createObject("Innovations").addComponent<I>();
     auto frame = content::informationPage(engine, "Innovations");
-    content::backButton<&Innovations::onBackPressed>(frame, screen);
+    content::backButton<&I::onBackPressed>(frame, screen);
     auto& column =
         content::scrollingColumn(*frame.body, "listScrollView", Place::fill(40, 0, 40, 0));
-    screen.listScrollView = column.parent()->parent();
-    screen.gridContentLayout = &column;
-    column.setName("gridContentLayout");
-    screen.innovationViewPanel = &content::titledCardTemplate(*frame.body, "innovationViewPanel");
-    screen._loaderView =
-        &content::loaderBadge(*frame.body, "_loaderView", Place::at(Align::Top, 0, -200, 360, 110));
-    screen.statusText =
-        &content::statusLabel(*frame.body, Place::at(Align::Top, 0, -200, 960, 200));
+    ui::field<&I::listScrollView>(screen, *column.parent()->parent());
+    ui::field<&I::gridContentLayout>(screen, column);
+    ui::field<&I::innovationViewPanel>(screen, content::titledCardTemplate(*frame.body, {}));
+    ui::field<&I::_loaderView>(
+        screen, content::loaderBadge(*frame.body, {}, Place::at(Align::Top, 0, -200, 360, 110)));
+    ui::field<&I::statusText>(
+        screen, content::statusLabel(*frame.body, Place::at(Align::Top, 0, -200, 960, 200)));
     content::addInformationSideMenu(frame, screen);
 }
 

@@ -1,6 +1,6 @@
 #include "content/EnquiryScenes.h"
 #include "content/PartnersShowroomScreen.h"
-#include "content/common/ScreenHeader.h"
+#include "content/common/InformationLayout.h"
 #include "platform/ui/Bind.h"
 #include "shell/ShellScenes.h"
 #include "shell/Theme.h"
@@ -30,11 +30,9 @@ void buildLocateUsScene(platform::Engine& engine) {
     auto& canvas = ui::canvas(engine);
 
     auto& root = ui::field<&P::PartnersShowroom>(screen, ui::panel(canvas, {}, theme::page));
-    auto header = content::screenHeader(root, "Locate Us");
+    auto header = content::informationHeader(root, "Locate Us", content::kHeaderBarNames);
     ui::field<&P::header>(screen, *header.title);
-    ui::style(
-        ui::button<&P::onbackfromPartner>(*header.bar, screen, content::backButtonPlace(), "Back"),
-        theme::button::primary);
+    content::backButton<&P::onbackfromPartner>(*header.bar, screen, "Back");
 
     // The cascade, or the single office choice.
     auto& items = ui::field<&P::itemPanel>(
@@ -74,7 +72,8 @@ void buildLocateUsScene(platform::Engine& engine) {
         ui::label(root, {}, "No locations found.", Place::at(Align::Top, 0, -800, kWidth, 100),
                   theme::size::body, Align::Centre));
     empty.object().setActive(false);
-    auto& loader = ui::field<&P::_loadingPanel>(screen, content::loaderPanel(root, {}, cardArea));
+    auto& loader = ui::field<&P::_loadingPanel>(
+        screen, content::loaderBadge(root, {}, cardArea, "loadingText"));
     loader.setActive(false);
 }
 

@@ -1,6 +1,6 @@
 #include "content/EnquiryScenes.h"
 #include "content/ProductVideos.h"
-#include "content/common/ScreenHeader.h"
+#include "content/common/InformationLayout.h"
 #include "platform/ui/Bind.h"
 #include "shell/ShellScenes.h"
 #include "shell/Theme.h"
@@ -19,12 +19,10 @@ void buildProductVideosScene(platform::Engine& engine) {
     addSurvivingObjects(engine);
     auto& canvas = ui::canvas(engine);
     ui::panel(canvas, "background", theme::page);
-    auto header = content::screenHeader(canvas, "Product Videos");
-    ui::style(
-        ui::button<&V::onBackPressed>(*header.bar, screen, content::backButtonPlace(), "Back"),
-        theme::button::primary);
+    auto header = content::informationHeader(canvas, "Product Videos", content::kHeaderBarNames);
+    content::backButton<&V::onBackPressed>(*header.bar, screen, "Back");
 
-    const Place listArea = Place::fill(40, 40, 40, content::kHeaderHeight + 40);
+    const Place listArea = Place::fill(40, 40, 40, content::kBarHeight + 40);
     auto& scroll = ui::field<&V::scrollView>(screen, ui::scrollView(canvas, {}, listArea));
     auto* list = scroll.object().findDescendant("Content");
     screen.gridLayout = list;
@@ -37,10 +35,8 @@ void buildProductVideosScene(platform::Engine& engine) {
     card.addComponent<platform::Image>(theme::surface);
     auto& thumb = ui::area(card, "VideoThumbImage", Place::at(Align::Top, 0, -20, 960, 540));
     ui::picture(thumb, "thumbnail", Place::fill(), platform::PictureView::Fit::Cover);
-    auto& spinner = ui::panel(thumb, V::kSpinnerName, theme::dim, Place::centre(240, 120));
-    ui::label(spinner, "spinnerText", "Loading...", Place::fill(), theme::size::small,
-              Align::Centre)
-        .color = theme::surface;
+    auto& spinner =
+        content::loaderBadge(thumb, V::kSpinnerName, Place::centre(240, 120), "spinnerText");
     spinner.setActive(false);
     auto& title = ui::area(card, "VideoText", Place::at(Align::BottomLeft, 30, 40, 640, 140));
     ui::style(ui::label(title, "Text", "", Place::fill()), theme::textStyle::heading);
@@ -52,8 +48,8 @@ void buildProductVideosScene(platform::Engine& engine) {
         screen, ui::label(canvas, {}, "No videos yet.", Place::at(Align::Top, 0, -400, 940, 100),
                           theme::size::body, Align::Centre));
     empty.object().setActive(false);
-    auto& loader =
-        ui::field<&V::_loadingViewPanel>(screen, content::loaderPanel(canvas, {}, listArea));
+    auto& loader = ui::field<&V::_loadingViewPanel>(
+        screen, content::loaderBadge(canvas, {}, listArea, "loadingText"));
     loader.setActive(false);
 }
 

@@ -18,22 +18,23 @@ void buildServicePage(platform::Engine& engine, const char* controllerName, cons
     auto frame = content::informationPage(engine, title);
     content::backButton<&Screen::onBackPressed>(frame, screen);
     auto& column = content::scrollingColumn(*frame.body, "scrollView", Place::fill(40, 0, 40, 0));
-    screen.scrollView = column.parent()->parent();
+    ui::field<&Screen::scrollView>(screen, *column.parent()->parent());
     auto& header = ui::image(column, "headerFrame", theme::tint, Place::sized(1000, 520)).object();
-    screen.serviceInfraImage = &ui::picture(header, "serviceInfraImage", Place::fill());
-    screen.imageLoader = &content::loaderBadge(header, "imageLoader", Place::centre(360, 110));
-    screen.serviceInfraText =
-        &ui::label(column, "serviceInfraText", "", Place::sized(1000, 180), 42);
-    screen.serviceInfraText->color = theme::ink;
+    ui::field<&Screen::serviceInfraImage>(screen, ui::picture(header, {}, Place::fill()));
+    ui::field<&Screen::imageLoader>(screen,
+                                    content::loaderBadge(header, {}, Place::centre(360, 110)));
+    ui::field<&Screen::serviceInfraText>(
+        screen, ui::label(column, {}, "", Place::sized(1000, 180), theme::size::body))
+        .color = theme::ink;
     // The cards stack in their own container, under the short text.
-    auto& grid = ui::area(column, "gridLayout", Place::sized(1000, 0));
+    auto& grid = ui::area(column, {}, Place::sized(1000, 0));
     auto& stack = ui::vertical(grid, 30);
     stack.fitContent = true;
     stack.childAlignment = Align::Top;
-    screen.gridLayout = &grid;
-    screen.serviceInfraPanel = &content::titledCardTemplate(*frame.body, "serviceInfraPanel");
-    screen.statusText =
-        &content::statusLabel(*frame.body, Place::at(Align::Top, 0, -760, 960, 200));
+    ui::field<&Screen::gridLayout>(screen, grid);
+    ui::field<&Screen::serviceInfraPanel>(screen, content::titledCardTemplate(*frame.body, {}));
+    ui::field<&Screen::statusText>(
+        screen, content::statusLabel(*frame.body, Place::at(Align::Top, 0, -760, 960, 200)));
     content::addInformationSideMenu(frame, screen);
 }
 } // namespace

@@ -9,17 +9,30 @@ using platform::Align;
 using platform::SceneObject;
 using ui::Place;
 
+InformationHeader informationHeader(SceneObject& parent, const std::string& title,
+                                    const HeaderNames& names) {
+    InformationHeader header;
+    header.bar = &ui::panel(parent, names.bar, theme::ink, Place::top(kBarHeight));
+    header.title = &ui::style(ui::label(*header.bar, names.title, title, Place::centre(640, 110)),
+                              theme::textStyle::title);
+    header.title->alignment = Align::Centre;
+    header.title->wrap = false;
+    return header;
+}
+
 InformationPage informationPage(platform::Engine& engine, const std::string& title) {
     InformationPage page;
     page.canvas = &ui::canvas(engine);
     ui::panel(*page.canvas, "background", theme::page);
     page.body = &ui::area(*page.canvas, "body", Place::fill(0, 0, 0, kBarHeight));
-    page.bar = &ui::panel(*page.canvas, "topBar", theme::ink, Place::top(kBarHeight));
-    page.title = &ui::style(ui::label(*page.bar, "Title", title, Place::centre(640, 110)),
-                            theme::textStyle::title);
-    page.title->alignment = Align::Centre;
-    page.title->wrap = false;
+    auto header = informationHeader(*page.canvas, title);
+    page.bar = header.bar;
+    page.title = header.title;
     return page;
+}
+
+Place backButtonPlace() {
+    return Place::at(Align::Left, 30, 0, 190, 120);
 }
 
 void addInformationSideMenu(InformationPage& page, InformationScreen& screen) {
@@ -43,8 +56,8 @@ void addInformationSideMenu(InformationPage& page, InformationScreen& screen) {
     edge.set = true;
     auto& panel =
         ui::field<&S::RightPanel>(screen, ui::panel(*page.canvas, {}, theme::surface, edge));
-    auto& heading = ui::label(panel, "menuTitle", "Talvero", Place::top(140, 40, 40), 52);
-    heading.bold = true;
+    ui::style(ui::label(panel, "menuTitle", "Talvero", Place::top(140, 40, 40)),
+              theme::textStyle::heading);
 
     static const ui::Action<S> entries[] = {
         ui::action<&S::onAboutTalveroClicked>("About Talvero"),
@@ -74,9 +87,11 @@ SceneObject& scrollingColumn(SceneObject& parent, const std::string& name, const
     return content;
 }
 
-SceneObject& loaderBadge(SceneObject& parent, const std::string& name, const Place& place) {
+SceneObject& loaderBadge(SceneObject& parent, const std::string& name, const Place& place,
+                         const char* textName) {
     auto& badge = ui::panel(parent, name, theme::dim, place);
-    auto& text = ui::label(badge, "Text", "Loading...", Place::fill(), 40, Align::Centre);
+    auto& text =
+        ui::label(badge, textName, "Loading...", Place::fill(), theme::size::small, Align::Centre);
     text.color = theme::surface;
     // A loader tells; it does not stop the user pressing what is behind it.
     if (auto* bg = badge.getComponent<platform::Image>())
@@ -106,12 +121,12 @@ platform::SceneObject& titledCardTemplate(platform::SceneObject& parent, const s
     auto& card = ui::listTemplate(parent, name, Place::sized(1000, 150));
     card.addComponent<platform::Image>(theme::surface);
     auto& heading = ui::area(card, "HeadingText", Place::top(80, 20, 30));
-    auto& title = ui::label(heading, "Text", "", Place::fill(), 46);
+    auto& title = ui::label(heading, "Text", "", Place::fill(), theme::size::body);
     title.bold = true;
     title.color = theme::ink;
     title.wrap = false;
     auto& body = ui::area(card, "DescriptionText", Place::fill(30, 20, 30, 110));
-    ui::label(body, "Text", "", Place::fill(), 38).color = theme::muted;
+    ui::label(body, "Text", "", Place::fill(), theme::size::small).color = theme::muted;
     return card;
 }
 

@@ -21,8 +21,23 @@ inline constexpr const char* kLoadFailedText =
     "This could not be loaded. Please check your connection and try again.";
 inline constexpr const char* kNothingYetText = "Nothing to show here yet.";
 
-// The frame of an information screen: a background, a dark top bar with a back button (named
-// after its handler) and a title "Title", and the area below the bar.
+// The header of an information screen: a dark top bar across `parent` with the title in it.
+// The names default to the shared ones; screens whose scripts know other names pass them.
+struct HeaderNames {
+    const char* bar = "topBar";
+    const char* title = "Title";
+};
+// The names of the contact form's, locator's and video screens' header.
+inline constexpr HeaderNames kHeaderBarNames{"headerBar", "title"};
+struct InformationHeader {
+    platform::SceneObject* bar = nullptr;
+    platform::TextLabel* title = nullptr;
+};
+InformationHeader informationHeader(platform::SceneObject& parent, const std::string& title,
+                                    const HeaderNames& names = {});
+
+// The frame of an information screen: a background, the header (`informationHeader`) and the
+// area below the bar.
 struct InformationPage {
     platform::SceneObject* canvas = nullptr;
     platform::SceneObject* bar = nullptr;
@@ -30,14 +45,20 @@ struct InformationPage {
     platform::SceneObject* body = nullptr;
 };
 InformationPage informationPage(platform::Engine& engine, const std::string& title);
-// The back button in the top bar, bound to `Handler` of the screen.
+
+// Where the back button sits in the bar.
+platform::ui::Place backButtonPlace();
+// The back button in the bar, named after `Handler` of the screen.
+template <auto Handler, class Screen>
+platform::Button& backButton(platform::SceneObject& bar, Screen& screen,
+                             const std::string& caption = "< Back") {
+    return platform::ui::style(
+        platform::ui::button<Handler>(bar, screen, backButtonPlace(), caption),
+        theme::button::primary);
+}
 template <auto Handler, class Screen>
 platform::Button& backButton(InformationPage& page, Screen& screen) {
-    return platform::ui::style(platform::ui::button<Handler>(
-                                   *page.bar, screen,
-                                   platform::ui::Place::at(platform::Align::Left, 30, 0, 190, 120),
-                                   "< Back"),
-                               theme::button::primary);
+    return backButton<Handler>(*page.bar, screen);
 }
 
 // The side menu: "onRightButton" in the top bar opens the panel "RightPanel" (one button per
@@ -49,9 +70,11 @@ void addInformationSideMenu(InformationPage& page, InformationScreen& screen);
 platform::SceneObject& scrollingColumn(platform::SceneObject& parent, const std::string& name,
                                        const platform::ui::Place& place, float spacing = 30);
 
-// A loader: a rounded-looking badge with "Loading...", shown while something is on its way.
+// A loader: a dim badge with "Loading..." (its label named `textName`), shown while something
+// is on its way; it lets presses through to what is behind it.
 platform::SceneObject& loaderBadge(platform::SceneObject& parent, const std::string& name,
-                                   const platform::ui::Place& place);
+                                   const platform::ui::Place& place = {},
+                                   const char* textName = "Text");
 
 // A message label, hidden until a screen has something to say (a failure, an empty list).
 platform::TextLabel& statusLabel(platform::SceneObject& parent, const platform::ui::Place& place,

@@ -1,5 +1,5 @@
 #include "customise/common/save/DesignSaver.h"
-#include "platform/ui/Builder.h"
+#include "platform/ui/Bind.h"
 #include "platform/ui/Style.h"
 #include "shell/Theme.h"
 
@@ -12,7 +12,8 @@ using ui::Place;
 void buildSaveControls(platform::SceneObject& canvas, DesignSaver& saver,
                        const std::string& nameField) {
     // Over everything on the final screen, so nothing behind it takes a press.
-    auto& popup = ui::panel(canvas, "savePanelPopUp", theme::dim);
+    using S = DesignSaver;
+    auto& popup = ui::field<&S::savePanelPopUp>(saver, ui::panel(canvas, {}, theme::dim));
     auto& box = ui::panel(popup, "Box", theme::surface, Place::centre(900, 640));
     ui::style(ui::label(box, "Title", "Name your design", Place::at(Align::Top, 0, -30, 860, 80)),
               theme::textStyle::heading);
@@ -20,28 +21,24 @@ void buildSaveControls(platform::SceneObject& canvas, DesignSaver& saver,
         &ui::input(box, nameField, "Design name", platform::InputField::ContentType::Standard,
                    Place::at(Align::Centre, 0, 70, 800, 120));
     saver.nameInput->characterLimit = 60;
-    saver.savePanelMessage = &ui::style(
-        ui::label(box, "savePanelMessage", "", Place::at(Align::Centre, 0, -50, 820, 90)),
-        theme::textStyle::message);
-    ui::style(ui::button(
-                  box, "onSavePanelPopupClicked", [&saver] { saver.onSavePanelPopupClicked(); },
-                  Place::at(Align::Bottom, -200, 40, 340, 110), "Save"),
+    ui::field<&S::savePanelMessage>(
+        saver, ui::style(ui::label(box, {}, "", Place::at(Align::Centre, 0, -50, 820, 90)),
+                         theme::textStyle::message));
+    ui::style(ui::button<&S::onSavePanelPopupClicked>(
+                  box, saver, Place::at(Align::Bottom, -200, 40, 340, 110), "Save"),
               theme::button::primary);
-    ui::style(ui::button(
-                  box, "onSavePanelCloseClicked", [&saver] { saver.onSavePanelCloseClicked(); },
-                  Place::at(Align::Bottom, 200, 40, 340, 110), "Close"),
+    ui::style(ui::button<&S::onSavePanelCloseClicked>(
+                  box, saver, Place::at(Align::Bottom, 200, 40, 340, 110), "Close"),
               theme::button::secondary);
     popup.setActive(false);
-    saver.savePanelPopUp = &popup;
 
     // A notice only: presses go through to the final screen below it.
-    auto& notice = ui::image(canvas, "saveImageOnserver", theme::accent,
-                             Place::at(Align::Top, 0, -260, 760, 120));
+    auto& notice = ui::field<&S::saveImageOnserver>(
+        saver, ui::image(canvas, {}, theme::accent, Place::at(Align::Top, 0, -260, 760, 120)));
     notice.catchesPointer = false;
     ui::style(ui::label(notice.object(), "Text", DesignSaver::kUploadNotice, Place::fill()),
               platform::ui::TextStyle{theme::size::body, theme::surface});
     notice.object().setActive(false);
-    saver.saveImageOnserver = &notice.object();
 }
 
 } // namespace talvero::customise
