@@ -7,7 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Texture.h"
-#include "platform/ui/Builder.h"
+#include "platform/ui/Bind.h"
 #include "shell/ShellScenes.h"
 #include "shell/Theme.h"
 
@@ -28,11 +28,6 @@ using platform::ui::Place;
 using M = stepsManager;
 using Handler = void (M::*)();
 
-constexpr Color kBlue = theme::accent;
-constexpr Color kDark = theme::ink;
-constexpr Color kPanel = theme::surface;
-constexpr Color kTrack = theme::line;
-constexpr Color kGreyText = theme::muted;
 constexpr float kBottomBar = 200;
 constexpr float kPanelArea = 540;
 constexpr float kJourneyWidth = 760;
@@ -45,7 +40,7 @@ platform::Sprite circleSprite(Color fill, Color ring, const char* name) {
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) {
             const float d = std::hypot(float(x) - 31.5f, float(y) - 31.5f);
-            Color c = d < 26 ? fill : d < 31 ? ring : Color::rgba8(0, 0, 0, 0);
+            Color c = d < 26 ? fill : d < 31 ? ring : theme::clear;
             uint8_t* p = &px[size_t((y * n + x) * 4)];
             p[0] = uint8_t(c.r * 255);
             p[1] = uint8_t(c.g * 255);
@@ -55,16 +50,9 @@ platform::Sprite circleSprite(Color fill, Color ring, const char* name) {
     return {std::make_shared<platform::Texture>(n, n, std::move(px), name), 0, 0, 0, 0, name};
 }
 
-// A button bound to a handler of the customiser, named after the handler.
-platform::Button& bind(SceneObject& parent, M& m, const char* name, Handler h, const Place& place,
-                       const std::string& caption = {}) {
-    return ui::button(
-        parent, name, [&m, h] { (m.*h)(); }, place, caption);
-}
-
 SceneObject& titled(SceneObject& parent, const char* name, const char* title, const Place& place) {
-    SceneObject& p = ui::panel(parent, name, kPanel, place);
-    ui::label(p, "Title", title, Place::at(Align::Top, 0, -16, 1000, 60), 40).color = kGreyText;
+    SceneObject& p = ui::panel(parent, name, theme::surface, place);
+    ui::label(p, "Title", title, Place::at(Align::Top, 0, -16, 1000, 60), 40).color = theme::muted;
     return p;
 }
 
@@ -90,21 +78,19 @@ platform::AnimatorEffect width(float from, float to) {
 }
 
 void header(SceneObject& root, M& m) {
-    SceneObject& bar = ui::panel(root, "HeaderBar", kDark, Place::top(200));
-    m.headerText = &ui::label(bar, "headerText", "Select Wall Color",
-                              Place::at(Align::Centre, 0, -10, 640, 90), 52);
-    m.headerText->color = Color::white();
-    m.homeBtn = &bind(bar, m, "homeBtn", &M::onEnvironmentChangeClicked,
-                      Place::at(Align::Left, 30, -10, 170, 100), "Home")
-                     .object();
-    m.editBtn = &bind(bar, m, "editBtn", &M::onRightSideButtonClicked,
-                      Place::at(Align::Right, -30, -10, 190, 100), "Journey")
-                     .object();
+    SceneObject& bar = ui::panel(root, "HeaderBar", theme::ink, Place::top(200));
+    ui::field<&M::headerText>(m, ui::style(ui::label(bar, {}, "Select Wall Color",
+                                                     Place::at(Align::Centre, 0, -10, 640, 90)),
+                                           {theme::size::heading, theme::surface, false}));
+    ui::field<&M::homeBtn>(m, ui::button<&M::onEnvironmentChangeClicked>(
+                                  bar, m, Place::at(Align::Left, 30, -10, 170, 100), "Home"));
+    ui::field<&M::editBtn>(m, ui::button<&M::onRightSideButtonClicked>(
+                                  bar, m, Place::at(Align::Right, -30, -10, 190, 100), "Journey"));
 
     // Eight circles with seven segments between them.
     SceneObject& progress = ui::panel(root, "Progress", theme::page, Place::top(100, 200));
-    const platform::Sprite current = circleSprite(kBlue, kBlue, "CurrentCircle");
-    const platform::Sprite previous = circleSprite(Color::white(), kTrack, "PreviousCircle");
+    const platform::Sprite current = circleSprite(theme::accent, theme::accent, "CurrentCircle");
+    const platform::Sprite previous = circleSprite(Color::white(), theme::line, "PreviousCircle");
     m.CurrentCircle = current;
     m.PreviousCircle = previous;
     platform::Image** segments[7] = {&m._progressStep1, &m._progressStep2, &m._progressStep3,
@@ -120,9 +106,9 @@ void header(SceneObject& root, M& m) {
     const float step = 130, x0 = 85;
     for (int i = 0; i < 7; ++i) {
         const float x = x0 + step * float(i) + step / 2;
-        ui::image(progress, fmt::format("Track {}", i), kTrack,
+        ui::image(progress, fmt::format("Track {}", i), theme::line,
                   Place::at(Align::Left, x - step / 2, 0, step, 10));
-        platform::Image& seg = ui::image(progress, segmentNames[i], kBlue,
+        platform::Image& seg = ui::image(progress, segmentNames[i], theme::accent,
                                          Place::at(Align::Left, x - step / 2, 0, step, 10));
         seg.kind = platform::Image::Kind::Filled;
         seg.fillMethod = platform::Image::FillMethod::Horizontal;
@@ -147,11 +133,10 @@ void header(SceneObject& root, M& m) {
 }
 
 void colourSwatches(SceneObject& parent, M& m, bool frames) {
-    const std::array<Handler, 6> handlers{&M::onColor1Clicked, &M::OnColor2Clicked,
-                                          &M::OnColor3Clicked, &M::OnColor4Clicked,
-                                          &M::OnColor5Clicked, &M::OnColor6Clicked};
-    const std::array<const char*, 6> names{"onColor1Clicked", "OnColor2Clicked", "OnColor3Clicked",
-                                           "OnColor4Clicked", "OnColor5Clicked", "OnColor6Clicked"};
+    static const std::array<ui::Action<M>, 6> swatches{
+        ui::action<&M::onColor1Clicked>(""), ui::action<&M::OnColor2Clicked>(""),
+        ui::action<&M::OnColor3Clicked>(""), ui::action<&M::OnColor4Clicked>(""),
+        ui::action<&M::OnColor5Clicked>(""), ui::action<&M::OnColor6Clicked>("")};
     const std::array<Color, 6> colours{Color::rgba8(251, 233, 161), Color::rgba8(213, 238, 206),
                                        Color::rgba8(238, 196, 203), Color::rgba8(58, 171, 201),
                                        Color::rgba8(249, 249, 249), Color::rgba8(198, 171, 209)};
@@ -165,11 +150,11 @@ void colourSwatches(SceneObject& parent, M& m, bool frames) {
         if (frames)
             m.ColorFrame.push_back(
                 &ui::image(cell, "Frame", Color::white(), Place::at(Align::Top, 0, 0, 150, 150)));
-        auto& b = bind(cell, m, names[i], handlers[i], Place::at(Align::Top, 0, -10, 130, 130));
+        auto& b = ui::button(cell, m, swatches[i], Place::at(Align::Top, 0, -10, 130, 130));
         b.object().getComponent<platform::Image>()->color = colours[i];
         if (frames)
             ui::label(cell, "Text", captions[i], Place::at(Align::Bottom, 0, 0, 165, 60), 26)
-                .color = kGreyText;
+                .color = theme::muted;
     }
 }
 
@@ -187,8 +172,7 @@ void stepPanels(SceneObject& root, M& m, customiseCasement*& finishes) {
         ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 80));
     ui::horizontal(families, 10, {}, Align::Centre);
     struct FamilyButton {
-        const char* handler;
-        Handler h;
+        ui::Action<M> row;
         const char* prefix;
         const char* caption;
         platform::Image* M::*bg;
@@ -197,22 +181,22 @@ void stepPanels(SceneObject& root, M& m, customiseCasement*& finishes) {
     };
     // In the order of `windowSelections`: casement, sliding, tilt & turn, comb, villa.
     const std::array<FamilyButton, 5> familyButtons{{
-        {"onCasementWindowClicked", &M::onCasementWindowClicked, "Casement", "Casement",
+        {ui::action<&M::onCasementWindowClicked>(""), "Casement", "Casement",
          &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
-        {"onSlidingWindowClicked", &M::onSlidingWindowClicked, "sliding", "Sliding",
-         &M::slidingImageBgStyle, &M::slidingImageColor, &M::slidingTextColor},
-        {"onTiltTurnClicked", &M::onTiltTurnClicked, "TiltTurn", "Tilt & Turn",
-         &M::TiltTurnImageBgStyle, &M::TiltTurnImageColor, &M::TiltTurnTextColor},
-        {"onCombinationClicked", &M::onCombinationClicked, "Comb", "Combination",
-         &M::CombImageBgStyle, &M::CombImageColor, &M::CombTextColor},
-        {"onVillaClicked", &M::onVillaClicked, "Villa", "Villa", &M::VillaImageBgStyle,
+        {ui::action<&M::onSlidingWindowClicked>(""), "sliding", "Sliding", &M::slidingImageBgStyle,
+         &M::slidingImageColor, &M::slidingTextColor},
+        {ui::action<&M::onTiltTurnClicked>(""), "TiltTurn", "Tilt & Turn", &M::TiltTurnImageBgStyle,
+         &M::TiltTurnImageColor, &M::TiltTurnTextColor},
+        {ui::action<&M::onCombinationClicked>(""), "Comb", "Combination", &M::CombImageBgStyle,
+         &M::CombImageColor, &M::CombTextColor},
+        {ui::action<&M::onVillaClicked>(""), "Villa", "Villa", &M::VillaImageBgStyle,
          &M::VillaImageColor, &M::VillaTextColor},
     }};
     for (const FamilyButton& f : familyButtons) {
-        auto& b = bind(families, m, f.handler, f.h, Place::sized(200, 160));
-        b.object().getComponent<platform::Image>()->color = Color::rgba8(0, 0, 0, 0);
-        m.*f.bg = &ui::image(b.object(), fmt::format("{}ImageBgStyle", f.prefix),
-                             Color::rgba8(255, 255, 255, 0), Place::fill());
+        auto& b = ui::button(families, m, f.row, Place::sized(200, 160));
+        b.object().getComponent<platform::Image>()->color = theme::clear;
+        m.*f.bg = &ui::image(b.object(), fmt::format("{}ImageBgStyle", f.prefix), theme::clear,
+                             Place::fill());
         m.*f.icon = &ui::image(b.object(), fmt::format("{}ImageColor", f.prefix), Color::white(),
                                Place::at(Align::Top, 0, -12, 70, 70));
         m.*f.text = &ui::label(b.object(), fmt::format("{}TextColor", f.prefix), f.caption,
@@ -229,34 +213,32 @@ void stepPanels(SceneObject& root, M& m, customiseCasement*& finishes) {
         &titled(panels, "windowTypeSelPanel", "Choose a model", Place::top(kPanelArea - 270));
     m.windowTypeText = &ui::label(*m.windowTypeSelPanel, "windowTypeText", "",
                                   Place::at(Align::TopRight, -30, -16, 300, 60), 34, Align::Right);
-    m.windowTypeText->color = kBlue;
+    m.windowTypeText->color = theme::accent;
     struct ModelButton {
-        const char* handler;
-        Handler h;
-        const char* caption;
+        ui::Action<M> row;
         int family;
     };
     const std::array<ModelButton, 20> models{{
-        {"oncasement1Clicked", &M::oncasement1Clicked, "Casement 1", 0},
-        {"oncasement2Clicked", &M::oncasement2Clicked, "Casement 2", 0},
-        {"oncasement3Clicked", &M::oncasement3Clicked, "Casement 3", 0},
-        {"oncasement4Clicked", &M::oncasement4Clicked, "Casement 4", 0},
-        {"oncasement5Clicked", &M::oncasement5Clicked, "Casement 5", 0},
-        {"oncasement6Clicked", &M::oncasement6Clicked, "Casement 6", 0},
-        {"ontiltturn1Clicked", &M::ontiltturn1Clicked, "Tilt & Turn 1", 1},
-        {"ontiltturn2Clicked", &M::ontiltturn2Clicked, "Tilt & Turn 2", 1},
-        {"onsliding1Clicked", &M::onsliding1Clicked, "Sliding 1", 2},
-        {"onsliding2Clicked", &M::onsliding2Clicked, "Sliding 2", 2},
-        {"onsliding3Clicked", &M::onsliding3Clicked, "Sliding 3", 2},
-        {"onsliding4Clicked", &M::onsliding4Clicked, "Sliding 4", 2},
-        {"oncomb1Clicked", &M::oncomb1Clicked, "Combination 1", 3},
-        {"oncomb2Clicked", &M::oncomb2Clicked, "Combination 2", 3},
-        {"oncomb3Clicked", &M::oncomb3Clicked, "Combination 3", 3},
-        {"oncomb4Clicked", &M::oncomb4Clicked, "Combination 4", 3},
-        {"onVilla1Clicked", &M::onVilla1Clicked, "Villa 1", 4},
-        {"onVilla2Clicked", &M::onVilla2Clicked, "Villa 2", 4},
-        {"onVilla3Clicked", &M::onVilla3Clicked, "Villa 3", 4},
-        {"onVilla4Clicked", &M::onVilla4Clicked, "Villa 4", 4},
+        {ui::action<&M::oncasement1Clicked>("Casement 1"), 0},
+        {ui::action<&M::oncasement2Clicked>("Casement 2"), 0},
+        {ui::action<&M::oncasement3Clicked>("Casement 3"), 0},
+        {ui::action<&M::oncasement4Clicked>("Casement 4"), 0},
+        {ui::action<&M::oncasement5Clicked>("Casement 5"), 0},
+        {ui::action<&M::oncasement6Clicked>("Casement 6"), 0},
+        {ui::action<&M::ontiltturn1Clicked>("Tilt & Turn 1"), 1},
+        {ui::action<&M::ontiltturn2Clicked>("Tilt & Turn 2"), 1},
+        {ui::action<&M::onsliding1Clicked>("Sliding 1"), 2},
+        {ui::action<&M::onsliding2Clicked>("Sliding 2"), 2},
+        {ui::action<&M::onsliding3Clicked>("Sliding 3"), 2},
+        {ui::action<&M::onsliding4Clicked>("Sliding 4"), 2},
+        {ui::action<&M::oncomb1Clicked>("Combination 1"), 3},
+        {ui::action<&M::oncomb2Clicked>("Combination 2"), 3},
+        {ui::action<&M::oncomb3Clicked>("Combination 3"), 3},
+        {ui::action<&M::oncomb4Clicked>("Combination 4"), 3},
+        {ui::action<&M::onVilla1Clicked>("Villa 1"), 4},
+        {ui::action<&M::onVilla2Clicked>("Villa 2"), 4},
+        {ui::action<&M::onVilla3Clicked>("Villa 3"), 4},
+        {ui::action<&M::onVilla4Clicked>("Villa 4"), 4},
     }};
     const std::array<std::pair<const char*, SceneObject * M::*>, 5> familyPanels{{
         {"casementType", &M::casementType},
@@ -271,9 +253,9 @@ void stepPanels(SceneObject& root, M& m, customiseCasement*& finishes) {
         m.*field = &p;
     }
     for (const ModelButton& b : models) {
-        auto& button = bind(*(m.*familyPanels[size_t(b.family)].second), m, b.handler, b.h,
-                            Place::sized(196, 84), b.caption);
-        button.object().getComponent<platform::Image>()->color = Color::rgba8(232, 240, 247);
+        auto& button = ui::button(*(m.*familyPanels[size_t(b.family)].second), m, b.row,
+                                  Place::sized(196, 84));
+        button.object().getComponent<platform::Image>()->color = theme::pale;
         if (auto* t = button.object().findChild("Text"))
             t->getComponent<platform::TextLabel>()->fontSize = 28;
         m.WindowTypeSelections.push_back(&button.object());
@@ -284,27 +266,20 @@ void stepPanels(SceneObject& root, M& m, customiseCasement*& finishes) {
         ui::area(*m.texturePanel, "customiseCasement", Place::fill(20, 20, 20, 90));
     finishes = &finishObject.addComponent<customiseCasement>();
     ui::grid(finishObject, {140, 260}, {8, 8}, 7);
+    using F = customiseCasement;
     struct FinishButton {
-        const char* handler;
-        void (customiseCasement::*h)();
+        ui::Action<F> row;
         const char* caption;
-        Color colour;
+        Color colour; // the finish's own colour
     };
     const std::array<FinishButton, 7> finishButtons{{
-        {"onDarkOakClicked", &customiseCasement::onDarkOakClicked, "Dark Oak",
-         Color::rgba8(92, 58, 36)},
-        {"onLightOakClicked", &customiseCasement::onLightOakClicked, "Light Oak",
-         Color::rgba8(196, 150, 98)},
-        {"onWhitePristineClicked", &customiseCasement::onWhitePristineClicked, "White Pristine",
-         Color::rgba8(246, 246, 244)},
-        {"onMahagonyClicked", &customiseCasement::onMahagonyClicked, "Mahagony",
-         Color::rgba8(120, 46, 32)},
-        {"onSilverBrushClicked", &customiseCasement::onSilverBrushClicked, "Silver Brush",
-         Color::rgba8(176, 180, 186)},
-        {"onFlemishGoldClicked", &customiseCasement::onFlemishGoldClicked, "Flemish Gold",
-         Color::rgba8(190, 150, 70)},
-        {"onWalnutClicked", &customiseCasement::onWalnutClicked, "Walnut",
-         Color::rgba8(110, 76, 50)},
+        {ui::action<&F::onDarkOakClicked>(""), "Dark Oak", Color::rgba8(92, 58, 36)},
+        {ui::action<&F::onLightOakClicked>(""), "Light Oak", Color::rgba8(196, 150, 98)},
+        {ui::action<&F::onWhitePristineClicked>(""), "White Pristine", Color::rgba8(246, 246, 244)},
+        {ui::action<&F::onMahagonyClicked>(""), "Mahagony", Color::rgba8(120, 46, 32)},
+        {ui::action<&F::onSilverBrushClicked>(""), "Silver Brush", Color::rgba8(176, 180, 186)},
+        {ui::action<&F::onFlemishGoldClicked>(""), "Flemish Gold", Color::rgba8(190, 150, 70)},
+        {ui::action<&F::onWalnutClicked>(""), "Walnut", Color::rgba8(110, 76, 50)},
     }};
     for (size_t i = 0; i < finishButtons.size(); ++i) {
         const FinishButton& f = finishButtons[i];
@@ -312,13 +287,10 @@ void stepPanels(SceneObject& root, M& m, customiseCasement*& finishes) {
             ui::area(finishObject, fmt::format("TextureFrame {}", i), Place::sized(140, 260));
         finishes->TextureFrame.push_back(
             &ui::image(cell, "Frame", Color::white(), Place::at(Align::Top, 0, 0, 136, 136)));
-        auto* fin = finishes;
-        auto h = f.h;
-        auto& b = ui::button(
-            cell, f.handler, [fin, h] { (fin->*h)(); }, Place::at(Align::Top, 0, -8, 120, 120));
+        auto& b = ui::button(cell, *finishes, f.row, Place::at(Align::Top, 0, -8, 120, 120));
         b.object().getComponent<platform::Image>()->color = f.colour;
         ui::label(cell, "Text", f.caption, Place::at(Align::Bottom, 0, 0, 140, 110), 26).color =
-            kGreyText;
+            theme::muted;
     }
 
     m.HandlePanel = &titled(panels, "HandlePanel", "Handles", Place::fill());
@@ -375,7 +347,7 @@ void stepPanels(SceneObject& root, M& m, customiseCasement*& finishes) {
 }
 
 void stepButtons(SceneObject& root, M& m) {
-    SceneObject& bar = ui::panel(root, "BottomBar", kDark, Place::bottom(kBottomBar));
+    SceneObject& bar = ui::panel(root, "BottomBar", theme::ink, Place::bottom(kBottomBar));
     struct Pair {
         const char* back;
         Handler onBack;
@@ -383,6 +355,10 @@ void stepButtons(SceneObject& root, M& m) {
         const char* forward;
         Handler onForward;
         SceneObject* M::*forwardField;
+    };
+    // A row named after the field that holds its button.
+    auto row = [](const char* field, Handler h, const char* caption) {
+        return ui::Action<M>{field, h, caption};
     };
     const std::array<Pair, 8> pairs{{
         {"_backFromColorPanel", &M::onbackFromColorSelClick, &M::_backFromColorPanel,
@@ -404,23 +380,21 @@ void stepButtons(SceneObject& root, M& m) {
          "_forwardFromBarPanel", &M::onforwardFromGrillsBarsClick, &M::_forwardFromBarPanel},
     }};
     for (const Pair& p : pairs) {
-        m.*p.backField =
-            &bind(bar, m, p.back, p.onBack, Place::at(Align::Left, 30, 0, 260, 130), "Back")
-                 .object();
-        auto& next =
-            bind(bar, m, p.forward, p.onForward, Place::at(Align::Right, -30, 0, 260, 130), "Next");
-        next.object().getComponent<platform::Image>()->color = kBlue;
+        m.*p.backField = &ui::button(bar, m, row(p.back, p.onBack, "Back"),
+                                     Place::at(Align::Left, 30, 0, 260, 130))
+                              .object();
+        auto& next = ui::button(bar, m, row(p.forward, p.onForward, "Next"),
+                                Place::at(Align::Right, -30, 0, 260, 130));
+        next.object().getComponent<platform::Image>()->color = theme::accent;
         m.*p.forwardField = &next.object();
         (m.*p.backField)->setActive(false);
         (m.*p.forwardField)->setActive(false);
     }
-    m.Visualise = &bind(bar, m, "Visualise", &M::onVisualizeClicked,
-                        Place::at(Align::Centre, 0, 0, 300, 130), "Visualise")
-                       .object();
+    ui::field<&M::Visualise>(m, ui::button<&M::onVisualizeClicked>(
+                                    bar, m, Place::at(Align::Centre, 0, 0, 300, 130), "Visualise"));
     // Final screen.
-    m._FinalToMenu = &bind(bar, m, "_FinalToMenu", &M::onFinalToMenuClicked,
-                           Place::at(Align::Left, 30, 0, 260, 130), "Home")
-                          .object();
+    ui::field<&M::_FinalToMenu>(m, ui::button<&M::onFinalToMenuClicked>(
+                                       bar, m, Place::at(Align::Left, 30, 0, 260, 130), "Home"));
     m._FinalToMenu->setActive(false);
 }
 
@@ -436,15 +410,12 @@ void finalScreen(SceneObject& root, M& m) {
         }));
     anim.setEnabled(false);
     m._HouseAnim = &anim;
-    SceneObject& card = ui::panel(done, "Card", kPanel, Place::fill(40, 0, 40, 20));
+    SceneObject& card = ui::panel(done, "Card", theme::surface, Place::fill(40, 0, 40, 20));
     ui::label(card, "Text", "Your window is ready", Place::at(Align::Top, 0, -20, 900, 70), 44);
-    bind(card, m, "onSaveClicked", &M::onSaveClicked, Place::at(Align::Top, -200, -100, 340, 100),
-         "Save")
-        .object()
-        .getComponent<platform::Image>()
-        ->color = kBlue;
-    bind(card, m, "onShareClicked", &M::onShareClicked, Place::at(Align::Top, 200, -100, 340, 100),
-         "Share");
+    ui::style(
+        ui::button<&M::onSaveClicked>(card, m, Place::at(Align::Top, -200, -100, 340, 100), "Save"),
+        theme::button::primary);
+    ui::button<&M::onShareClicked>(card, m, Place::at(Align::Top, 200, -100, 340, 100), "Share");
     SceneObject& links = ui::area(card, "socialLinks", Place::bottom(120, 20, 40));
     ui::horizontal(links, 16, {}, Align::Centre);
     for (const auto& link : socialLinks()) {
@@ -460,26 +431,26 @@ void viewControls(SceneObject& root, M& m) {
     SceneObject& touch =
         ui::area(root, "_gyroTouchUi", Place::fill(0, kBottomBar + kPanelArea, 0, 300));
     m._gyroTouchUi = &touch;
-    m.intButton = &bind(touch, m, "intButton", &M::onInteriorClicked,
-                        Place::at(Align::TopLeft, 20, -20, 220, 90), "Inside")
-                       .object();
-    m.extButton = &bind(touch, m, "extButton", &M::onExteriorClicked,
-                        Place::at(Align::TopLeft, 20, -20, 220, 90), "Outside")
-                       .object();
-    bind(touch, m, "onZoomClidked", &M::onZoomClidked,
-         Place::at(Align::TopRight, -20, -20, 100, 90), "+");
-    bind(touch, m, "ZoomOut", &M::ZoomOut, Place::at(Align::TopRight, -130, -20, 100, 90), "-");
+    ui::field<&M::intButton>(
+        m, ui::button<&M::onInteriorClicked>(touch, m, Place::at(Align::TopLeft, 20, -20, 220, 90),
+                                             "Inside"));
+    ui::field<&M::extButton>(
+        m, ui::button<&M::onExteriorClicked>(touch, m, Place::at(Align::TopLeft, 20, -20, 220, 90),
+                                             "Outside"));
+    ui::button<&M::onZoomClidked>(touch, m, Place::at(Align::TopRight, -20, -20, 100, 90), "+");
+    ui::button<&M::ZoomOut>(touch, m, Place::at(Align::TopRight, -130, -20, 100, 90), "-");
     SceneObject& sliderParent =
         ui::area(touch, "SliderParent", Place::at(Align::Bottom, 0, 30, 700, 36));
-    m._Slider = &ui::slider(sliderParent, "_Slider", 0, 1, 0.5f, Place::fill());
-    m._Slider->onValueChanged.add([&m](float) { m.OnSliderChange(); });
+    auto& slider =
+        ui::field<&M::_Slider>(m, ui::slider(sliderParent, {}, 0, 1, 0.5f, Place::fill()));
+    ui::bind<&M::OnSliderChange>(slider.onValueChanged, m);
 }
 
 void journeyPanel(SceneObject& root, M& m) {
-    SceneObject& side = bind(root, m, "_rightPanelSideButton", &M::onRightSideButtonClicked,
-                             Place::at(Align::Right, 0, 200, 90, 260), "<")
+    SceneObject& side = ui::field<&M::_rightPanelSideButton>(
+                            m, ui::button<&M::onRightSideButtonClicked>(
+                                   root, m, Place::at(Align::Right, 0, 200, 90, 260), "<"))
                             .object();
-    m._rightPanelSideButton = &side;
     // Opening hides the tab; the end of the closing slide shows it again.
     side.getComponent<platform::Button>()->onClick.add([&side] { side.setActive(false); });
 
@@ -498,56 +469,52 @@ void journeyPanel(SceneObject& root, M& m) {
     m._rightPanelAnim = &anim;
 
     ui::label(panel, "Title", "Your window", Place::at(Align::TopLeft, 30, -20, 400, 70), 44)
-        .color = kDark;
-    bind(panel, m, "onRightCloseButtonClicked", &M::onRightCloseButtonClicked,
-         Place::at(Align::TopRight, -20, -20, 90, 80), "X");
+        .color = theme::ink;
+    ui::button<&M::onRightCloseButtonClicked>(panel, m,
+                                              Place::at(Align::TopRight, -20, -20, 90, 80), "X");
     m._rightpanelClose =
         &ui::area(panel, "_rightpanelClose", Place::at(Align::TopRight, -120, -20, 10, 10));
-    bind(panel, m, "onRightSideExpander", &M::onRightSideExpander,
-         Place::at(Align::TopRight, -120, -20, 90, 80), "<>");
-    bind(panel, m, "onRightSideCollapse", &M::onRightSideCollapse,
-         Place::at(Align::TopRight, -220, -20, 90, 80), "><");
+    ui::button<&M::onRightSideExpander>(panel, m, Place::at(Align::TopRight, -120, -20, 90, 80),
+                                        "<>");
+    ui::button<&M::onRightSideCollapse>(panel, m, Place::at(Align::TopRight, -220, -20, 90, 80),
+                                        "><");
 
     SceneObject& list = ui::area(panel, "Lines", Place::fill(20, 20, 20, 110));
     ui::vertical(list, 6);
     auto line = [&](const char* name, const char* caption) -> SceneObject& {
         SceneObject& l = ui::area(list, name, Place::sized(kJourneyWidth - 40, 84));
         ui::label(l, "Caption", caption, Place::at(Align::Left, 10, 0, 220, 70), 30, Align::Left)
-            .color = kGreyText;
+            .color = theme::muted;
         return l;
     };
     auto text = [&](SceneObject& l, const char* name, float x = 240) -> platform::TextLabel& {
         return ui::label(l, name, "", Place::at(Align::Left, x, 0, 320, 70), 32, Align::Left);
     };
     // An edit slides the panel away so the step it opens can be seen.
-    auto edit = [&](SceneObject& l, const char* name, Handler h) {
-        auto& b = bind(l, m, name, h, Place::at(Align::Right, -10, 0, 130, 70), "Edit");
-        b.onClick.add([&m] { m.onRightCloseButtonClicked(); });
+    auto edit = [&](SceneObject& l, const ui::Action<M>& row) {
+        auto& b = ui::button(l, m, row, Place::at(Align::Right, -10, 0, 130, 70));
+        ui::bind<&M::onRightCloseButtonClicked>(b.onClick, m);
         m.interactive.push_back(&b);
     };
     // Blocks: environment, wall colour, window, each with expand and collapse.
     struct BlockSpec {
         const char* name;
         const char* caption;
-        Handler expand, collapse;
-        const char* expandName;
-        const char* collapseName;
+        ui::Action<M> expand, collapse;
     };
     const std::array<BlockSpec, 3> blocks{{
-        {"EnvironmentBlock", "Room", &M::roomPanelExpanderClicked, &M::roomPanelCollapseClicked,
-         "roomPanelExpanderClicked", "roomPanelCollapseClicked"},
-        {"WallColourBlock", "Wall", &M::wallColorPanelExpandClicked, &M::wallColorPanelCollapse,
-         "wallColorPanelExpandClicked", "wallColorPanelCollapse"},
-        {"WindowBlock", "Window", &M::widnowPanelExpand, &M::windowPanelCollapse,
-         "widnowPanelExpand", "windowPanelCollapse"},
+        {"EnvironmentBlock", "Room", ui::action<&M::roomPanelExpanderClicked>("+"),
+         ui::action<&M::roomPanelCollapseClicked>("-")},
+        {"WallColourBlock", "Wall", ui::action<&M::wallColorPanelExpandClicked>("+"),
+         ui::action<&M::wallColorPanelCollapse>("-")},
+        {"WindowBlock", "Window", ui::action<&M::widnowPanelExpand>("+"),
+         ui::action<&M::windowPanelCollapse>("-")},
     }};
     std::array<SceneObject*, 3> details{};
     for (size_t i = 0; i < blocks.size(); ++i) {
         SceneObject& head = line(blocks[i].name, blocks[i].caption);
-        auto& ex = bind(head, m, blocks[i].expandName, blocks[i].expand,
-                        Place::at(Align::Left, 240, 0, 80, 70), "+");
-        auto& co = bind(head, m, blocks[i].collapseName, blocks[i].collapse,
-                        Place::at(Align::Left, 240, 0, 80, 70), "-");
+        auto& ex = ui::button(head, m, blocks[i].expand, Place::at(Align::Left, 240, 0, 80, 70));
+        auto& co = ui::button(head, m, blocks[i].collapse, Place::at(Align::Left, 240, 0, 80, 70));
         ex.object().setActive(false);
         m.expandorcollapse.push_back(&ex.object());
         m.expandorcollapse.push_back(&co.object());
@@ -560,36 +527,35 @@ void journeyPanel(SceneObject& root, M& m) {
     m._wallColorimg = &ui::image(*details[1], "_wallColorimg", Color::rgba8(249, 249, 249),
                                  Place::at(Align::Left, 40, 0, 60, 60));
     m._wallColor = &text(*details[1], "_wallColor", 120);
-    edit(*details[1], "onColorUpdateClicked", &M::onColorUpdateClicked);
+    edit(*details[1], ui::action<&M::onColorUpdateClicked>("Edit"));
     m.windowText = &text(*details[2], "windowText", 40);
     m._SelectedWindowJourneyText = &text(*details[2], "_SelectedWindowJourneyText", 300);
-    edit(*details[2], "onUpdatewindowname", &M::onUpdatewindowname);
+    edit(*details[2], ui::action<&M::onUpdatewindowname>("Edit"));
     m.interactive.push_back(m.interactive.back()); // the family and model lines share one edit
     SceneObject& tex = line("TextureLine", "Finish");
     m._SelectedTextureJourneyText = &text(tex, "_SelectedTextureJourneyText");
-    edit(tex, "onUpdateTextureChange", &M::onUpdateTextureChange);
+    edit(tex, ui::action<&M::onUpdateTextureChange>("Edit"));
     SceneObject& hnd = line("HandleLine", "Handle");
     m._SelectedHandleJourneyText = &text(hnd, "_SelectedHandleJourneyText");
     m._DynamicHandleColorJourneyText = &text(hnd, "_DynamicHandleColorJourneyText", 420);
-    edit(hnd, "onUpdateHandleChange", &M::onUpdateHandleChange);
+    edit(hnd, ui::action<&M::onUpdateHandleChange>("Edit"));
     m.interactive.push_back(m.interactive.back());
     SceneObject& trims = line("TrimsLine", "Trims");
     m._SelectedTrimJourneyText = &text(trims, "_SelectedTrimJourneyText");
-    edit(trims, "onUpdateTrimsChange", &M::onUpdateTrimsChange);
+    edit(trims, ui::action<&M::onUpdateTrimsChange>("Edit"));
     SceneObject& gl = line("GlassLine", "Glass");
     m._SelectedGlassJourneyText = &text(gl, "_SelectedGlassJourneyText");
-    edit(gl, "onUpdateGlassChange", &M::onUpdateGlassChange);
+    edit(gl, ui::action<&M::onUpdateGlassChange>("Edit"));
     SceneObject& mesh = line("MeshLine", "Mesh");
     m._SelectedMeshJourneyText = &text(mesh, "_SelectedMeshJourneyText");
-    edit(mesh, "onUpdateMeshChange", &M::onUpdateMeshChange);
+    edit(mesh, ui::action<&M::onUpdateMeshChange>("Edit"));
     SceneObject& bars = line("BarLine", "Grills/Bars");
     m._SelectedBarJourneyText = &text(bars, "_SelectedBarJourneyText");
-    edit(bars, "onUpdateBarChange", &M::onUpdateBarChange);
+    edit(bars, ui::action<&M::onUpdateBarChange>("Edit"));
     SceneObject& doneLine = line("DoneLine", "");
-    auto& doneButton = ui::button(
-        doneLine, "interactive 10", [&m] { m.onRightCloseButtonClicked(); },
-        Place::at(Align::Right, -10, 0, 200, 70), "Done");
-    m.interactive.push_back(&doneButton);
+    ui::field<&M::interactive>(m,
+                               ui::button<&M::onRightCloseButtonClicked>(
+                                   doneLine, m, Place::at(Align::Right, -10, 0, 200, 70), "Done"));
 
     // What is saved and sent, kept out of sight.
     SceneObject& record = ui::area(panel, "JourneyRecord", Place::fill());
@@ -605,37 +571,33 @@ void journeyPanel(SceneObject& root, M& m) {
 
 void editBars(SceneObject& root, M& m) {
     auto barPanel = [&](const char* name) -> SceneObject& {
-        SceneObject& b = ui::panel(root, name, kDark, Place::bottom(kBottomBar));
+        SceneObject& b = ui::panel(root, name, theme::ink, Place::bottom(kBottomBar));
         b.setActive(false);
         return b;
     };
     SceneObject& window = barPanel("bottomChange 0");
-    bind(window, m, "updatewindowChange", &M::updatewindowChange,
-         Place::at(Align::Right, -30, 0, 260, 130), "Update");
-    bind(window, m, "cancelwindowchange", &M::cancelwindowchange,
-         Place::at(Align::Left, 30, 0, 260, 130), "Cancel");
+    ui::button<&M::updatewindowChange>(window, m, Place::at(Align::Right, -30, 0, 260, 130),
+                                       "Update");
+    ui::button<&M::cancelwindowchange>(window, m, Place::at(Align::Left, 30, 0, 260, 130),
+                                       "Cancel");
     m.bottomChange.push_back(&window);
-    const std::array<std::pair<const char*, Handler>, 6> closers{{
-        {"onUpdatefromTexture", &M::onUpdatefromTexture},
-        {"UpdateHandle", &M::UpdateHandle},
-        {"UpdateTrims", &M::UpdateTrims},
-        {"UpdateGlass", &M::UpdateGlass},
-        {"UpdateMesh", &M::UpdateMesh},
-        {"UpdateBar", &M::UpdateBar},
-    }};
+    static const std::array<ui::Action<M>, 6> closers{
+        ui::action<&M::onUpdatefromTexture>("Update"), ui::action<&M::UpdateHandle>("Update"),
+        ui::action<&M::UpdateTrims>("Update"),         ui::action<&M::UpdateGlass>("Update"),
+        ui::action<&M::UpdateMesh>("Update"),          ui::action<&M::UpdateBar>("Update"),
+    };
     for (size_t i = 0; i < closers.size(); ++i) {
         SceneObject& b = barPanel(fmt::format("bottomChange {}", i + 1).c_str());
-        bind(b, m, closers[i].first, closers[i].second, Place::at(Align::Centre, 0, 0, 360, 130),
-             "Update");
+        ui::button(b, m, closers[i], Place::at(Align::Centre, 0, 0, 360, 130));
         m.bottomChange.push_back(&b);
     }
     m.bottompanelUpdate = &barPanel("bottompanelUpdate");
-    m.updatefromColor = &bind(*m.bottompanelUpdate, m, "updatefromColor", &M::UpdateFromColor,
-                              Place::at(Align::Right, -30, 0, 260, 130), "Update")
-                             .object();
-    m.cancelfromColor = &bind(*m.bottompanelUpdate, m, "cancelfromColor", &M::CancelFromColor,
-                              Place::at(Align::Left, 30, 0, 260, 130), "Cancel")
-                             .object();
+    ui::field<&M::updatefromColor>(
+        m, ui::button<&M::UpdateFromColor>(*m.bottompanelUpdate, m,
+                                           Place::at(Align::Right, -30, 0, 260, 130), "Update"));
+    ui::field<&M::cancelfromColor>(
+        m, ui::button<&M::CancelFromColor>(*m.bottompanelUpdate, m,
+                                           Place::at(Align::Left, 30, 0, 260, 130), "Cancel"));
     m._RightColorPanel =
         &titled(root, "_RightColorPanel", "Wall colour", Place::at(Align::Right, -20, 0, 340, 600));
     colourSwatches(*m._RightColorPanel, m, false);
@@ -644,32 +606,32 @@ void editBars(SceneObject& root, M& m) {
 
 void overlays(platform::Engine& engine, M& m) {
     SceneObject& top = ui::canvas(engine, "WarningCanvas", 20);
-    m._WarningPanel = &ui::panel(top, "_WarningPanel", Color::rgba8(0, 0, 0, 150));
+    ui::field<&M::_WarningPanel>(m, ui::panel(top, {}, theme::dim));
     m._wrongSelection =
         &ui::panel(*m._WarningPanel, "_wrongSelection", Color::white(), Place::centre(860, 420));
     ui::label(*m._wrongSelection, "Text", "Please select a window to continue.",
               Place::at(Align::Top, 0, -60, 780, 140), 42);
-    bind(*m._wrongSelection, m, "onOkayFromWrongSelClicked", &M::onOkayFromWrongSelClicked,
-         Place::at(Align::Bottom, 0, 40, 300, 120), "OK");
+    ui::button<&M::onOkayFromWrongSelClicked>(*m._wrongSelection, m,
+                                              Place::at(Align::Bottom, 0, 40, 300, 120), "OK");
     m._WarningPanel->setActive(false);
     m._wrongSelection->setActive(false);
 
-    m._ExitWarning = &ui::panel(top, "_ExitWarning", Color::rgba8(0, 0, 0, 150));
+    ui::field<&M::_ExitWarning>(m, ui::panel(top, {}, theme::dim));
     SceneObject& box = ui::panel(*m._ExitWarning, "Box", Color::white(), Place::centre(860, 460));
     ui::label(box, "Text", "Leave this window? Your choices will be cleared.",
               Place::at(Align::Top, 0, -50, 780, 180), 42);
-    bind(box, m, "onNoFromWarningPanelClicked", &M::onNoFromWarningPanelClicked,
-         Place::at(Align::BottomLeft, 60, 40, 320, 120), "No");
-    auto& yes = bind(box, m, "onYesFromWarningPanelClicked", &M::onYesFromWarningPanelClicked,
-                     Place::at(Align::BottomRight, -60, 40, 320, 120), "Yes");
-    yes.object().getComponent<platform::Image>()->color = kBlue;
+    ui::button<&M::onNoFromWarningPanelClicked>(
+        box, m, Place::at(Align::BottomLeft, 60, 40, 320, 120), "No");
+    ui::style(ui::button<&M::onYesFromWarningPanelClicked>(
+                  box, m, Place::at(Align::BottomRight, -60, 40, 320, 120), "Yes"),
+              theme::button::primary);
     m._ExitWarning->setActive(false);
 
     SceneObject& view = ui::canvas(engine, "VisualiseCanvas", 10);
     m._gyroTouchFull = &ui::area(view, "_gyroTouchFull");
-    m._customise = &bind(view, m, "_customise", &M::onCustomiseClicked,
-                         Place::at(Align::Bottom, 0, 60, 360, 130), "Customise")
-                        .object();
+    ui::field<&M::_customise>(
+        m, ui::button<&M::onCustomiseClicked>(view, m, Place::at(Align::Bottom, 0, 60, 360, 130),
+                                              "Customise"));
 }
 
 void buildScene(platform::Engine& engine, bool balcony) {
