@@ -179,8 +179,12 @@ platform::Routine UserManager::CallLogin(std::string username, std::string passw
         co_return;
     }
     if (reply->status) {
-        engine().preferences().setString(services::userDataKey,
-                                         services::userDataFromLogin(*reply));
+        // A user record too large to keep would be lost at the next start: not signed in.
+        if (!engine().preferences().setString(services::userDataKey,
+                                              services::userDataFromLogin(*reply))) {
+            failed();
+            co_return;
+        }
         const auto& prefs = Constant::Constants::prefs;
         engine().loadScene(prefs == "Window"    ? "Live_MenuSel 1"
                            : prefs == "Door"    ? "Live_MenuSelDoor"

@@ -10,8 +10,7 @@ namespace talvero::pictures {
 
 bool isPictureAddress(const std::string& url) {
     std::string lower = platform::text::toLowerAscii(url.substr(0, 8));
-    return lower.starts_with("http://") || lower.starts_with("https://") ||
-           lower.starts_with("file://");
+    return lower.starts_with("http://") || lower.starts_with("https://");
 }
 
 std::shared_ptr<PictureDownload>
@@ -22,7 +21,7 @@ PictureDownload::start(platform::Engine& engine, const std::string& url,
     d->limits_ = limits;
     if (!isPictureAddress(url)) {
         d->settled_ = true;
-        d->error_ = "picture address refused (only http, https and file)";
+        d->error_ = "picture address refused (only http and https)";
         return d;
     }
     auto* http = engine.services().get<platform::net::HttpClient>();

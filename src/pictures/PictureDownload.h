@@ -15,7 +15,8 @@ class HttpRequest;
 
 namespace talvero::pictures {
 
-// True for the addresses pictures may be downloaded from: http://, https:// and file://.
+// True for the addresses pictures may be downloaded from: http:// and https://. Local files
+// (the user's own picks and captures) are read with textureFromFile instead.
 bool isPictureAddress(const std::string& url);
 
 // One picture download, awaited by a routine (`co_await download`) until isDone(). The bytes

@@ -63,6 +63,7 @@ Call<Reply> WebServiceClient::upload(const std::string& path, const std::string&
     auto body = buildMultipart(section, filePath, bytes, boundaries_.next(), pictureType(bytes));
     auto request = net::HttpRequest::postRaw(url, std::move(body.body), body.contentType);
     request->setTimeout(timeout);
+    request->setMaxReplyBytes(net::ReplyLimit::uploadReply);
     request->addHeader("Authorization", authorization);
     request->addHeader("X-API-KEY", ServiceSettings::get().catalogue_api_key);
     for (const auto& [name, value] : headers)

@@ -1,5 +1,7 @@
 #include "AccountsWorld.h"
 
+#include "platform/core/Log.h"
+#include "platform/io/StoredPreferences.h"
 #include "services/StoredUser.h"
 
 namespace talvero::test {
@@ -128,6 +130,22 @@ TEST_F(Login, SuccessStoresOnlyTheRecordMembers) {
     EXPECT_EQ(stored, R"({"status":true,"message":"ok","key":"k-1","userdetail":{"user_id":"7",)"
                       R"("user_name":"john","name":"John","user_email":"john@talvero.com",)"
                       R"("user_phone":"+919812345678","file_path":"","windows":[],"doors":[]}})");
+}
+
+TEST_F(Login, ReplyTooLargeToKeepIsAFailedLoginAndKeepsThePreferences) {
+    std::string reply = kReply;
+    reply.replace(reply.find(R"("name":"John")"), 13,
+                  R"("name":")" + std::string(platform::StoredPreferences::kMaxStoredBytes, 'J') +
+                      "\"");
+    peer.setReply("/services/login", peer::Reply::json(reply));
+    world.prefs->setString("fromwindow", "true");
+    platform::log::Capture capture;
+    signIn();
+    EXPECT_FALSE(world.prefs->hasKey("user_data"));
+    EXPECT_EQ(world.prefs->getString("fromwindow"), "true");
+    EXPECT_EQ(world->sceneName(), "Login-SignUp4");
+    EXPECT_FALSE(shown("_loginLoaderPanel"));
+    EXPECT_TRUE(capture.contains("stored preferences"));
 }
 
 struct Target {

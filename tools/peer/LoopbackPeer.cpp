@@ -192,6 +192,13 @@ Reply Reply::bytes(std::string body, std::string contentType) {
     return r;
 }
 
+Reply Reply::endless(std::string contentType) {
+    Reply r;
+    r.kind = Kind::Endless;
+    r.contentType = std::move(contentType);
+    return r;
+}
+
 Reply Reply::after(int millis) && {
     delayMillis = millis;
     return std::move(*this);
@@ -340,6 +347,7 @@ void LoopbackPeer::acceptLoop() {
         int socket = ::accept(listener_, nullptr, nullptr);
         if (socket < 0)
             continue;
+        ++accepted_;
         std::lock_guard lock(mutex_);
         connections_.emplace_back([this, socket] {
             serve(socket);
@@ -356,6 +364,13 @@ bool LoopbackPeer::waitOrStop(int millis) {
 
 void LoopbackPeer::serve(int socket) {
     std::string data;
+    while (serveOne(socket, data) && keepAlive_ && !stopping_) {
+    }
+}
+
+// Reads one request from the front of data (reading more as needed), answers it and drops it
+// from data. False when the connection is done.
+bool LoopbackPeer::serveOne(int socket, std::string& data) {
     auto readMore = [&]() -> bool {
         while (!stopping_) {
             pollfd p{socket, POLLIN, 0};
@@ -377,7 +392,7 @@ void LoopbackPeer::serve(int socket) {
     std::size_t headEnd;
     while ((headEnd = data.find("\r\n\r\n")) == std::string::npos) {
         if (data.size() > (1 << 20) || !readMore())
-            return;
+            return false;
     }
     RecordedRequest request;
     std::string head = data.substr(0, headEnd);
@@ -389,7 +404,7 @@ void LoopbackPeer::serve(int socket) {
     auto space1 = requestLine.find(' ');
     auto space2 = requestLine.find(' ', space1 + 1);
     if (space1 == std::string::npos || space2 == std::string::npos)
-        return;
+        return false;
     request.method = requestLine.substr(0, space1);
     std::string target = requestLine.substr(space1 + 1, space2 - space1 - 1);
     request.path = target.substr(0, target.find('?'));
@@ -402,22 +417,24 @@ void LoopbackPeer::serve(int socket) {
             std::size_t lineEnd;
             while ((lineEnd = data.find("\r\n", pos)) == std::string::npos)
                 if (!readMore())
-                    return;
+                    return false;
             std::size_t size = std::strtoul(data.substr(pos, lineEnd - pos).c_str(), nullptr, 16);
             while (data.size() < lineEnd + 2 + size + 2)
                 if (!readMore())
-                    return;
+                    return false;
             request.body.append(data, lineEnd + 2, size);
             pos = lineEnd + 2 + size + 2;
             if (size == 0)
                 break;
         }
+        data.erase(0, pos);
     } else {
         std::size_t length = std::strtoul(request.header("Content-Length").c_str(), nullptr, 10);
         while (data.size() < bodyStart + length)
             if (!readMore())
-                return;
+                return false;
         request.body = data.substr(bodyStart, length);
+        data.erase(0, bodyStart + length);
     }
     std::string type = request.header("Content-Type");
     if (lower(type).rfind("application/x-www-form-urlencoded", 0) == 0)
@@ -431,17 +448,30 @@ void LoopbackPeer::serve(int socket) {
     }
     Reply reply = replyFor(request);
     if (reply.delayMillis > 0 && !waitOrStop(reply.delayMillis))
-        return;
+        return false;
     if (reply.kind == Reply::Kind::Close)
-        return;
-    std::string response =
-        fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: "
-                    "{}\r\nConnection: close\r\n\r\n",
-                    reply.status, reason(reply.status), reply.contentType, reply.body.size());
+        return false;
+    if (reply.kind == Reply::Kind::Endless) {
+        sendAll(socket, fmt::format("HTTP/1.1 200 OK\r\nContent-Type: {}\r\nConnection: "
+                                    "close\r\n\r\n",
+                                    reply.contentType));
+        const std::string block(1 << 16, ' ');
+        for (int i = 0; i < (1 << 14) && !stopping_ && sendAll(socket, block); ++i) {
+        }
+        return false;
+    }
+    bool keep = keepAlive_;
+    std::string response = fmt::format("HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: "
+                                       "{}\r\nConnection: {}\r\n\r\n",
+                                       reply.status, reason(reply.status), reply.contentType,
+                                       reply.body.size(), keep ? "keep-alive" : "close");
     if (request.method != "HEAD")
         response += reply.body;
-    sendAll(socket, response);
-    ::shutdown(socket, SHUT_WR);
+    if (!sendAll(socket, response))
+        return false;
+    if (!keep)
+        ::shutdown(socket, SHUT_WR);
+    return keep;
 }
 
 Reply LoopbackPeer::replyFor(const RecordedRequest& request) {

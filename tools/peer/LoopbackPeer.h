@@ -43,7 +43,7 @@ struct RecordedRequest {
 };
 
 struct Reply {
-    enum class Kind { Respond, Close };
+    enum class Kind { Respond, Close, Endless };
     Kind kind = Kind::Respond;
     int status = 200;
     std::string contentType = "application/json";
@@ -58,6 +58,9 @@ struct Reply {
     // Reads the request, then closes the connection without a reply.
     static Reply closeConnection();
     static Reply bytes(std::string body, std::string contentType);
+    // A body with no length that never ends: blocks of filler until the client hangs up (or a
+    // bound far past any reply limit).
+    static Reply endless(std::string contentType = "application/json");
     Reply after(int millis) &&;
 };
 
@@ -82,6 +85,11 @@ public:
     void setReply(const std::string& servicePath, Reply reply);
     // Asked first for every request; returning nothing falls back to the per-path replies.
     void setHandler(Handler handler);
+    // Keeps each connection open for further requests (as a real service does) instead of
+    // closing it after one reply.
+    void setKeepAlive(bool keepAlive) { keepAlive_ = keepAlive; }
+    // Connections accepted so far.
+    int connections() const { return accepted_; }
 
     std::vector<RecordedRequest> requests() const;
     std::optional<RecordedRequest> lastRequest() const;
@@ -90,6 +98,7 @@ public:
 private:
     void acceptLoop();
     void serve(int socket);
+    bool serveOne(int socket, std::string& data);
     Reply replyFor(const RecordedRequest& request);
     bool waitOrStop(int millis);
 
@@ -97,6 +106,8 @@ private:
     int listener_ = -1;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
+    std::atomic<bool> keepAlive_{false};
+    std::atomic<int> accepted_{0};
     std::thread acceptThread_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;

@@ -55,11 +55,36 @@ std::optional<std::string> readAll(const std::string& path, size_t maxBytes) {
     return data;
 }
 
+namespace {
+std::string temporaryOf(const std::string& path) {
+    return path + ".tmp." + std::to_string(::getpid());
+}
+} // namespace
+
+void removeStaleTemporaries(const std::string& path) {
+    std::filesystem::path target(path);
+    std::filesystem::path dir = target.parent_path().empty() ? "." : target.parent_path();
+    std::string prefix = target.filename().string() + ".tmp.";
+    std::string own = std::filesystem::path(temporaryOf(path)).filename().string();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || name == own || name.size() == prefix.size())
+            continue;
+        std::string_view pid = std::string_view(name).substr(prefix.size());
+        if (pid.find_first_not_of("0123456789") != std::string_view::npos)
+            continue;
+        std::error_code removed;
+        std::filesystem::remove(entry.path(), removed);
+        log::warning("removed {} left by an interrupted write", name);
+    }
+}
+
 bool writeAll(const std::string& path, std::string_view bytes, unsigned mode) {
     std::string dir = std::filesystem::path(path).parent_path().string();
     if (!dir.empty())
         makeDirectories(dir);
-    std::string tmp = path + ".tmp." + std::to_string(::getpid());
+    std::string tmp = temporaryOf(path);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) {
         log::error("cannot write {}: {}", path, std::strerror(errno));

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 namespace platform {
 
 std::string StoredPreferences::getString(const std::string& key,
@@ -22,14 +24,29 @@ int StoredPreferences::getInt(const std::string& key, int fallback) const {
     return it->second.number;
 }
 
-void StoredPreferences::setString(const std::string& key, const std::string& value) {
+bool StoredPreferences::setString(const std::string& key, const std::string& value) {
+    auto it = values_.find(key);
+    std::optional<Value> before;
+    if (it != values_.end())
+        before = it->second;
     values_[key] = Value{false, value, 0};
-    persist();
+    std::string serialised = serialise();
+    if (serialised.size() > kMaxStoredBytes) {
+        if (before)
+            values_[key] = std::move(*before);
+        else
+            values_.erase(key);
+        log::error("stored preferences: {} bytes for \"{}\" refused; the limit is {} in all",
+                   value.size(), key, kMaxStoredBytes);
+        return false;
+    }
+    persist(serialised);
+    return true;
 }
 
 void StoredPreferences::setInt(const std::string& key, int value) {
     values_[key] = Value{true, {}, value};
-    persist();
+    changed();
 }
 
 bool StoredPreferences::hasKey(const std::string& key) const {
@@ -38,16 +55,29 @@ bool StoredPreferences::hasKey(const std::string& key) const {
 
 void StoredPreferences::deleteKey(const std::string& key) {
     if (values_.erase(key))
-        persist();
+        changed();
 }
 
 void StoredPreferences::deleteAll() {
     values_.clear();
-    persist();
+    changed();
+}
+
+std::string StoredPreferences::serialise() const {
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [k, v] : values_) {
+        if (v.isInt)
+            doc[k] = v.number;
+        else
+            doc[k] = v.text;
+    }
+    // Bytes that are not UTF-8 are replaced rather than thrown on.
+    return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 FilePreferences::FilePreferences(std::string path) : path_(std::move(path)) {
-    auto text = files::readAll(path_, 16u << 20);
+    files::removeStaleTemporaries(path_);
+    auto text = files::readAll(path_, kMaxReadBytes);
     if (!text)
         return;
     auto doc = nlohmann::json::parse(*text, nullptr, false);
@@ -63,15 +93,8 @@ FilePreferences::FilePreferences(std::string path) : path_(std::move(path)) {
     }
 }
 
-void FilePreferences::persist() {
-    nlohmann::json doc = nlohmann::json::object();
-    for (auto& [k, v] : values_) {
-        if (v.isInt)
-            doc[k] = v.number;
-        else
-            doc[k] = v.text;
-    }
-    if (!files::writeAll(path_, doc.dump(), 0600))
+void FilePreferences::persist(const std::string& serialised) {
+    if (!files::writeAll(path_, serialised, 0600))
         log::error("stored preferences could not be written");
 }
 

@@ -24,10 +24,6 @@ struct EasyDeleter {
     void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
 };
 
-bool isFileUrl(std::string_view url) {
-    return url.size() >= 7 && (url.substr(0, 7) == "file://" || url.substr(0, 7) == "FILE://");
-}
-
 // "Name: value", or "Name;" which is how curl sends a header with an empty value.
 std::string headerLine(const std::string& name, const std::string& value) {
     if (value.empty())
@@ -53,12 +49,20 @@ struct HttpClient::Transfer {
     std::string body;
     std::size_t bodyOffset = 0;
     std::vector<std::uint8_t> received;
+    std::size_t maxReceived = 0;
+    bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     static size_t onWrite(char* data, size_t size, size_t count, void* self) {
         auto* t = static_cast<Transfer*>(self);
-        t->received.insert(t->received.end(), data, data + size * count);
-        return size * count;
+        size_t n = size * count;
+        if (n > t->maxReceived - t->received.size()) {
+            // Returning short makes curl end the transfer with a write error.
+            t->tooLarge = true;
+            return 0;
+        }
+        t->received.insert(t->received.end(), data, data + n);
+        return n;
     }
     static size_t onRead(char* buffer, size_t size, size_t count, void* self) {
         auto* t = static_cast<Transfer*>(self);
@@ -127,14 +131,21 @@ void HttpClient::send(const std::shared_ptr<HttpRequest>& request) {
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, list);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    bool file = request->method() == HttpRequest::Method::Get && isFileUrl(request->url());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, file ? "file" : "http,https");
+    // Only the web: local files are read by our file code with its limits, never through a
+    // transfer, where a pipe or device would stall or flood the frame loop.
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    t->maxReceived = request->maxReplyBytes();
+    // A declared length over the limit is refused before any of the body arrives.
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxReceived));
     if (request->timeout().count() > 0)
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(request->timeout().count()));
 
     if (request->method() == HttpRequest::Method::Post) {
         t->body = request->body();
         curl_easy_setopt(e, CURLOPT_POST, 1L);
+        // curl sends a request again when a reused connection closes before any reply; a form
+        // or upload must never go out twice, so a POST always gets a connection of its own.
+        curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
         if (request->chunkedTransfer()) {
             curl_easy_setopt(e, CURLOPT_READFUNCTION, &Transfer::onRead);
             curl_easy_setopt(e, CURLOPT_READDATA, t.get());
@@ -184,7 +195,11 @@ void HttpClient::poll() {
         curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
         curl_multi_remove_handle(multi_, e);
         if (auto request = t.request.lock()) {
-            if (result != CURLE_OK) {
+            if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+                log::error("HTTP: reply from {} is over {} bytes; dropped", request->url(),
+                           t.maxReceived);
+                request->finish(Outcome::NetworkError, status, {}, "reply too large");
+            } else if (result != CURLE_OK) {
                 std::string why = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(result);
                 request->finish(Outcome::NetworkError, status, std::move(t.received), why);
             } else if (status >= 400) {

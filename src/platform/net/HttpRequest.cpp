@@ -43,7 +43,10 @@ std::shared_ptr<HttpRequest> HttpRequest::postRaw(std::string url, std::string b
 }
 
 std::shared_ptr<HttpRequest> HttpRequest::download(std::string url) {
-    return std::shared_ptr<HttpRequest>(new HttpRequest(Method::Get, std::move(url)));
+    std::shared_ptr<HttpRequest> r(new HttpRequest(Method::Get, std::move(url)));
+    r->maxReplyBytes_ = ReplyLimit::pictures;
+    r->timeout_ = kPictureTimeout;
+    return r;
 }
 
 void HttpRequest::addHeader(std::string name, std::string value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +19,17 @@ std::string encodeForm(const Fields& fields);
 
 enum class Outcome { Pending, Success, NetworkError, HttpError };
 
+// The most bytes kept of one reply, by what the reply holds. A reply that passes its limit ends
+// as a network error, so an endless body can never grow the app without bound.
+namespace ReplyLimit {
+inline constexpr std::size_t records = 8u << 20;     // JSON records of a form post
+inline constexpr std::size_t pictures = 16u << 20;   // a downloaded picture
+inline constexpr std::size_t uploadReply = 1u << 20; // what the service says to an upload
+} // namespace ReplyLimit
+
+// Picture downloads get up once a service stops answering, so a loader never spins for ever.
+inline constexpr std::chrono::milliseconds kPictureTimeout{30000};
+
 // One HTTP exchange. Built by its owner, handed to HttpClient::send, then polled by the client
 // once per frame until isDone(). The client only holds it weakly: an owner that drops it
 // abandons the exchange.
@@ -25,10 +37,12 @@ class HttpRequest {
 public:
     enum class Method { Get, Post };
 
+    // Posts keep at most ReplyLimit::records bytes of their reply unless told otherwise.
     static std::shared_ptr<HttpRequest> postForm(std::string url, const Fields& fields);
     static std::shared_ptr<HttpRequest> postRaw(std::string url, std::string body,
                                                 std::string contentType);
-    // GET of an http(s) or file:// address into bytes.
+    // GET of an http(s) address into bytes (any other scheme fails as a network error), limited to
+    // ReplyLimit::pictures and kPictureTimeout.
     static std::shared_ptr<HttpRequest> download(std::string url);
 
     // Headers are sent in the order they were added.
@@ -36,6 +50,8 @@ public:
     // Zero means no time-out.
     void setTimeout(std::chrono::milliseconds timeout) { timeout_ = timeout; }
     void setChunkedTransfer(bool chunked) { chunked_ = chunked; }
+    // Most bytes of reply body kept; more ends the exchange as a network error.
+    void setMaxReplyBytes(std::size_t bytes) { maxReplyBytes_ = bytes; }
 
     const std::string& url() const { return url_; }
     Method method() const { return method_; }
@@ -44,6 +60,7 @@ public:
     const std::vector<std::pair<std::string, std::string>>& headers() const { return headers_; }
     std::chrono::milliseconds timeout() const { return timeout_; }
     bool chunkedTransfer() const { return chunked_; }
+    std::size_t maxReplyBytes() const { return maxReplyBytes_; }
 
     bool isDone() const { return outcome_ != Outcome::Pending; }
     Outcome outcome() const { return outcome_; }
@@ -72,6 +89,7 @@ private:
     std::vector<std::pair<std::string, std::string>> headers_;
     std::chrono::milliseconds timeout_{0};
     bool chunked_ = false;
+    std::size_t maxReplyBytes_ = ReplyLimit::records;
 
     Outcome outcome_ = Outcome::Pending;
     long status_ = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <signal.h>
 #include <sys/stat.h>
@@ -83,6 +84,88 @@ TEST_F(PreferencesTest, KilledWriterLeavesOldOrNewFileWhole) {
         ASSERT_GE(v.size(), 2000u) << "round " << round;
         EXPECT_EQ(v, std::string(v.size(), v[0]));
     }
+}
+
+TEST_F(PreferencesTest, TempFilesOfInterruptedWritesAreRemovedAtStart) {
+    {
+        FilePreferences p(path);
+        p.setString("user_data", "kept");
+    }
+    for (const char* name : {"preferences.json.tmp.4242", "preferences.json.tmp.1"})
+        ASSERT_TRUE(files::writeAll((dir / name).string(), "{\"user_data\": \"par"));
+    // Not ours to remove: another file's temp and a name that is not a writer's.
+    for (const char* name : {"other.json.tmp.4242", "preferences.json.tmp.x"})
+        ASSERT_TRUE(files::writeAll((dir / name).string(), "x"));
+
+    FilePreferences p(path);
+    EXPECT_EQ(p.getString("user_data"), "kept");
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"other.json.tmp.4242", "preferences.json",
+                                              "preferences.json.tmp.x"}));
+}
+
+struct Oversized {
+    const char* label;
+    bool keyExisted;
+    std::string value;
+};
+
+class PreferencesOverLimit : public PreferencesTest,
+                             public ::testing::WithParamInterface<Oversized> {};
+
+// A value that would take the file past the limit is refused with one log line and everything
+// stored stays as it was, in memory and after a restart.
+TEST_P(PreferencesOverLimit, IsRefusedAndNothingChanges) {
+    FilePreferences p(path);
+    p.setString("fromwindow", "true");
+    p.setInt("HasPlayed", 1);
+    if (GetParam().keyExisted)
+        p.setString("user_data", "old user");
+    log::Capture capture;
+    EXPECT_FALSE(p.setString("user_data", GetParam().value));
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].level, log::Level::Error);
+    FilePreferences reread(path);
+    for (const StoredPreferences* prefs :
+         {static_cast<StoredPreferences*>(&p), static_cast<StoredPreferences*>(&reread)}) {
+        EXPECT_EQ(prefs->hasKey("user_data"), GetParam().keyExisted);
+        EXPECT_EQ(prefs->getString("user_data"), GetParam().keyExisted ? "old user" : "");
+        EXPECT_EQ(prefs->getString("fromwindow"), "true");
+        EXPECT_EQ(prefs->getInt("HasPlayed"), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PreferencesOverLimit,
+    ::testing::Values(
+        Oversized{"NewKey", false, std::string(StoredPreferences::kMaxStoredBytes, 'a')},
+        Oversized{"ExistingKey", true, std::string(StoredPreferences::kMaxStoredBytes, 'a')},
+        // Under the limit as bytes, but six times as long once escaped.
+        Oversized{"EscapesPastTheLimit", true,
+                  std::string(StoredPreferences::kMaxStoredBytes / 4, '\x01')}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(PreferencesTest, LargestValueThatFitsIsReadBack) {
+    std::string value(StoredPreferences::kMaxStoredBytes - 64, 'z');
+    {
+        FilePreferences p(path);
+        ASSERT_TRUE(p.setString("user_data", value));
+    }
+    EXPECT_EQ(FilePreferences(path).getString("user_data"), value);
+}
+
+TEST_F(PreferencesTest, BytesThatAreNotUtf8AreStoredWithoutThrowing) {
+    {
+        FilePreferences p(path);
+        EXPECT_TRUE(p.setString("user_data", "name \xff\xfe end"));
+        p.setString("other", "kept");
+    }
+    FilePreferences q(path);
+    EXPECT_EQ(q.getString("other"), "kept");
+    EXPECT_TRUE(q.getString("user_data").starts_with("name "));
 }
 
 } // namespace

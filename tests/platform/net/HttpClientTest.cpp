@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using platform::net::HttpClient;
 using platform::net::HttpRequest;
@@ -116,6 +118,43 @@ TEST_F(HttpClientTest, ClosedConnectionIsANetworkError) {
     EXPECT_EQ(r->outcome(), Outcome::NetworkError);
 }
 
+struct PostKind {
+    const char* label;
+    bool chunked;
+};
+
+class PostOnReusedConnection : public HttpClientTest,
+                               public ::testing::WithParamInterface<PostKind> {};
+
+// The service keeps connections open and then closes the one a POST comes on without answering:
+// the POST went out once and ends as a network error, never sent again on its own.
+TEST_P(PostOnReusedConnection, GoesOutOnceAndFails) {
+    peer.setKeepAlive(true);
+    peer.setReply("/services/close", Reply::closeConnection());
+    auto warm = HttpRequest::postForm(url("/services/warm"), {});
+    client.send(warm);
+    ASSERT_TRUE(pumpUntilDone(client, *warm));
+    ASSERT_TRUE(warm->succeeded());
+    auto again = HttpRequest::download(url("/services/warm"));
+    client.send(again);
+    ASSERT_TRUE(pumpUntilDone(client, *again));
+    ASSERT_TRUE(again->succeeded());
+
+    auto r = HttpRequest::postRaw(url("/services/close"), "a=b", "text/plain");
+    r->setChunkedTransfer(GetParam().chunked);
+    client.send(r);
+    ASSERT_TRUE(pumpUntilDone(client, *r));
+    EXPECT_TRUE(r->isNetworkError());
+    int posts = 0;
+    for (const auto& q : peer.requests())
+        posts += q.path == "/apitalvero/services/close";
+    EXPECT_EQ(posts, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, PostOnReusedConnection,
+                         ::testing::Values(PostKind{"Fixed", false}, PostKind{"Chunked", true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST(HttpClientRefused, RefusedConnectionIsANetworkError) {
     LoopbackPeer gone;
     ASSERT_TRUE(gone.start());
@@ -179,7 +218,7 @@ TEST_F(HttpClientTest, AbandonedRequestIsDroppedAndItsOwnerNeverTouched) {
     EXPECT_FALSE(client.hasInFlight());
 }
 
-TEST_F(HttpClientTest, DownloadsUrlAndFileIntoBytes) {
+TEST_F(HttpClientTest, DownloadsUrlIntoBytes) {
     std::string png("\x89PNG\r\n\x1a\n\0\x01", 10);
     peer.setHandler([&](const talvero::peer::RecordedRequest& q) -> std::optional<Reply> {
         if (q.method == "GET")
@@ -191,20 +230,81 @@ TEST_F(HttpClientTest, DownloadsUrlAndFileIntoBytes) {
     ASSERT_TRUE(pumpUntilDone(client, *r));
     ASSERT_TRUE(r->succeeded());
     EXPECT_EQ(std::string(r->text()), png);
+}
 
-    auto file = std::filesystem::temp_directory_path() / "talvero-download-test.bin";
-    std::ofstream(file, std::ios::binary) << png;
-    auto local = HttpRequest::download("file://" + file.string());
-    client.send(local);
-    ASSERT_TRUE(pumpUntilDone(client, *local));
-    EXPECT_TRUE(local->succeeded());
-    EXPECT_EQ(std::string(local->text()), png);
+// Addresses a service hands out are fetched only over the web: a file address, even of a
+// readable file, a device or a pipe, fails at once and never blocks the caller.
+TEST_F(HttpClientTest, FileAddressesAreNeverTransferred) {
+    auto file = std::filesystem::temp_directory_path() /
+                ("talvero-download-test-" + std::to_string(::getpid()) + ".bin");
+    std::ofstream(file, std::ios::binary) << "readable";
+    auto fifo = std::filesystem::temp_directory_path() /
+                ("talvero-download-fifo-" + std::to_string(::getpid()));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& address :
+         {"file://" + file.string(), "FILE://" + file.string(), std::string("file:///dev/zero"),
+          "file://" + fifo.string(), std::string("ftp://127.0.0.1/x")}) {
+        SCOPED_TRACE(address);
+        auto r = HttpRequest::download(address);
+        client.send(r);
+        ASSERT_TRUE(pumpUntilDone(client, *r, 20));
+        EXPECT_TRUE(r->isNetworkError());
+        EXPECT_TRUE(r->bytes().empty());
+    }
     std::filesystem::remove(file);
+    std::filesystem::remove(fifo);
+}
 
-    auto missing = HttpRequest::download("file://" + file.string());
-    client.send(missing);
-    ASSERT_TRUE(pumpUntilDone(client, *missing));
-    EXPECT_TRUE(missing->isNetworkError());
+struct OversizedReply {
+    const char* label;
+    bool download;
+    Reply reply;
+};
+
+class ReplyOverLimit : public HttpClientTest,
+                       public ::testing::WithParamInterface<OversizedReply> {};
+
+// Each reply is over the 4 KB limit the test sets: the exchange fails as a network error with
+// one log line, keeps none of the body, and the client is free for the next request.
+TEST_P(ReplyOverLimit, IsANetworkErrorWithOneLogLine) {
+    peer.setReply("/services/big", GetParam().reply);
+    platform::log::Capture capture;
+    auto r = GetParam().download ? HttpRequest::download(url("/services/big"))
+                                 : HttpRequest::postForm(url("/services/big"), {});
+    r->setMaxReplyBytes(4096);
+    client.send(r);
+    ASSERT_TRUE(pumpUntilDone(client, *r));
+    EXPECT_TRUE(r->isNetworkError());
+    EXPECT_TRUE(r->bytes().empty());
+    EXPECT_EQ(r->error(), "reply too large");
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(capture.lines()[0].level, platform::log::Level::Error);
+    EXPECT_FALSE(client.hasInFlight());
+
+    peer.setReply("/services/small", Reply::bytes(std::string(4096, 'x'), "text/plain"));
+    auto next = HttpRequest::postForm(url("/services/small"), {});
+    next->setMaxReplyBytes(4096);
+    client.send(next);
+    ASSERT_TRUE(pumpUntilDone(client, *next));
+    EXPECT_TRUE(next->succeeded());
+    EXPECT_EQ(next->bytes().size(), 4096u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ReplyOverLimit,
+    ::testing::Values(
+        OversizedReply{"EndlessRecord", false, Reply::endless()},
+        OversizedReply{"EndlessPicture", true, Reply::endless("image/png")},
+        OversizedReply{"DeclaredLength", false, Reply::bytes(std::string(4097, 'x'), "text/plain")},
+        OversizedReply{"DeclaredLengthOfAnError", false, Reply::json(std::string(5000, ' '), 500)}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ReplyLimits, EachKindHasAFiniteDefault) {
+    auto form = HttpRequest::postForm("http://127.0.0.1/x", {});
+    auto picture = HttpRequest::download("http://127.0.0.1/p.png");
+    EXPECT_EQ(form->maxReplyBytes(), platform::net::ReplyLimit::records);
+    EXPECT_EQ(picture->maxReplyBytes(), platform::net::ReplyLimit::pictures);
+    EXPECT_GT(picture->timeout().count(), 0);
 }
 
 TEST_F(HttpClientTest, FileAddressesAreRefusedForPosts) {
