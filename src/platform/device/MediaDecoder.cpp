@@ -101,7 +101,11 @@ void MediaDecoder::start() {
 }
 
 void MediaDecoder::stop() {
-    stopping_ = true;
+    {
+        // Under the lock, so a worker between its queue check and its wait cannot miss it.
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
     changed_.notify_all();
     if (worker_.joinable())
         worker_.join();
