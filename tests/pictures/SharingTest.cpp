@@ -6,6 +6,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Png.h"
 #include "platform/render/Renderer.h"
+#include "support/CraftedPictures.h"
 #include "support/RecordingDevices.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
@@ -118,6 +119,43 @@ TEST_F(SharingTest, ReceivedPictureGoesOnThePreviewMaterial) {
     ASSERT_NE(material->mainTexture, old);
     EXPECT_EQ(material->mainTexture->width(), 30);
     EXPECT_EQ(material->mainTexture->height(), 12);
+}
+
+// Broken or oversized picks: one log line each, the preview keeps what it showed; a large
+// photo is kept at no more pixels than the screen needs.
+TEST_F(SharingTest, CraftedPicksLeaveThePreviewAndLargeOnesAreShrunk) {
+    auto& preview = world->createObject("Preview");
+    auto old = platform::Texture::solid(platform::Color::white());
+    preview.addComponent<platform::Renderer>(
+        platform::MeshKind::Plane,
+        std::make_shared<platform::Material>("m", platform::Color::white(), old));
+    auto& ctl = world->createObject("ImagesController").addComponent<talvero::ImagesController>();
+    ctl.Preview = &preview;
+    world.step();
+    auto* material = preview.getComponent<platform::Renderer>()->material().get();
+    auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+        const std::string path = folder.file(name);
+        platform::files::writeAll(
+            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        return path;
+    };
+    const std::pair<const char*, std::vector<uint8_t>> crafted[] = {
+        {"overfull.jpg", jpegWithOverfullHuffmanTable()},
+        {"undefined.jpg", jpegUsingAnUndefinedTable()},
+    };
+    for (const auto& [name, bytes] : crafted) {
+        world.log.clear();
+        images->answer(write(name, bytes));
+        world.step();
+        EXPECT_EQ(material->mainTexture, old) << name;
+        ASSERT_EQ(world.log.lines().size(), 1u) << world.log.all();
+        EXPECT_TRUE(world.log.contains("received picture not shown")) << name;
+    }
+    images->answer(write("large.jpg", plainJpeg(640, 480)));
+    world.step();
+    ASSERT_NE(material->mainTexture, old);
+    EXPECT_EQ(material->mainTexture->width(), 128); // covers the 64x96 screen, shape kept
+    EXPECT_EQ(material->mainTexture->height(), 96);
 }
 
 } // namespace
