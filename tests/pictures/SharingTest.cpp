@@ -38,8 +38,23 @@ protected:
         return path;
     }
 
+    // A plane showing a white texture and the controller that puts received pictures on it.
+    platform::Material* preview() {
+        auto& plane = world->createObject("Preview");
+        plane.addComponent<platform::Renderer>(
+            platform::MeshKind::Plane,
+            std::make_shared<platform::Material>(
+                "m", platform::Color::white(), platform::Texture::solid(platform::Color::white())));
+        controller =
+            &world->createObject("ImagesController").addComponent<talvero::ImagesController>();
+        controller->Preview = &plane;
+        world.step();
+        return plane.getComponent<platform::Renderer>()->material().get();
+    }
+
     TempFolder folder;
     TestWorld world{64, 96};
+    talvero::ImagesController* controller = nullptr;
     std::shared_ptr<PatternFrameCapture> capture = std::make_shared<PatternFrameCapture>(*world);
     std::shared_ptr<RecordingShareSheet> share = std::make_shared<RecordingShareSheet>();
     std::shared_ptr<RecordingGalleryViewer> viewer = std::make_shared<RecordingGalleryViewer>();
@@ -95,15 +110,9 @@ TEST_F(SharingTest, GalleryIntentOpensTheImageCollection) {
 }
 
 TEST_F(SharingTest, ReceivedPictureGoesOnThePreviewMaterial) {
-    auto& preview = world->createObject("Preview");
-    auto old = platform::Texture::solid(platform::Color::white());
-    preview.addComponent<platform::Renderer>(
-        platform::MeshKind::Plane,
-        std::make_shared<platform::Material>("m", platform::Color::white(), old));
-    auto& ctl = world->createObject("ImagesController").addComponent<talvero::ImagesController>();
-    ctl.Preview = &preview;
-    world.step();
-    ctl.GetImage();
+    auto* material = preview();
+    auto old = material->mainTexture;
+    controller->GetImage();
     EXPECT_EQ(images->launches, 1);
     EXPECT_EQ(images->receiver, "ImagesController");
 
@@ -111,7 +120,6 @@ TEST_F(SharingTest, ReceivedPictureGoesOnThePreviewMaterial) {
     platform::files::writeAll(text, "no picture");
     images->answer(text);
     world.step();
-    auto* material = preview.getComponent<platform::Renderer>()->material().get();
     EXPECT_EQ(material->mainTexture, old);
 
     images->answer(writePicture("pic.png", 30, 12));
@@ -124,15 +132,8 @@ TEST_F(SharingTest, ReceivedPictureGoesOnThePreviewMaterial) {
 // Broken or oversized picks: one log line each, the preview keeps what it showed; a large
 // photo is kept at no more pixels than the screen needs.
 TEST_F(SharingTest, CraftedPicksLeaveThePreviewAndLargeOnesAreShrunk) {
-    auto& preview = world->createObject("Preview");
-    auto old = platform::Texture::solid(platform::Color::white());
-    preview.addComponent<platform::Renderer>(
-        platform::MeshKind::Plane,
-        std::make_shared<platform::Material>("m", platform::Color::white(), old));
-    auto& ctl = world->createObject("ImagesController").addComponent<talvero::ImagesController>();
-    ctl.Preview = &preview;
-    world.step();
-    auto* material = preview.getComponent<platform::Renderer>()->material().get();
+    auto* material = preview();
+    auto old = material->mainTexture;
     auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
         const std::string path = folder.file(name);
         platform::files::writeAll(
