@@ -1,4 +1,5 @@
 #include "content/ProductVideos.h"
+#include "content/common/StatusReply.h"
 
 #include "pictures/PictureDownload.h"
 #include "platform/core/Engine.h"
@@ -49,14 +50,8 @@ platform::Routine ProductVideos::GetVideos() {
     auto call = services::webServices().videos();
     co_await call;
     setActive(_loadingViewPanel, false);
-    if (call->isNetworkError() || call->isHttpError()) {
-        log::error("Error{}", call->error());
-        co_return;
-    }
-    log::debug("Success{}", call->text());
-    videoListing.clear();
-    const auto* reply = call->reply();
-    if (!reply || !reply->status)
+    const auto* reply = content::statusReply(*call);
+    if (!reply)
         co_return;
     videoListing = reply->Data;
     if (videoListing.empty()) {
@@ -109,7 +104,8 @@ platform::Routine ProductVideos::LoadImage(std::string url, platform::PictureVie
                                            platform::SceneObject* _loader) {
     setActive(_loader, true);
     auto texture = placeholder();
-    auto download = pictures::PictureDownload::start(engine(), url);
+    auto download =
+        pictures::PictureDownload::start(engine(), url, pictures::limitsToShowIn(rawImage));
     co_await download;
     // A failed download leaves the placeholder; the card stays usable.
     if (auto got = download->texture())

@@ -2,6 +2,7 @@
 
 #include "platform/render/ImageDecode.h"
 #include "platform/ui/Builder.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,8 @@ TEST(CaptureCommand, WritesTheFrameAsPng) {
     platform::ui::panel(c, "Top", platform::Color(0, 1, 0),
                         platform::ui::Place::top(960)); // upper half of the screen
     w.step();
-    const auto dir = std::filesystem::temp_directory_path() / "talvero-capture-command";
-    std::filesystem::remove_all(dir);
+    testing_support::TempFolder tmp;
+    const auto dir = std::filesystem::path(tmp.path()) / "capture";
     const std::string path = (dir / "frame.png").string();
     std::string error;
     ASSERT_TRUE(runCaptureCommand(*w, path, error)) << error;

@@ -3,6 +3,7 @@
 #include "services/Authorization.h"
 #include "services/StoredUser.h"
 #include "support/TableRows.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -95,7 +96,8 @@ TEST_F(ServiceTest, LogNeverShowsASecret) {
     std::string userData = talvero::services::userDataFromLogin(*login->reply());
     EXPECT_TRUE(talvero::services::userFromUserData(userData));
 
-    auto file = std::filesystem::temp_directory_path() / "talvero-log-scan.png";
+    testing_support::TempFolder tmp;
+    std::filesystem::path file = tmp.file("log-scan.png");
     std::ofstream(file, std::ios::binary) << "png";
     auto upload = service.uploadDesign(file.string(), "1", "0", "design", {});
     await(upload);

@@ -1,6 +1,7 @@
 #include "platform/io/DataFolder.h"
 
 #include "platform/io/Files.h"
+#include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@ namespace {
 
 TEST(DataFolder, GalleryIsMadeInsideTheDataFolder) {
     testing_support::TestWorld w(16, 16);
-    const auto dir = std::filesystem::temp_directory_path() / "talvero-data-folder-test";
-    std::filesystem::remove_all(dir);
+    testing_support::TempFolder tmp;
+    const auto dir = std::filesystem::path(tmp.path()) / "data";
     setDataFolder(*w, dir.string());
     EXPECT_EQ(dataFolder(*w), dir.string());
     const std::string gallery = galleryFolder(*w);

@@ -1,5 +1,6 @@
 #include "platform/io/Settings.h"
 #include "platform/core/Log.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -69,7 +70,8 @@ TEST(Settings, MissingFileAndNonObjectAreClearErrors) {
 }
 
 TEST(Settings, LoadsFromAFile) {
-    auto file = std::filesystem::temp_directory_path() / "talvero-settings-test.json";
+    testing_support::TempFolder tmp;
+    std::filesystem::path file = tmp.file("settings.json");
     std::ofstream(file) << complete;
     auto load = loadSettings(file);
     std::filesystem::remove(file);

@@ -2,6 +2,7 @@
 
 #include "platform/io/Files.h"
 #include "platform/render/Png.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,8 @@ TEST(TextureLoad, DamagedOrOversizedPicturesGiveErrors) {
 }
 
 TEST(TextureLoad, FromFileAndMissingFile) {
-    const auto dir = std::filesystem::temp_directory_path() / "talvero-texture-load";
-    std::filesystem::create_directories(dir);
+    testing_support::TempFolder tmp;
+    const std::filesystem::path dir = tmp.path();
     const std::string path = (dir / "p.png").string();
     const auto png = smallPng();
     ASSERT_TRUE(files::writeAll(
