@@ -3,6 +3,7 @@
 #include "content/common/CardList.h"
 #include "content/common/InformationLayout.h"
 #include "content/common/PictureInto.h"
+#include "content/common/StatusReply.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
@@ -33,14 +34,8 @@ platform::Routine AwardsAccreditation::GetAwardsAccreditation() {
     co_await call;
     if (_loaderView)
         _loaderView->setActive(false);
-    if (call->isNetworkError() || call->isHttpError()) {
-        log::error("Error{}", call->error());
-        content::showStatus(statusText, content::kLoadFailedText);
-        co_return;
-    }
-    log::debug("Success{}", call->text());
-    const auto* reply = call->reply();
-    if (!reply || !reply->status) {
+    const auto* reply = content::statusReply(*call);
+    if (!reply) {
         content::showStatus(statusText, content::kLoadFailedText);
         co_return;
     }

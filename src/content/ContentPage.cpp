@@ -2,6 +2,7 @@
 
 #include "content/common/InformationLayout.h"
 #include "content/common/PictureInto.h"
+#include "content/common/StatusReply.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/PictureView.h"
@@ -78,14 +79,8 @@ platform::Routine ContentPage::GetAboutUsTalvero() {
     auto call = services::webServices().getPage(kind_.pageId);
     setLoader(true);
     co_await call;
-    if (call->isNetworkError() || call->isHttpError()) {
-        log::error("Error{}", call->error());
-        failed();
-        co_return;
-    }
-    log::debug("Success{}", call->text());
-    const auto* reply = call->reply();
-    if (!reply || !reply->status) {
+    const auto* reply = content::statusReply(*call);
+    if (!reply) {
         failed();
         co_return;
     }

@@ -2,6 +2,7 @@
 
 #include "content/common/CardList.h"
 #include "content/common/InformationLayout.h"
+#include "content/common/StatusReply.h"
 #include "platform/core/Log.h"
 #include "services/ServiceSetup.h"
 #include "services/WebServiceClient.h"
@@ -27,15 +28,8 @@ platform::Routine Innovations::GetInnovationsList() {
     co_await call;
     if (_loaderView)
         _loaderView->setActive(false);
-    if (call->isNetworkError() || call->isHttpError()) {
-        log::error("Error{}", call->error());
-        content::showStatus(statusText, content::kLoadFailedText);
-        co_return;
-    }
-    log::debug("Success{}", call->text());
-    innovationsList.clear();
-    const auto* reply = call->reply();
-    if (!reply || !reply->status) {
+    const auto* reply = content::statusReply(*call);
+    if (!reply) {
         content::showStatus(statusText, content::kLoadFailedText);
         co_return;
     }

@@ -1,6 +1,7 @@
 #include "content/PartnersShowroomScreen.h"
 
 #include "content/common/ReturnToMenu.h"
+#include "content/common/StatusReply.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Builder.h"
@@ -191,14 +192,8 @@ void PartnersShowroomScreen::onLocalitySelected(platform::Dropdown* stateDropDwo
 platform::Routine PartnersShowroomScreen::GetPartnersData() {
     auto call = services::webServices().partnersData();
     co_await call;
-    if (call->isNetworkError() || call->isHttpError()) {
-        log::error("{}", call->error());
-        co_return;
-    }
-    log::debug("{}", call->text());
-    stateCityLocalityListing.clear();
-    const auto* reply = call->reply();
-    if (!reply || !reply->status)
+    const auto* reply = content::statusReply(*call, "", "");
+    if (!reply)
         co_return;
     stateCityLocalityListing = reply->data;
     if (stateCityLocalityListing.empty())
@@ -220,14 +215,8 @@ void PartnersShowroomScreen::showOutlets(const CallPtr& call, std::uint64_t quer
         return;
     }
     setActive(_loadingPanel, false);
-    if (call->isNetworkError() || call->isHttpError()) {
-        log::error("{}", call->error());
-        return;
-    }
-    log::debug("{}", call->text());
-    dealorsList.clear();
-    const auto* reply = call->reply();
-    if (!reply || !reply->status)
+    const auto* reply = content::statusReply(*call, "", "");
+    if (!reply)
         return;
     resetPanelLayout();
     dealorsList = reply->data;

@@ -1,4 +1,5 @@
 #include "content/ProductVideos.h"
+#include "content/common/StatusReply.h"
 
 #include "pictures/PictureDownload.h"
 #include "platform/core/Engine.h"
@@ -49,14 +50,8 @@ platform::Routine ProductVideos::GetVideos() {
     auto call = services::webServices().videos();
     co_await call;
     setActive(_loadingViewPanel, false);
-    if (call->isNetworkError() || call->isHttpError()) {
-        log::error("Error{}", call->error());
-        co_return;
-    }
-    log::debug("Success{}", call->text());
-    videoListing.clear();
-    const auto* reply = call->reply();
-    if (!reply || !reply->status)
+    const auto* reply = content::statusReply(*call);
+    if (!reply)
         co_return;
     videoListing = reply->Data;
     if (videoListing.empty()) {

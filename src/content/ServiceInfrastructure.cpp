@@ -3,6 +3,7 @@
 #include "content/common/CardList.h"
 #include "content/common/InformationLayout.h"
 #include "content/common/PictureInto.h"
+#include "content/common/StatusReply.h"
 #include "platform/core/Log.h"
 #include "platform/ui/TextLabel.h"
 #include "services/ServiceSetup.h"
@@ -36,15 +37,8 @@ platform::Routine ServiceInfrastructure::GetServiceInfrastructure() {
             imageLoader->setActive(false);
         content::showStatus(statusText, text);
     };
-    if (call->isNetworkError() || call->isHttpError()) {
-        log::error("Error{}", call->error());
-        fail(content::kLoadFailedText);
-        co_return;
-    }
-    log::debug("Success{}", call->text());
-    servicesListing.clear();
-    const auto* reply = call->reply();
-    if (!reply || !reply->status) {
+    const auto* reply = content::statusReply(*call);
+    if (!reply) {
         fail(content::kLoadFailedText);
         co_return;
     }

@@ -3,6 +3,7 @@
 #include "content/common/CardList.h"
 #include "content/common/InformationLayout.h"
 #include "content/common/PictureInto.h"
+#include "content/common/StatusReply.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/io/StoredPreferences.h"
@@ -70,15 +71,8 @@ platform::Routine WindowProductListing::GetWindowsData(int product_type_id) {
         setActive(imageLoader, false);
         content::showStatus(statusText, why);
     };
-    if (call->isNetworkError() || call->isHttpError()) {
-        log::error("Error{}", call->error());
-        fail(content::kLoadFailedText);
-        co_return;
-    }
-    log::debug("Success{}", call->text());
-    windowListing.clear();
-    const auto* reply = call->reply();
-    if (!reply || !reply->status) {
+    const auto* reply = content::statusReply(*call);
+    if (!reply) {
         fail(content::kLoadFailedText);
         co_return;
     }
