@@ -13,7 +13,6 @@
 #include "services/StoredUser.h"
 #include "services/WebServiceClient.h"
 #include "shell/Statics_NonDestructables.h"
-#include "support/AppWorld.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -34,9 +33,17 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(peer.start());
         demo.seedDemoAccount();
-        testing_support::useDemoSettings(peer.baseUrl());
-        testing_support::installApp(world);
+        platform::io::Settings s;
+        s.base_url = peer.baseUrl();
+        s.service_credentials = "demo:demo";
+        s.content_api_key = "demo-content-key";
+        s.catalogue_api_key = "demo-catalogue-key";
+        talvero::services::ServiceSettings::set(s);
+
+        talvero::services::installWebServices(*world);
+        talvero::services::webServices().setFormTimeout(std::chrono::milliseconds(3000));
         platform::installDesktopDevices(*world, folder.path());
+        talvero::app::registerAllScenes(world->sceneRegistry());
     }
 
     int run(const std::string& script) {

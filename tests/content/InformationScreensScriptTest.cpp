@@ -1,10 +1,14 @@
 // The information screens as a user meets them: the real scenes, driven by a runner script from
 // the home menu's side menu, talking to the demo service over loopback HTTP.
+#include "app/Scenes.h"
 #include "app/ScriptRunner.h"
 #include "peer/DemoService.h"
 #include "peer/LoopbackPeer.h"
 #include "platform/io/Files.h"
-#include "support/AppWorld.h"
+#include "services/ServiceSettings.h"
+#include "services/ServiceSetup.h"
+#include "services/WebServiceClient.h"
+#include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +28,17 @@ TEST(InformationScreensScript, OpensEveryScreenFromTheSideMenu) {
     DemoService demo{peer};
     ASSERT_TRUE(peer.start());
     demo.seedDemoAccount();
-    testing_support::useDemoSettings(peer.baseUrl());
+    platform::io::Settings s;
+    s.base_url = peer.baseUrl();
+    s.service_credentials = "demo:demo";
+    s.content_api_key = "demo-content-key";
+    s.catalogue_api_key = "demo-catalogue-key";
+    talvero::services::ServiceSettings::set(s);
 
     testing_support::TestWorld world;
-    testing_support::installApp(world);
+    talvero::services::installWebServices(*world);
+    talvero::services::webServices().setFormTimeout(std::chrono::milliseconds(3000));
+    talvero::app::registerAllScenes(world->sceneRegistry());
     world.prefs->setString("user_data", kDemoUser);
     world.prefs->setInt("HasPlayed", 1);
 
