@@ -44,8 +44,8 @@ void buildInternalDoorModels(platform::Engine& engine, stepsManagerInternal& m,
 
     casementFinishes.Textures = doors.finishes;
     casementFinishes.CasementWood = doors.casementWood;
-    // Hinge colours: chrome with every finish but White Pristine, which takes white.
-    casementFinishes._materialColor = {doors.handleColours[3], doors.handleColours[0]};
+    casementFinishes._HingeRenderer = doors.hinges;
+    casementFinishes._materialColor = doors.hingeColours;
     internalFinishes._InternalDoorsWood = doors.internalWood;
     internalFinishes._InternalDoorTextures = doors.internalFinishes;
 }

@@ -471,10 +471,12 @@ void stepsManagerInternal::hideFirstStepOptions() {
     for (SceneObject* o : {_pleatedCasement1, _pleatedCasement2, _pleatedCasement3,
                            _pleatedCasement4, _Grill, _SingleGeorgian, _DoubleGeorgian})
         setShown(o, false);
-    // The mesh and bars are off the door now, and the texts say so.
-    meshOptions_.clear();
+    // Mesh and bars put on earlier are off the door now, and their texts say so.
+    if (meshOptions_.current(0) >= 0)
+        meshOptions_.clear();
     meshClickCount = 0;
-    barOptions_.clear();
+    if (barOptions_.current(0) >= 0)
+        barOptions_.clear();
     // The door still on show keeps its family (the preview door of a room is no choice).
     setFamily(shownModel_ >= 0 ? kDoors[size_t(shownModel_)].family : -1);
     if (hasMessageBar())

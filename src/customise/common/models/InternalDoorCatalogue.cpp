@@ -1,6 +1,7 @@
 #include "customise/common/models/InternalDoorCatalogue.h"
 
 #include "customise/common/finishes/FinishMaterials.h"
+#include "customise/common/models/DoorCatalogue.h"
 #include "customise/common/models/MeshBuilder.h"
 #include "customise/common/models/ModelTable.h"
 #include "customise/common/room/WallColours.h"
@@ -25,10 +26,10 @@ ModelRow casementRow(size_t i) {
 }
 
 // A wooden leaf: one slab per pane, set into the frame.
-ModelRow internalRow(const char* object, std::vector<Tier> tiers) {
+ModelRow internalRow(const char* object, const char* wall, std::vector<Tier> tiers) {
     ModelRow r;
     r.object = object;
-    r.wall = "_InternalKitchenWall";
+    r.wall = wall;
     r.family = "Internal";
     r.kind = ModelKind::Door;
     r.width = 0.9f;
@@ -43,11 +44,13 @@ ModelRow internalRow(const char* object, std::vector<Tier> tiers) {
 
 const std::vector<ModelRow>& internalRows() {
     static const std::vector<ModelRow> rows{
-        internalRow("_InternalKitchenDoor1", {{1, {{1, Opening::SideHungLeft, 1}}}}),
-        // Three panels one above the other.
-        internalRow("_InternalKitchenDoor2", {{1, {{1, Opening::Fixed, 0}}},
-                                              {1, {{1, Opening::Fixed, 0}}},
-                                              {1, {{1, Opening::SideHungLeft, 1}}}}),
+        internalRow("_InternalKitchenDoor1", "_InternalKitchenWall",
+                    {{1, {{1, Opening::SideHungLeft, 1}}}}),
+        // Three panels one above the other; the first door's wall section serves both.
+        internalRow("_InternalKitchenDoor2", "",
+                    {{1, {{1, Opening::Fixed, 0}}},
+                     {1, {{1, Opening::Fixed, 0}}},
+                     {1, {{1, Opening::SideHungLeft, 1}}}}),
     };
     return rows;
 }
@@ -68,71 +71,45 @@ SceneObject& slab(platform::Engine& engine, const BuiltModel& m, int pane,
 InternalDoorCatalogue InternalDoorCatalogue::build(platform::Engine& engine, SceneObject* parent,
                                                    room::RoomSet& rooms) {
     InternalDoorCatalogue c;
-    c.finishes = finish::upvcFinishMaterials();
-    c.internalFinishes = finish::internalDoorFinishMaterials();
-    const auto colours = finish::handleColourMaterials(); // chrome, gold, white, black
-    c.handleColours = {colours[2], colours[1], colours[3], colours[0]};
     SceneObject& root = engine.createObject("Doors", parent);
-    ModelBuilder b(engine, rooms.bay);
+    static const ModelTable casements(
+        "casement doors", {casementRow(0), casementRow(1), casementRow(2), casementRow(3)});
+    const DoorCatalogue doors =
+        DoorCatalogue::build(engine, &root, rooms, casements, DoorCatalogue::upvcParts());
+    c.finishes = doors.models.Textures;
+    c.internalFinishes = finish::internalDoorFinishMaterials();
+    const auto& colours = doors.models._colors; // chrome, gold, white, black
+    if (colours.size() >= 4)
+        c.handleColours = {colours[2], colours[1], colours[3], colours[0]};
+    c.glass = doors.glass;
+    c.trims = doors.trims;
+    c.handles = doors.handles("CASEMENT", HandleStyle::Scroll);
+    c.singleBars = doors.bars("CASEMENT", 1);
+    c.doubleBars = doors.bars("CASEMENT", 2);
+    c.casementWood = doors.frames("CASEMENT");
+    c.hinges = doors.hinges;
+    c.hingeColours = doors.hingeColours;
+    const auto kitchen = size_t(Room::Kitchen);
+    for (size_t i = 0; i < c.casementDoors.size() && i < doors.doors.size(); ++i) {
+        c.casementDoors[i] = doors.doors[i];
+        c.casementWalls[i] = doors.walls[i];
+        c.casementDoors[i]->transform().setLocalPosition(doors.models.windowPositions[i][kitchen]);
+        c.casementWalls[i]->transform().setLocalPosition(doors.models.wallPositions[i][kitchen]);
+        const auto pleated = doors.screens(i, MeshStyle::Pleated);
+        c.pleated[i] = pleated.empty() ? nullptr : pleated.front();
+    }
+
+    for (Room r : {Room::DrawingRoom, Room::Bedroom, Room::Kitchen, Room::Bathroom})
+        c.internalPositions.push_back(rooms.bays[size_t(r)]);
     auto wall = rooms.wallColors.size() > room::kDefaultWallColour
                     ? rooms.wallColors[room::kDefaultWallColour]
                     : nullptr;
-    auto at = [&](Room r) { return rooms.bays[size_t(r)]; };
-
-    static const std::array<ModelRow, 4> casements{casementRow(0), casementRow(1), casementRow(2),
-                                                   casementRow(3)};
-    for (size_t i = 0; i < casements.size(); ++i) {
-        BuiltModel m =
-            b.build(casements[i], &root, c.finishes[size_t(finish::Finish::WhitePristine)], wall);
-        m.window->transform().setLocalPosition(at(Room::Kitchen));
-        m.wall->transform().setLocalPosition(at(Room::Kitchen));
-        rooms.activeSurfaces.push_back(m.wall);
-        m.window->setActive(i == 0);
-        m.wall->setActive(i == 0);
-        c.casementDoors[i] = m.window;
-        c.casementWalls[i] = m.wall;
-        c.casementWood.push_back(m.frame);
-        const std::string& n = m.row->object;
-        for (int p = 0; p < int(m.panes.size()); ++p)
-            for (int l = 0; l < 3; ++l) {
-                auto& g =
-                    b.glass(m, p, l, GlassSheet::Clear, fmt::format("{} glass {} {}", n, p, l));
-                g.setActive(l == 0);
-                c.glass.push_back(&g);
-            }
-        for (TrimKind k :
-             {TrimKind::Bullnose, TrimKind::LTrim, TrimKind::Pencil, TrimKind::Quadrant}) {
-            auto& t = b.trim(m, k, fmt::format("{} trim {}", n, int(k)));
-            t.setActive(false);
-            c.trims.push_back(&t);
-        }
-        for (int h = 0; h < int(m.handles.size()); ++h) {
-            auto& o = b.handle(m, h, HandleStyle::Lever, fmt::format("{} handle {}", n, h),
-                               c.handleColours[1]);
-            o.setActive(false);
-            c.handles.push_back(&o);
-        }
-        auto& mesh = b.mesh(m, MeshStyle::Pleated, {}, fmt::format("{} pleated mesh", n));
-        mesh.setActive(false);
-        c.pleated[i] = &mesh;
-        for (auto [list, perPane] : {std::pair{&c.singleBars, 1}, std::pair{&c.doubleBars, 2}}) {
-            auto& bars = b.bars(m, perPane, fmt::format("{} bars {}", n, perPane));
-            bars.setActive(false);
-            list->push_back(&bars);
-        }
-    }
-
-    const std::array<Room, 4> byPosition{Room::DrawingRoom, Room::Bedroom, Room::Kitchen,
-                                         Room::Bathroom};
-    for (Room r : byPosition)
-        c.internalPositions.push_back(at(r));
     auto wood = c.internalFinishes.empty() ? nullptr : c.internalFinishes.front();
+    auto lever = c.handleColours.size() > 3 ? c.handleColours[3] : nullptr;
+    ModelBuilder& b = *doors.builder;
     for (const ModelRow& row : internalRows()) {
         const bool first = &row == &internalRows().front();
-        ModelRow own = row;
-        if (!first)
-            own.wall.clear(); // the first door's wall section serves both
-        BuiltModel m = b.build(first ? row : own, &root, wood, wall);
+        BuiltModel m = b.build(row, &root, wood, first ? wall : nullptr);
         if (first) {
             c.internalWall = m.wall;
             rooms.activeSurfaces.push_back(m.wall);
@@ -145,8 +122,7 @@ InternalDoorCatalogue InternalDoorCatalogue::build(platform::Engine& engine, Sce
         for (int p = 0; p < int(m.panes.size()); ++p)
             c.internalWood.push_back(&slab(engine, m, p, wood));
         for (int h = 0; h < int(m.handles.size()); ++h)
-            b.handle(m, h, HandleStyle::Lever, fmt::format("{} handle {}", row.object, h),
-                     c.handleColours[3]);
+            b.handle(m, h, HandleStyle::Lever, fmt::format("{} handle {}", row.object, h), lever);
         (first ? c.internalDoor1 : c.internalDoor2) = m.window;
     }
     return c;

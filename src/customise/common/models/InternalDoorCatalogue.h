@@ -7,11 +7,16 @@
 #include <memory>
 #include <vector>
 
+namespace platform {
+class Renderer;
+}
+
 namespace talvero::models {
 
-// The doors of the house's rooms: four casement doors standing in the kitchen, with their
-// glass (three sheets a pane), trims, handles, pleated mesh and Georgian bars, and two wooden
-// internal doors that one wall section carries from room to room:
+// The doors of the house's rooms: the four casement doors of the door catalogue standing in the
+// kitchen, with their glass (three sheets a pane), trims, scroll handles, pleated mesh, Georgian
+// bars and hinges, and two wooden internal doors that one wall section carries from room to
+// room:
 //     auto rooms = room::RoomSet::build(engine, &root, {Room::DrawingRoom, Room::Bedroom,
 //                                                       Room::Bathroom, Room::Kitchen});
 //     auto doors = models::InternalDoorCatalogue::build(engine, &root, rooms);
@@ -34,8 +39,10 @@ struct InternalDoorCatalogue {
     Objects handles; // the casement doors' handles
     std::array<platform::SceneObject*, 4> pleated{};
     Objects singleBars, doubleBars;
-    Objects casementWood; // frames the casement finishes paint
-    Objects internalWood; // frames and leaves the internal finishes paint
+    Objects casementWood;                    // frames the casement finishes paint
+    Objects internalWood;                    // frames and leaves the internal finishes paint
+    std::vector<platform::Renderer*> hinges; // slot 0 the finish, slot 1 the hinge colour
+    Materials hingeColours;                  // 0 with most finishes, 1 with White Pristine
 
     Materials finishes;         // the seven uPVC finishes
     Materials internalFinishes; // Natural Oak, Teak, White Oak, Walnut
