@@ -7,6 +7,7 @@
 #include "content/EnquiryScenes.h"
 #include "customise/menus/EnvironmentMenuScenes.h"
 #include "customise/room_window/RoomWindowScenes.h"
+#include "legacy/LegacyScenes.h"
 #include "platform/core/Scene.h"
 #include "shell/ShellScenes.h"
 
@@ -20,6 +21,7 @@ void registerAllScenes(platform::SceneRegistry& registry) {
     talvero::registerContentScenes(registry);
     talvero::registerEnquiryScenes(registry);
     talvero::registerRoomWindowScenes(registry);
+    talvero::registerLegacyScenes(registry);
     // Stand-ins for every scene not built yet; keep this line last.
     registerPlaceholders(registry);
 }
