@@ -1,6 +1,7 @@
 #pragma once
 
 #include "legacy/HandleFinishChooser.h"
+#include "legacy/LegacyWindow.h"
 #include "platform/ui/Bind.h"
 #include "shell/Theme.h"
 
@@ -65,6 +66,21 @@ template <class C> ChooserTabs chooserControls(platform::SceneObject& parent, C&
         }
     }
     return tabs;
+}
+
+// The choosers of a panel that keeps its tabs (`handles`, `textures`), with the handle
+// dropdown `Dropdown` in the handle chooser calling `Changed`.
+template <auto Dropdown, auto Changed, class C>
+void choosersWithDropdown(platform::SceneObject& parent, C& c) {
+    namespace ui = platform::ui;
+    auto tabs = chooserControls(parent, c);
+    // Scripts find the tabs by their handlers' names.
+    c.handles = tabs.handles;
+    c.textures = tabs.textures;
+    auto& d = ui::field<Dropdown>(
+        c, ui::dropdown(*c.handletyp, {}, handlePairNames(),
+                        ui::Place::at(platform::Align::Right, -30, 0, 400, 130)));
+    ui::bind<Changed>(d.onValueChanged, c);
 }
 
 } // namespace talvero::legacy

@@ -154,13 +154,7 @@ void selectionPanel(SceneObject& canvas, E& e) {
 void finishAndGlass(SceneObject& canvas, E& e, W& w) {
     auto& texture = ui::field<&E::texturePanel>(e, stepPanel(canvas, "Handles and finish"));
     auto& choosers = ui::area(texture, "Choosers", Place::fill(0, 170, 0, 90));
-    auto tabs = legacy::chooserControls(choosers, w);
-    // Scripts find the tabs by their handlers' names.
-    w.handles = tabs.handles;
-    w.textures = tabs.textures;
-    ui::field<&W::m_Dropdown>(w, ui::dropdown(*w.handletyp, {}, legacy::handlePairNames(),
-                                              Place::at(Align::Right, -30, 0, 400, 130)));
-    ui::bind<&W::DropDownChanged>(w.m_Dropdown->onValueChanged, w);
+    legacy::choosersWithDropdown<&W::m_Dropdown, &W::DropDownChanged>(choosers, w);
     stepButtons(texture, e, ui::action<&E::onLeft2Clicked>("< Back"),
                 ui::action<&E::onRight2Clicked>("Next >"));
 

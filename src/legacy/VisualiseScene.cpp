@@ -49,12 +49,7 @@ void visualisation(platform::Engine& engine, V& v, W& w) {
 
     auto& panel = ui::panel(canvas, "CustomisePanel", theme::surface, Place::bottom(700));
     auto& choosers = ui::area(panel, "Choosers", Place::fill(0, 260, 0, 0));
-    auto tabs = legacy::chooserControls(choosers, w);
-    // Scripts find the tabs by their handlers' names.
-    w.handles = tabs.handles;
-    w.textures = tabs.textures;
-    ui::field<&W::m_Dropdown>(w, ui::dropdown(*w.handletyp, {}, legacy::handlePairNames(),
-                                              Place::at(Align::Right, -30, 0, 400, 130)));
+    legacy::choosersWithDropdown<&W::m_Dropdown, &W::DropDownChanged>(choosers, w);
 
     ui::label(panel, "GlassLabel", "Glass", Place::at(Align::BottomLeft, 40, 170, 460, 60),
               theme::size::small, Align::Left)
@@ -67,7 +62,6 @@ void visualisation(platform::Engine& engine, V& v, W& w) {
     ui::field<&W::m_TrimsDropdown>(w,
                                    ui::dropdown(panel, {}, legacy::trimNames(),
                                                 Place::at(Align::BottomRight, -40, 40, 470, 120)));
-    ui::bind<&W::DropDownChanged>(w.m_Dropdown->onValueChanged, w);
     ui::bind<&W::onGlassDropDownClicked>(w.m_GlassDropDown->onValueChanged, w);
     ui::bind<&W::onTrimsdropdownChanged>(w.m_TrimsDropdown->onValueChanged, w);
 }
