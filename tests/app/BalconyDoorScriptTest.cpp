@@ -11,9 +11,9 @@
 #include "services/StoredUser.h"
 #include "services/WebServiceClient.h"
 #include "shell/onBoarding.h"
+#include "support/CaptureChecks.h"
 #include "support/DummySettings.h"
 #include "support/RecordingDevices.h"
-#include "support/ScriptChecks.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -32,7 +32,7 @@ constexpr const char* kSignedIn =
     R"({"status":true,"message":"","key":"k","userdetail":{"user_id":"42","name":"Asha"}})";
 
 using testing_support::differingPixels;
-using testing_support::lines;
+using testing_support::fileLines;
 
 TEST(BalconyDoorScript, DoorMenuToASavedAndSharedSlideAndFoldDesign) {
     talvero::peer::LoopbackPeer peer;
@@ -147,7 +147,7 @@ wait 2
     EXPECT_EQ(share->shares[0].mimeType, "image/png");
 
     const std::string n = R"("name":"Customized_Door_Balcony")";
-    EXPECT_EQ(lines(folder.file("analytics.jsonl")),
+    EXPECT_EQ(fileLines(folder.file("analytics.jsonl")),
               (std::vector<std::string>{
                   R"({"kind":"level_start",)" + n + R"(,"values":{}})",
                   R"({"kind":"custom",)" + n + R"(,"values":{"WallColor":""}})",

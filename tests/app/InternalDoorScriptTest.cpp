@@ -11,9 +11,9 @@
 #include "services/StoredUser.h"
 #include "services/WebServiceClient.h"
 #include "shell/onBoarding.h"
+#include "support/CaptureChecks.h"
 #include "support/DummySettings.h"
 #include "support/RecordingDevices.h"
-#include "support/ScriptChecks.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -32,7 +32,7 @@ constexpr const char* kSignedIn =
 const std::string kBoundary = "9i2ObQRkdoEBlAkb3LDs1UwNFWJmRUtq5NKIB9LO"; // seed 7
 
 using testing_support::differingPixels;
-using testing_support::lines;
+using testing_support::fileLines;
 
 // The app with every scene, signed in, on desktop devices in a fresh folder, talking to the peer.
 class InternalDoorScript : public ::testing::Test {
@@ -155,7 +155,7 @@ wait 2
     auto custom = [&](const char* key, const char* value) {
         return fmt::format(R"({{"kind":"custom",{},"values":{{"{}":"{}"}}}})", n, key, value);
     };
-    EXPECT_EQ(lines(folder.file("analytics.jsonl")),
+    EXPECT_EQ(fileLines(folder.file("analytics.jsonl")),
               (std::vector<std::string>{
                   R"({"kind":"level_start",)" + n + R"(,"values":{}})",
                   custom("WallColor", "Pink"),
@@ -206,7 +206,7 @@ wait 2
                  R"("handle":"","trims":"","glass":"","mesh":"","bars":""})");
     const std::string room = R"("name":"Customized_Door_Bedroom")";
     const std::string door = R"("name":"Customized_Door_Internal2")";
-    EXPECT_EQ(lines(folder.file("analytics.jsonl")),
+    EXPECT_EQ(fileLines(folder.file("analytics.jsonl")),
               (std::vector<std::string>{
                   R"({"kind":"level_start",)" + room + R"(,"values":{}})",
                   R"({"kind":"custom",)" + room + R"(,"values":{"WallColor":"White"}})",

@@ -11,9 +11,9 @@
 #include "services/StoredUser.h"
 #include "services/WebServiceClient.h"
 #include "shell/onBoarding.h"
+#include "support/CaptureChecks.h"
 #include "support/DummySettings.h"
 #include "support/RecordingDevices.h"
-#include "support/ScriptChecks.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -32,7 +32,7 @@ constexpr const char* kSignedIn =
     R"({"status":true,"message":"","key":"k","userdetail":{"user_id":"42","name":"Asha"}})";
 
 using testing_support::differingPixels;
-using testing_support::lines;
+using testing_support::fileLines;
 
 // The app against the loopback service, signed in, with the scenes registered.
 struct ScriptWorld {
@@ -142,7 +142,7 @@ tap _forwardFromBarPanel
     ASSERT_EQ(share->shares.size(), 1u);
 
     const std::string n = R"("name":"Customized_Window_Bedroom")";
-    EXPECT_EQ(lines(folder.file("analytics.jsonl")),
+    EXPECT_EQ(fileLines(folder.file("analytics.jsonl")),
               (std::vector<std::string>{
                   R"({"kind":"level_start",)" + n + R"(,"values":{}})",
                   R"({"kind":"custom",)" + n + R"(,"values":{"WallColor":"Light Green"}})",
@@ -189,7 +189,7 @@ expect text headerText Select Handles
     EXPECT_EQ(requests[0].header("customised_data"), w.record);
     EXPECT_EQ(app.share->shares.size(), 1u);
 
-    const auto logged = lines(app.folder.file("analytics.jsonl"));
+    const auto logged = fileLines(app.folder.file("analytics.jsonl"));
     ASSERT_EQ(logged.size(), 2 + w.events.size());
     for (size_t i = 0; i < w.events.size(); ++i)
         EXPECT_EQ(logged[1 + i],

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-// What the runner-script tests read back: a file's lines and how two captures differ.
 namespace testing_support {
 
-inline std::vector<std::string> lines(const std::string& path) {
+// The lines of a text file (analytics.jsonl), empty when it cannot be read.
+inline std::vector<std::string> fileLines(const std::string& path) {
     std::ifstream in(path);
     std::vector<std::string> out;
     for (std::string l; std::getline(in, l);)
