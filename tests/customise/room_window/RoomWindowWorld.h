@@ -10,8 +10,7 @@
 #include "platform/ui/TextLabel.h"
 #include "shell/Statics_NonDestructables.h"
 #include "shell/onBoarding.h"
-#include "support/TestWorld.h"
-#include "support/UiDriver.h"
+#include "support/CustomiserWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -24,41 +23,19 @@ using S = talvero::Statics_NonDestructables;
 using Flag = bool S::*;
 
 // The uPVC room window scene opened with one room flag set, past its first-run overlay and fade.
-class RoomWindowWorld {
+class RoomWindowWorld : public testing_support::CustomiserWorld<talvero::stepsManager> {
 public:
     explicit RoomWindowWorld(Flag room = &S::_BedroomSelected,
                              const std::function<void(S&)>& before = {}) {
-        talvero::registerRoomWindowScenes(world->sceneRegistry());
-        for (const char* name : {"Live_MenuSel 1", "Menu 1"})
-            world->sceneRegistry().add(name, [](platform::Engine&) {});
-        world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
-        auto& keep = world->createObject("Statics_NonDestructables");
-        keep.addComponent<S>();
-        if (room)
-            S::inst.get()->*room = true;
-        if (before)
-            before(*S::inst);
-        EXPECT_TRUE(world->loadSceneNow("New_AllComplete Customise 1"));
-        world.runFor(1.5);
-        manager = world->findComponent<talvero::stepsManager>();
+        open(talvero::registerRoomWindowScenes, {"Live_MenuSel 1", "Menu 1"},
+             "New_AllComplete Customise 1", [&](S& s) {
+                 if (room)
+                     s.*room = true;
+                 if (before)
+                     before(s);
+             });
     }
 
-    S& flags() { return *S::inst; }
-    talvero::stepsManager& m() { return *manager; }
-    ::testing::AssertionResult tap(const std::string& name) {
-        return testing_support::tap(world, name);
-    }
-    // Taps and lets the frame settle.
-    void press(const std::string& name) {
-        EXPECT_TRUE(tap(name)) << name;
-        world.step();
-    }
-    bool shown(const platform::SceneObject* o) const { return o && o->activeInScene(); }
-    bool shown(const std::string& name) { return world->find(name) != nullptr; }
-    std::string header() const { return manager->headerText->text; }
-    const std::vector<platform::RecordingAnalytics::Event>& events() const {
-        return world.analytics->events;
-    }
     // Picks Casement 2 in the window step.
     void pickCasement2() {
         press("onCasementWindowClicked");
@@ -76,9 +53,6 @@ public:
             press(forwards[r]);
         }
     }
-
-    testing_support::TestWorld world;
-    talvero::stepsManager* manager = nullptr;
 };
 
 } // namespace room_window_testing
