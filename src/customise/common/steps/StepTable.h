@@ -170,6 +170,7 @@ struct StepTable {
     std::string eventPrefix;
     const std::string* category = nullptr;
     Hook everyForward; // before every forward handler (the slider's parent)
+    Hook everyFrame;   // each frame before the back key is read (the live camera stop)
 };
 
 } // namespace talvero::steps
