@@ -170,7 +170,7 @@ platform::Routine MyProfile::UpdateProductImage(std::string url,
 platform::Routine MyProfile::downloadPicture(std::string url, platform::PictureView* view,
                                              platform::SceneObject* loader, bool keepAspect) {
     setActive(loader, true);
-    auto download = pictures::PictureDownload::start(engine(), url);
+    auto download = pictures::PictureDownload::start(engine(), url, pictures::limitsToShowIn(view));
     co_await download;
     // A failed download keeps the loader rather than showing an empty picture as loaded.
     if (!download->succeeded()) {
@@ -206,7 +206,8 @@ platform::Routine MyProfile::UpdateFullViewProductImage(std::string url,
 
 platform::Routine MyProfile::UpdateImage(std::string filepath) {
     setActive(_loaderView, true);
-    auto download = pictures::PictureDownload::start(engine(), filepath);
+    auto download = pictures::PictureDownload::start(engine(), filepath,
+                                                     pictures::limitsToShowIn(userProfilePic));
     co_await download;
     if (!download->succeeded()) {
         log::error("profile picture: {}", download->error());

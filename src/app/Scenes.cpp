@@ -5,6 +5,7 @@
 #include "app/Placeholders.h"
 #include "content/ContentScenes.h"
 #include "content/EnquiryScenes.h"
+#include "customise/internal_door/InternalDoorScenes.h"
 #include "customise/live_window/LiveWindowScenes.h"
 #include "customise/menus/EnvironmentMenuScenes.h"
 #include "customise/room_window/RoomWindowScenes.h"
@@ -21,6 +22,7 @@ void registerAllScenes(platform::SceneRegistry& registry) {
     talvero::registerContentScenes(registry);
     talvero::registerEnquiryScenes(registry);
     talvero::registerRoomWindowScenes(registry);
+    talvero::registerInternalDoorScenes(registry);
     talvero::registerLiveWindowScenes(registry);
     // Stand-ins for every scene not built yet; keep this line last.
     registerPlaceholders(registry);

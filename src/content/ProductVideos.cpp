@@ -104,7 +104,8 @@ platform::Routine ProductVideos::LoadImage(std::string url, platform::PictureVie
                                            platform::SceneObject* _loader) {
     setActive(_loader, true);
     auto texture = placeholder();
-    auto download = pictures::PictureDownload::start(engine(), url);
+    auto download =
+        pictures::PictureDownload::start(engine(), url, pictures::limitsToShowIn(rawImage));
     co_await download;
     // A failed download leaves the placeholder; the card stays usable.
     if (auto got = download->texture())

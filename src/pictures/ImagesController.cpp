@@ -29,7 +29,11 @@ void ImagesController::GetImage() {
 
 void ImagesController::OnImageReceived(const std::string& path) {
     // Pictures from outside are decoded within the image limits; anything else is refused.
-    auto loaded = platform::textureFromFile(path);
+    // It fills the screen at most, so it is kept at no more than the screen's pixels.
+    platform::render::DecodeLimits limits;
+    limits.shownWidth = engine().input().screenWidth;
+    limits.shownHeight = engine().input().screenHeight;
+    auto loaded = platform::textureFromFile(path, limits);
     if (!loaded.ok()) {
         log::error("received picture not shown: {}", loaded.error);
         return;

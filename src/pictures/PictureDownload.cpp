@@ -5,12 +5,27 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/render/TextureLoad.h"
 #include "platform/text/Text.h"
+#include "platform/ui/Graphic.h"
+
+#include <cmath>
 
 namespace talvero::pictures {
 
 bool isPictureAddress(const std::string& url) {
     std::string lower = platform::text::toLowerAscii(url.substr(0, 8));
     return lower.starts_with("http://") || lower.starts_with("https://");
+}
+
+platform::render::DecodeLimits limitsToShowIn(const platform::Graphic* view) {
+    platform::render::DecodeLimits limits;
+    if (!view)
+        return limits;
+    const auto r = view->screenRect();
+    if (r.empty())
+        return limits;
+    limits.shownWidth = int(std::ceil(r.w));
+    limits.shownHeight = int(std::ceil(r.h));
+    return limits;
 }
 
 std::shared_ptr<PictureDownload>

@@ -8,6 +8,7 @@
 
 namespace platform {
 class Engine;
+class Graphic;
 namespace net {
 class HttpRequest;
 }
@@ -18,6 +19,10 @@ namespace talvero::pictures {
 // True for the addresses pictures may be downloaded from: http:// and https://. Local files
 // (the user's own picks and captures) are read with textureFromFile instead.
 bool isPictureAddress(const std::string& url);
+
+// The image limits for a picture shown in `view`: shrunk to the screen pixels the view covers
+// now (a view not laid out yet puts no bound on the size).
+platform::render::DecodeLimits limitsToShowIn(const platform::Graphic* view);
 
 // One picture download, awaited by a routine (`co_await download`) until isDone(). The bytes
 // are decoded with the image limits once the transfer ends; a refused address, a failed

@@ -1,5 +1,6 @@
 #include "shell/SidePanelScript.h"
 
+#include "pictures/PictureDownload.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/AppServices.h"
@@ -72,7 +73,8 @@ platform::Routine SidePanelScript::UpdateImage(std::string filepath) {
         platform::log::warning("error {}", request->error());
         co_return;
     }
-    auto picture = platform::textureFromBytes(request->bytes(), "profilePic");
+    auto picture = platform::textureFromBytes(request->bytes(), "profilePic",
+                                              pictures::limitsToShowIn(profilePic));
     if (!picture.ok()) {
         platform::log::warning("error {}", picture.error);
         co_return;

@@ -5,6 +5,7 @@
 #include "peer/TinyPng.h"
 #include "pictures/ImagePickAndSave.h"
 #include "platform/io/Files.h"
+#include "platform/render/Png.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PictureView.h"
@@ -14,15 +15,12 @@
 #include "services/StoredUser.h"
 #include "services/WebServiceClient.h"
 #include "shell/Statics_NonDestructables.h"
+#include "support/CraftedPictures.h"
 #include "support/DummySettings.h"
 #include "support/RecordingDevices.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 #include "support/UiDriver.h"
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#include <stb/stb_image_write.h>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +46,19 @@ protected:
                 return peer::Reply::httpError(404);
             if (r.path == "/files/text.png")
                 return peer::Reply::bytes("not a picture", "image/png");
+            auto asText = [](const std::vector<uint8_t>& b) {
+                return std::string(b.begin(), b.end());
+            };
+            if (r.path == "/files/large.png")
+                return peer::Reply::bytes(
+                    asText(platform::render::encodePng(platform::render::RgbImage(1800, 1200))),
+                    "image/png");
+            if (r.path == "/files/overfull.jpg")
+                return peer::Reply::bytes(asText(testing_support::jpegWithOverfullHuffmanTable()),
+                                          "image/jpeg");
+            if (r.path == "/files/undefined.jpg")
+                return peer::Reply::bytes(asText(testing_support::jpegUsingAnUndefinedTable()),
+                                          "image/jpeg");
             if (r.path.rfind("/files/", 0) == 0)
                 return peer::Reply::bytes(peer::solidPng(40, 20, 200, 10, 10), "image/png");
             return std::nullopt;
@@ -202,11 +213,13 @@ TEST_F(ProfileTest, NoDesignsShowTheEmptyPanelsAndKeepTheHeadings) {
 TEST_F(ProfileTest, FailedDownloadsKeepTheirLoaders) {
     profileReply("[" + window("W1", host + "/files/missing.png") + "," +
                      window("W2", host + "/files/text.png") + "," + window("W3", "") + "," +
-                     window("W4", "ftp://example.com/w.png") + "]",
-                 "[]", host + "/files/missing.png");
+                     window("W4", "ftp://example.com/w.png") + "," +
+                     window("W5", host + "/files/overfull.jpg") + "," +
+                     window("W6", host + "/files/undefined.jpg") + "]",
+                 "[]", host + "/files/overfull.jpg");
     open();
     world.step(30);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 6; ++i) {
         std::string tile = "customizedWindowPanel " + std::to_string(i);
         EXPECT_TRUE(active(tile + "/ProductImage/Loading Round Wait (7)")) << tile;
         EXPECT_FALSE(world->findIncludingInactive(tile + "/ProductImage")
@@ -225,6 +238,19 @@ TEST_F(ProfileTest, FailedDownloadsKeepTheirLoaders) {
     world.step(30);
     EXPECT_TRUE(active("_fullProductLoader"));
     EXPECT_FALSE(profile->_fullProductImageView->texture);
+}
+
+TEST_F(ProfileTest, LargeDesignPicturesAreKeptAtTheSizeOfTheirTile) {
+    profileReply("[" + window("W1", host + "/files/large.png") + "]", "[]");
+    open();
+    auto* view = world->findIncludingInactive("customizedWindowPanel 0/ProductImage")
+                     ->findInChildren<platform::PictureView>(true);
+    ASSERT_TRUE(settle([&] { return view->texture != nullptr; }));
+    const auto shown = view->screenRect();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LT(view->texture->width(), 1800);
+    EXPECT_LE(view->texture->width(), int(std::ceil(std::max(shown.w, shown.h * 1.5f))));
+    EXPECT_LE(view->texture->height(), int(std::ceil(std::max(shown.w / 1.5f, shown.h))));
 }
 
 TEST_F(ProfileTest, NameEditUpdatesTheScreenAndTheStoredUser) {
@@ -287,11 +313,11 @@ TEST_P(ProfilePictureTest, PickedPictureIsUploadedWithItsType) {
     profileReply("[]", "[]");
     open();
     std::string path = folder.file(GetParam().jpeg ? "photo.jpg" : "photo.png");
-    std::vector<unsigned char> rgb(8 * 8 * 3, 120);
-    if (GetParam().jpeg)
-        stbi_write_jpg(path.c_str(), 8, 8, 3, rgb.data(), 90);
-    else
-        stbi_write_png(path.c_str(), 8, 8, 3, rgb.data(), 8 * 3);
+    std::vector<uint8_t> rgb(8 * 8 * 3, 120);
+    const auto bytes = GetParam().jpeg ? testing_support::encodeJpeg(rgb.data(), 8, 8)
+                                       : platform::render::encodePng(rgb.data(), 8, 8, 3);
+    ASSERT_TRUE(platform::files::writeAll(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
     std::string reply = GetParam().reply;
     if (reply == "url")
         reply = R"({"status":true,"message":")" + host + R"(/files/new.png"})";

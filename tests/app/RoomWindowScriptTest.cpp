@@ -56,22 +56,37 @@ long differingPixels(const std::string& a, const std::string& b) {
     return n;
 }
 
-TEST(RoomWindowScript, HomeMenuToASavedAndSharedCasementDesign) {
+// The app against the loopback service, signed in, with the scenes registered.
+struct ScriptWorld {
+    ScriptWorld() {
+        EXPECT_TRUE(peer.start());
+        testing_support::useDummySettings(peer.baseUrl());
+        talvero::services::installWebServices(*world);
+        platform::installDesktopDevices(*world, folder.path());
+        world->services().set<platform::ShareSheet>(share);
+        talvero::app::registerAllScenes(world->sceneRegistry());
+        world.prefs->setString(talvero::services::userDataKey, kSignedIn);
+        world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
+    }
+    // Runs the script and waits for the upload it leads to.
+    bool run(const std::string& script) {
+        std::ostringstream out, err;
+        const int rc = talvero::app::runScriptText(*world, script, out, err);
+        EXPECT_EQ(rc, 0) << err.str();
+        world.runUntil([&] { return !peer.requests().empty() && !world->outsideWorkPending(); },
+                       1200);
+        return rc == 0;
+    }
+
     talvero::peer::LoopbackPeer peer;
-    ASSERT_TRUE(peer.start());
     testing_support::TempFolder folder;
     testing_support::TestWorld world;
-    testing_support::useDummySettings(peer.baseUrl());
-    talvero::services::installWebServices(*world);
-    platform::installDesktopDevices(*world, folder.path());
-    auto share = std::make_shared<testing_support::RecordingShareSheet>();
-    world->services().set<platform::ShareSheet>(share);
-    talvero::app::registerAllScenes(world->sceneRegistry());
-    world.prefs->setString(talvero::services::userDataKey, kSignedIn);
-    world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
+    std::shared_ptr<testing_support::RecordingShareSheet> share =
+        std::make_shared<testing_support::RecordingShareSheet>();
+};
 
-    const std::string before = folder.file("before.png"), after = folder.file("after.png");
-    const std::string script = fmt::format(R"script(load Menu 1
+// From the home menu to the bedroom's first step.
+constexpr const char* kToTheBedroom = R"(load Menu 1
 wait 3
 tap onCustomiseClicked
 wait 1
@@ -83,7 +98,28 @@ expect scene Live_MenuSel 1
 tap onBedRoomClicked
 wait 4
 expect scene New_AllComplete Customise 1
-expect text headerText Select Wall Color
+)";
+
+// From the final screen: saved under a name, then shared.
+constexpr const char* kSaveAndShare = R"(expect text headerText Customization Successful
+wait 1
+tap onSaveClicked
+wait 1
+expect active savePanelPopUp yes
+type customisedWindowNameInput My bedroom
+tap onSavePanelPopupClicked
+wait 2
+expect active savePanelPopUp no
+tap onShareClicked
+wait 2
+)";
+
+TEST(RoomWindowScript, HomeMenuToASavedAndSharedCasementDesign) {
+    ScriptWorld app;
+    testing_support::TempFolder& folder = app.folder;
+    auto& share = app.share;
+    const std::string before = folder.file("before.png"), after = folder.file("after.png");
+    const std::string script = fmt::format(R"script({}expect text headerText Select Wall Color
 tap OnColor2Clicked
 tap _forwardFromColorPanel
 expect text headerText Select Window
@@ -109,27 +145,14 @@ expect text headerText Select Mesh
 tap _forwardFromMeshPanel
 expect text headerText Select Grills/Bars
 tap _forwardFromBarPanel
-expect text headerText Customization Successful
-wait 1
-tap onSaveClicked
-wait 1
-expect active savePanelPopUp yes
-type customisedWindowNameInput My bedroom
-tap onSavePanelPopupClicked
-wait 2
-expect active savePanelPopUp no
-tap onShareClicked
-wait 2
-)script",
-                                           before, after);
-    std::ostringstream out, err;
-    ASSERT_EQ(talvero::app::runScriptText(*world, script, out, err), 0) << err.str();
-    world.runUntil([&] { return !peer.requests().empty() && !world->outsideWorkPending(); }, 1200);
+{})script",
+                                           kToTheBedroom, before, after, kSaveAndShare);
+    ASSERT_TRUE(app.run(script));
 
     // The finish is on the window: the two captures differ.
     EXPECT_GT(differingPixels(before, after), 1000);
 
-    const auto requests = peer.requests();
+    const auto requests = app.peer.requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].path, "/apitalvero/services/user_file_submission");
     EXPECT_EQ(requests[0].header("user_id"), "42");
@@ -155,5 +178,103 @@ wait 2
                   R"({"kind":"level_complete",)" + n + R"(,"values":{}})",
               }));
 }
+
+// A model walked through every option step; the record and the analytics carry what was chosen.
+struct OptionWalk {
+    const char* name;
+    const char* family;
+    const char* model;
+    const char* steps; // from the handle step to the final screen
+    const char* record;
+    std::vector<std::pair<const char*, const char*>> events; // between start and complete
+};
+
+class RoomWindowOptionsScript : public testing::TestWithParam<OptionWalk> {};
+
+TEST_P(RoomWindowOptionsScript, TheSavedRecordCarriesTheChosenOptions) {
+    const OptionWalk& w = GetParam();
+    ScriptWorld app;
+    const std::string script =
+        fmt::format(R"script({}tap _forwardFromColorPanel
+tap {}
+tap {}
+tap _forwardFromWindowSelPanel
+tap onLightOakClicked
+tap _forwardFromTextureSelPanel
+expect text headerText Select Handles
+{}{})script",
+                    kToTheBedroom, w.family, w.model, w.steps, kSaveAndShare);
+    ASSERT_TRUE(app.run(script));
+
+    const auto requests = app.peer.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].header("customised_data"), w.record);
+    EXPECT_EQ(app.share->shares.size(), 1u);
+
+    const auto logged = lines(app.folder.file("analytics.jsonl"));
+    ASSERT_EQ(logged.size(), 2 + w.events.size());
+    for (size_t i = 0; i < w.events.size(); ++i)
+        EXPECT_EQ(logged[1 + i],
+                  fmt::format(R"({{"kind":"custom","name":"Customized_Window_Bedroom",)"
+                              R"("values":{{"{}":"{}"}}}})",
+                              w.events[i].first, w.events[i].second));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, RoomWindowOptionsScript,
+    testing::Values(
+        // A tilt-and-turn offers inline handles and no mesh; double glass keeps the bars.
+        OptionWalk{"TiltAndTurn",
+                   "onTiltTurnClicked",
+                   "ontiltturn1Clicked",
+                   R"(tap onInlineClicked
+tap onInline2Clicked
+tap _forwardFromHandlePanel
+tap onDoubleGlassClicked
+tap _forwardFromGlassPanel
+tap onLTrimClicked
+tap _forwardFromTrimPanel
+expect active _messageMesh yes
+tap _forwardFromMeshPanel
+tap onDoubleGeorgianClicked
+tap _forwardFromBarPanel
+)",
+                   R"({"environment":"BEDROOM","window":"TILT 1","texture":"LightOak",)"
+                   R"("handle":"InLine","trims":"L-Trim","glass":"Double","mesh":"Name",)"
+                   R"("bars":"DoubleBar"})",
+                   {{"WindowType", "TILT & TURN"},
+                    {"TextureType", "LightOak"},
+                    {"HandleType", "InLine"},
+                    {"GlassType", "Double"},
+                    {"TrimType", "L-Trim"},
+                    {"MeshType", "Name"},
+                    {"Grills", "DoubleBar"}}},
+        // Sliding 4 offers both meshes; single glass offers the bars.
+        OptionWalk{"Sliding",
+                   "onSlidingWindowClicked",
+                   "onsliding4Clicked",
+                   R"(tap onPatioFlushClicked
+tap onPatioFlush2Clicked
+tap _forwardFromHandlePanel
+tap onSingleGlassClicked
+tap _forwardFromGlassPanel
+tap onQuadrantClicked
+tap _forwardFromTrimPanel
+tap onNormalMeshClicked
+tap _forwardFromMeshPanel
+tap onSingleGeorgianClicked
+tap _forwardFromBarPanel
+)",
+                   R"({"environment":"BEDROOM","window":"SLIDING 4","texture":"LightOak",)"
+                   R"("handle":"PATIO","trims":"Quadrant","glass":"Single","mesh":"Normal",)"
+                   R"("bars":"SingleBar"})",
+                   {{"WindowType", "SLIDING"},
+                    {"TextureType", "LightOak"},
+                    {"HandleType", "PATIO"},
+                    {"GlassType", "Single"},
+                    {"TrimType", "Quadrant"},
+                    {"MeshType", "Normal"},
+                    {"Grills", "SingleBar"}}}),
+    [](const testing::TestParamInfo<OptionWalk>& i) { return std::string(i.param.name); });
 
 } // namespace

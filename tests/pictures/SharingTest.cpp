@@ -6,6 +6,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Png.h"
 #include "platform/render/Renderer.h"
+#include "support/CraftedPictures.h"
 #include "support/RecordingDevices.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
@@ -37,8 +38,23 @@ protected:
         return path;
     }
 
+    // A plane showing a white texture and the controller that puts received pictures on it.
+    platform::Material* preview() {
+        auto& plane = world->createObject("Preview");
+        plane.addComponent<platform::Renderer>(
+            platform::MeshKind::Plane,
+            std::make_shared<platform::Material>(
+                "m", platform::Color::white(), platform::Texture::solid(platform::Color::white())));
+        controller =
+            &world->createObject("ImagesController").addComponent<talvero::ImagesController>();
+        controller->Preview = &plane;
+        world.step();
+        return plane.getComponent<platform::Renderer>()->material().get();
+    }
+
     TempFolder folder;
     TestWorld world{64, 96};
+    talvero::ImagesController* controller = nullptr;
     std::shared_ptr<PatternFrameCapture> capture = std::make_shared<PatternFrameCapture>(*world);
     std::shared_ptr<RecordingShareSheet> share = std::make_shared<RecordingShareSheet>();
     std::shared_ptr<RecordingGalleryViewer> viewer = std::make_shared<RecordingGalleryViewer>();
@@ -94,15 +110,9 @@ TEST_F(SharingTest, GalleryIntentOpensTheImageCollection) {
 }
 
 TEST_F(SharingTest, ReceivedPictureGoesOnThePreviewMaterial) {
-    auto& preview = world->createObject("Preview");
-    auto old = platform::Texture::solid(platform::Color::white());
-    preview.addComponent<platform::Renderer>(
-        platform::MeshKind::Plane,
-        std::make_shared<platform::Material>("m", platform::Color::white(), old));
-    auto& ctl = world->createObject("ImagesController").addComponent<talvero::ImagesController>();
-    ctl.Preview = &preview;
-    world.step();
-    ctl.GetImage();
+    auto* material = preview();
+    auto old = material->mainTexture;
+    controller->GetImage();
     EXPECT_EQ(images->launches, 1);
     EXPECT_EQ(images->receiver, "ImagesController");
 
@@ -110,7 +120,6 @@ TEST_F(SharingTest, ReceivedPictureGoesOnThePreviewMaterial) {
     platform::files::writeAll(text, "no picture");
     images->answer(text);
     world.step();
-    auto* material = preview.getComponent<platform::Renderer>()->material().get();
     EXPECT_EQ(material->mainTexture, old);
 
     images->answer(writePicture("pic.png", 30, 12));
@@ -118,6 +127,36 @@ TEST_F(SharingTest, ReceivedPictureGoesOnThePreviewMaterial) {
     ASSERT_NE(material->mainTexture, old);
     EXPECT_EQ(material->mainTexture->width(), 30);
     EXPECT_EQ(material->mainTexture->height(), 12);
+}
+
+// Broken or oversized picks: one log line each, the preview keeps what it showed; a large
+// photo is kept at no more pixels than the screen needs.
+TEST_F(SharingTest, CraftedPicksLeaveThePreviewAndLargeOnesAreShrunk) {
+    auto* material = preview();
+    auto old = material->mainTexture;
+    auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+        const std::string path = folder.file(name);
+        platform::files::writeAll(
+            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        return path;
+    };
+    const std::pair<const char*, std::vector<uint8_t>> crafted[] = {
+        {"overfull.jpg", jpegWithOverfullHuffmanTable()},
+        {"undefined.jpg", jpegUsingAnUndefinedTable()},
+    };
+    for (const auto& [name, bytes] : crafted) {
+        world.log.clear();
+        images->answer(write(name, bytes));
+        world.step();
+        EXPECT_EQ(material->mainTexture, old) << name;
+        ASSERT_EQ(world.log.lines().size(), 1u) << world.log.all();
+        EXPECT_TRUE(world.log.contains("received picture not shown")) << name;
+    }
+    images->answer(write("large.jpg", plainJpeg(640, 480)));
+    world.step();
+    ASSERT_NE(material->mainTexture, old);
+    EXPECT_EQ(material->mainTexture->width(), 128); // covers the 64x96 screen, shape kept
+    EXPECT_EQ(material->mainTexture->height(), 96);
 }
 
 } // namespace

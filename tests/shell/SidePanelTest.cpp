@@ -2,11 +2,13 @@
 
 #include "peer/LoopbackPeer.h"
 #include "peer/TinyPng.h"
+#include "platform/render/Png.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/PictureView.h"
 #include "platform/ui/TextLabel.h"
 #include "shell/ShellScenes.h"
 #include "shell/SidePanelMenu.h"
+#include "support/CraftedPictures.h"
 
 namespace talvero::test {
 namespace {
@@ -133,10 +135,23 @@ protected:
     void SetUp() override {
         SidePanelScriptTest::SetUp();
         peer.setHandler([](const peer::RecordedRequest& r) -> std::optional<peer::Reply> {
+            auto asText = [](const std::vector<uint8_t>& b) {
+                return std::string(b.begin(), b.end());
+            };
             if (r.path.ends_with("/me.png"))
                 return peer::Reply::bytes(peer::solidPng(6, 4, 200, 30, 30), "image/png");
             if (r.path.ends_with("/broken.png"))
                 return peer::Reply::bytes("not a picture", "image/png");
+            if (r.path.ends_with("/large.png"))
+                return peer::Reply::bytes(
+                    asText(platform::render::encodePng(platform::render::RgbImage(1800, 1200))),
+                    "image/png");
+            if (r.path.ends_with("/overfull.jpg"))
+                return peer::Reply::bytes(asText(testing_support::jpegWithOverfullHuffmanTable()),
+                                          "image/jpeg");
+            if (r.path.ends_with("/undefined.jpg"))
+                return peer::Reply::bytes(asText(testing_support::jpegUsingAnUndefinedTable()),
+                                          "image/jpeg");
             return peer::Reply::httpError(404);
         });
         ASSERT_TRUE(peer.start());
@@ -179,8 +194,23 @@ TEST_P(SidePanelBadPictureTest, LogsAndKeepsTheScenePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, SidePanelBadPictureTest,
                          ::testing::Values(BadPicture{"missing", "/pics/gone.png"},
-                                           BadPicture{"notAPicture", "/pics/broken.png"}),
+                                           BadPicture{"notAPicture", "/pics/broken.png"},
+                                           BadPicture{"overfullJpegTable", "/pics/overfull.jpg"},
+                                           BadPicture{"undefinedJpegTable", "/pics/undefined.jpg"}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SidePanelPictureTest, ALargePictureIsKeptAtTheSizeItIsShown) {
+    world->prefs->setString("user_data", storedUser(peer.baseUrl() + "/pics/large.png"));
+    openHost();
+    ASSERT_TRUE(world->runUntil([&] { return picture()->texture != nullptr; }, 300));
+    const auto shown = picture()->screenRect();
+    ASSERT_FALSE(shown.empty());
+    const auto& t = *picture()->texture;
+    // Just enough to cover the view, in the picture's own 3:2 shape.
+    EXPECT_LT(t.width(), 1800);
+    EXPECT_EQ(t.height(), int(std::ceil(std::max(shown.w / 1.5f, shown.h))));
+    EXPECT_NEAR(float(t.width()) / float(t.height()), 1.5f, 0.02f);
+}
 
 TEST_F(SidePanelPictureTest, LocalFileAddressesAreNeverRead) {
     world->prefs->setString("user_data", storedUser("file:///etc/hostname"));

@@ -11,7 +11,8 @@ platform::Routine pictureInto(platform::Engine& engine, std::string url,
                               std::function<bool()> stillWanted) {
     if (auto* l = loader.get())
         l->setActive(true);
-    auto download = pictures::PictureDownload::start(engine, url);
+    auto download =
+        pictures::PictureDownload::start(engine, url, pictures::limitsToShowIn(view.get()));
     co_await download;
     if (stillWanted && !stillWanted())
         co_return;

@@ -1,7 +1,9 @@
 #include "customise/live_window/stepsManager_Live.h"
 
+#include "customise/common/choices/FamilyButton.h"
 #include "customise/common/live/LiveBackground.h"
 #include "customise/common/save/DesignSaver.h"
+#include "customise/common/steps/JourneyEdits.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Analytics.h"
@@ -16,17 +18,11 @@ namespace talvero {
 namespace {
 
 using S = Statics_NonDestructables;
-using platform::Color;
 using platform::SceneObject;
 using steps::EventTime;
 using steps::FlagText;
 using Self = stepsManager_Live;
 using ObjField = SceneObject* Self::*;
-
-constexpr Color kFamilyBlue = Color::rgba8(27, 138, 200, 255);
-constexpr Color kFamilyGrey = Color::rgba8(147, 149, 149, 255);
-constexpr Color kWhite = Color::rgba8(255, 255, 255, 255);
-constexpr Color kClear = Color::rgba8(255, 255, 255, 0);
 
 // Journey texts of the models and finishes, in the order they are read: the last set wins.
 const std::vector<FlagText> kModelJourney{
@@ -106,11 +102,6 @@ const std::array<ModelRow, 20> kModels{{
     {"VILLA 3", &S::_Villa3Sel, Self::villaFamily, &Self::_villaWindow3, Normal, true},
     {"VILLA 4", &S::_Villa4Sel, Self::villaFamily, &Self::_villaWindow4, Normal, true},
 }};
-
-void tint(platform::Image* i, Color c) {
-    if (i)
-        i->color = c;
-}
 
 void showRange(const Self::Objects& list, int from, int to, bool shown = true) {
     for (int i = from; i <= to; ++i)
@@ -277,58 +268,13 @@ stepsManager_Live::stepsManager_Live() {
     table.final.nonInteractable = {10};
     table.states.expand = "RightExpander 1";
     table.states.collapse = "RightCollapse 1";
-    table.blocks = {{0, 1, 0}, {2, 3, 1}};
+    // No wall colour block: the base's block 1 is the window block too.
+    table.blocks = {{0, 1, 0}, {2, 3, 1}, {2, 3, 1}};
 
-    // The ids in the extras are step ids of the step on screen or returned to.
-    table.edits = {
-        {.step = windowRow,
-         .nonInteractable = {0},
-         .interactable = {1, 2},
-         .bar = 0,
-         .openHide = {{{4}, &_HandleColorPanel}},
-         .closeUpTo = 2,
-         .closeHide = {&windowTypeSelPanel}},
-        {.step = textureRow,
-         .nonInteractable = {0, 1, 2, 4, 5, 6},
-         .interactable = {3},
-         .bar = 1,
-         .openHide = {{{4}, &_HandleColorPanel}},
-         .closeUpTo = 3,
-         .beforeClose = [this] { UpdateJourneyToTex(); },
-         .closeHide = {&windowTypeSelPanel},
-         .closeHideFor = {{{4, 5, 6, 7, 8}, &windowSelectionPanel}}},
-        {.step = handleRow,
-         .nonInteractable = {0, 1, 2, 3, 6},
-         .interactable = {4, 5},
-         .bar = 2,
-         .openHide = {{{2, 3}, &windowTypeSelPanel}, {{3, 5, 6, 7, 8}, &windowSelectionPanel}},
-         .closeUpTo = 5,
-         .closeHide = {&_HandleColorPanel}},
-        {.step = trimsRow,
-         .nonInteractable = {0, 1, 2, 3, 4, 5},
-         .interactable = {6},
-         .bar = 3,
-         .openHide = {{{2}, &windowTypeSelPanel}, {{4}, &_HandleColorPanel}},
-         .closeUpTo = 6},
-        {.step = glassRow,
-         .nonInteractable = {0, 1, 2, 3, 4, 5, 6},
-         .interactable = {7},
-         .bar = 4,
-         .openHide = {{{2}, &windowTypeSelPanel}, {{4}, &_HandleColorPanel}},
-         .closeUpTo = 7},
-        {.step = meshRow,
-         .nonInteractable = {0, 1, 2, 3, 4, 5, 6, 7},
-         .interactable = {8},
-         .bar = 5,
-         .openHide = {{{2}, &windowTypeSelPanel}, {{4}, &_HandleColorPanel}},
-         .closeUpTo = 8},
-        {.step = barsRow,
-         .nonInteractable = {0, 1, 2, 3, 4, 5, 6, 7, 8},
-         .interactable = {9},
-         .bar = 6,
-         .openHide = {{{2}, &windowTypeSelPanel}, {{4}, &_HandleColorPanel}},
-         .closeUpTo = 9},
-    };
+    table.edits = steps::modelToBarsEdits(
+        {windowRow, textureRow, handleRow, trimsRow, glassRow, meshRow, barsRow},
+        {&windowSelectionPanel, &windowTypeSelPanel, &_HandleColorPanel},
+        [this] { UpdateJourneyToTex(); });
 }
 
 void stepsManager_Live::beforeFirstFrame() {
@@ -353,10 +299,6 @@ void stepsManager_Live::beforeFirstFrame() {
     _noHandleSelected = true;
     if (saver)
         setShown(saver->saveImageOnserver, false);
-}
-
-void stepsManager_Live::everyFrame() {
-    StepController::everyFrame();
 }
 
 void stepsManager_Live::initialScreen() {
@@ -487,10 +429,7 @@ void stepsManager_Live::setFamily(int index) {
 
 void stepsManager_Live::familyStyle(int index, bool active) {
     const FamilyRow& f = kFamilies[size_t(index)];
-    tint(this->*f.bg, active ? kWhite : kClear);
-    tint(this->*f.icon, active ? kFamilyBlue : kWhite);
-    if (auto* t = this->*f.label)
-        t->color = active ? kFamilyBlue : kFamilyGrey;
+    choices::styleFamilyButton(this->*f.bg, this->*f.icon, this->*f.label, active);
 }
 
 void stepsManager_Live::family(int index) {
@@ -539,39 +478,6 @@ void stepsManager_Live::LiveViewRender() {
 void stepsManager_Live::OnPressShowPicker() {
     if (background)
         background->OnPressShowPicker();
-}
-
-// --- final screen ---------------------------------------------------------------------------
-
-void stepsManager_Live::onSaveClicked() {
-    if (saver)
-        saver->onSaveClicked();
-}
-
-void stepsManager_Live::onShareClicked() {
-    if (saver)
-        saver->onShareClicked();
-}
-
-void stepsManager_Live::onSavePanelPopupClicked() {
-    if (saver)
-        saver->onSavePanelPopupClicked();
-}
-
-void stepsManager_Live::OpenSocialLink(const std::string& url) {
-    if (saver)
-        saver->OpenSocialLink(url);
-}
-
-FinalCustomizedData::CustomizedData stepsManager_Live::record() const {
-    return {.environment = textOf(_selectedEnvironment),
-            .window = textOf(windowTypeText),
-            .texture = textOf(_DynamicTextureJourneyText),
-            .handle = textOf(_DynamicHandleJourneyText),
-            .trims = textOf(_DynamicTrimsJourneyText),
-            .glass = textOf(_DynamicGlassJourneyText),
-            .mesh = textOf(_DynamicMeshJourneyText),
-            .bars = textOf(_DynamicBarJourneyText)};
 }
 
 } // namespace talvero

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "customise/common/steps/StepController.h"
-#include "services/Records.h"
 
 #include <array>
 #include <string>
@@ -13,10 +12,6 @@ class InputField;
 
 namespace talvero {
 
-class ImagePickAndSave;
-namespace customise {
-class DesignSaver;
-}
 namespace live {
 class LiveBackground;
 }
@@ -41,7 +36,6 @@ public:
         barsReset
     };
     enum EditRow { windowEdit, textureEdit, handleEdit, trimsEdit, glassEdit, meshEdit, barEdit };
-    enum BlockRow { environmentBlock, windowBlock };
     enum Family { casementFamily, tiltTurnFamily, slidingFamily, combinationFamily, villaFamily };
     enum Model {
         casement1,
@@ -161,12 +155,9 @@ public:
 
     // Background, save and share.
     live::LiveBackground* background = nullptr;
-    ImagePickAndSave* imagectr = nullptr;
     platform::InputField* customisedDoorNameInput = nullptr;
-    customise::DesignSaver* saver = nullptr;
 
     void beforeFirstFrame() override;
-    void everyFrame() override;
 
     // Steps.
     void initialScreen();
@@ -192,7 +183,6 @@ public:
     void onBackfromMeshSel() { back(meshRow); }
     void onforwardFromGrillsBarsClick() { forward(barsRow); }
     void onBackfromGrillsBarsSel() { back(barsRow); }
-    void onOkayFromWrongSelClicked() { closeSelectionWarning(); }
 
     // Families and models.
     void onCasementWindowClicked() { family(casementFamily); }
@@ -231,16 +221,7 @@ public:
     void onVilla3Clicked() { model(villa3); }
     void onVilla4Clicked() { model(villa4); }
 
-    // Journey panel and edit.
-    void onRightSideButtonClicked() { openPanel(); }
-    void onRightCloseButtonClicked() { closePanel(); }
-    void onRightCloseAnmComp() { panelClosed(); }
-    void onRightSideExpander() { expandPanel(); }
-    void onRightSideCollapse() { collapsePanel(); }
-    void roomPanelExpanderClicked() { expandBlock(environmentBlock); }
-    void roomPanelCollapseClicked() { collapseBlock(environmentBlock); }
-    void widnowPanelExpand() { expandBlock(windowBlock); }
-    void windowPanelCollapse() { collapseBlock(windowBlock); }
+    // Journey edit.
     void onUpdatewindowname() { openEdit(windowEdit); }
     void updatewindowChange() { closeEdit(windowEdit); }
     void cancelwindowchange() { closeEdit(windowEdit); }
@@ -257,24 +238,9 @@ public:
     void onUpdateBarChange() { openEdit(barEdit); }
     void UpdateBar() { closeEdit(barEdit); }
 
-    // Visualise mode and the ways out.
-    void onVisualizeClicked() { visualise(); }
-    void onCustomiseClicked() { customise(); }
-    void onEnvironmentChangeClicked() { openExitWarning(); }
-    void onYesFromWarningPanelClicked() { exitWarningYes(); }
-    void onNoFromWarningPanelClicked() { exitWarningNo(); }
-    void onFinalToMenuClicked() { leave(table.home); }
-
     // Background.
     void LiveViewRender();
     void OnPressShowPicker();
-
-    // Final screen.
-    void onSaveClicked();
-    void onShareClicked();
-    void onSavePanelPopupClicked();
-    void OpenSocialLink(const std::string& url);
-    FinalCustomizedData::CustomizedData record() const;
 
 private:
     void UpdateJourneyToWindow();

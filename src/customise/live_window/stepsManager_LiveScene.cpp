@@ -3,6 +3,7 @@
 #include "customise/common/models/UpvcWindowCatalogue.h"
 #include "customise/common/room/RoomSet.h"
 #include "customise/common/save/DesignSaver.h"
+#include "customise/common/steps/StepSceneParts.h"
 #include "customise/live_window/LiveWindowScenes.h"
 #include "customise/live_window/stepsManager_Live.h"
 #include "pictures/ImagePickAndSave.h"
@@ -27,111 +28,22 @@ namespace talvero {
 namespace {
 
 namespace ui = platform::ui;
+namespace scene = steps::scene;
 using platform::Align;
 using platform::Color;
 using platform::SceneObject;
-using platform::Vec3;
 using platform::ui::Place;
+using scene::kBottomBar;
+using scene::titled;
 using M = stepsManager_Live;
-using Handler = void (M::*)();
 
-constexpr float kBottomBar = 200;
 constexpr float kPanelArea = 500;
-constexpr float kJourneyWidth = 760;
-constexpr float kJourneyWide = 980;
-constexpr float kSlide = 0.35f;
-
-platform::Sprite circleSprite(Color fill, Color ring, const char* name) {
-    const int n = 64;
-    std::vector<uint8_t> px(size_t(n * n * 4), 0);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const float d = std::hypot(float(x) - 31.5f, float(y) - 31.5f);
-            const Color c = d < 26 ? fill : d < 31 ? ring : theme::clear;
-            uint8_t* p = &px[size_t((y * n + x) * 4)];
-            p[0] = uint8_t(c.r * 255);
-            p[1] = uint8_t(c.g * 255);
-            p[2] = uint8_t(c.b * 255);
-            p[3] = uint8_t(c.a * 255);
-        }
-    return {std::make_shared<platform::Texture>(n, n, std::move(px), name), 0, 0, 0, 0, name};
-}
-
-SceneObject& titled(SceneObject& parent, const char* name, const char* title, const Place& place) {
-    SceneObject& p = ui::panel(parent, name, theme::surface, place);
-    ui::label(p, "Title", title, Place::at(Align::Top, 0, -12, 1000, 56), 38).color = theme::muted;
-    return p;
-}
 
 // A tile of a later step's choice, white until chosen.
 SceneObject& tile(SceneObject& parent, const char* name, const char* caption) {
     SceneObject& t = ui::panel(parent, name, Color::white(), Place::sized(230, 100));
     ui::label(t, "Text", caption, Place::fill(8, 8, 8, 8), 30).color = theme::ink;
     return t;
-}
-
-platform::AnimatorEffect slideX(float from, float to) {
-    return platform::AnimatorEffect::value(from, to, kSlide, [](SceneObject& o, float v) {
-        if (auto* r = o.getComponent<platform::RectArea>())
-            r->anchoredPosition.x = v;
-    });
-}
-
-platform::AnimatorEffect width(float from, float to) {
-    return platform::AnimatorEffect::value(from, to, kSlide, [](SceneObject& o, float v) {
-        if (auto* r = o.getComponent<platform::RectArea>())
-            r->sizeOffset.x = v;
-    });
-}
-
-void header(SceneObject& root, M& m) {
-    SceneObject& bar = ui::panel(root, "HeaderBar", theme::ink, Place::top(200));
-    ui::field<&M::headerText>(
-        m, ui::style(ui::label(bar, {}, "Select Window", Place::at(Align::Centre, 0, -10, 560, 90)),
-                     {theme::size::heading, theme::surface, false}));
-    ui::field<&M::homeBtn>(m, ui::button<&M::onEnvironmentChangeClicked>(
-                                  bar, m, Place::at(Align::Left, 30, -10, 170, 100), "Home"));
-    ui::field<&M::editBtn>(m, ui::button<&M::onRightSideButtonClicked>(
-                                  bar, m, Place::at(Align::Right, -30, -10, 190, 100), "Journey"));
-
-    // Seven circles after the first two, seven segments between them.
-    SceneObject& progress = ui::panel(root, "Progress", theme::page, Place::top(100, 200));
-    m.CurrentCircle = circleSprite(theme::accent, theme::accent, "CurrentCircle");
-    m.PreviousCircle = circleSprite(Color::white(), theme::line, "PreviousCircle");
-    platform::Image** segments[7] = {&m._progressStep1, &m._progressStep2, &m._progressStep3,
-                                     &m._progressStep4, &m._progressStep5, &m._progressStep6,
-                                     &m._progressStep7};
-    platform::Image** circles[6] = {&m.ThirdCircle, &m.FourthCircle,  &m.FifthCircle,
-                                    &m.SixthCircle, &m.SeventhCircle, &m.EighthCircle};
-    const char* circleNames[8] = {"FirstCircle", "SecondCircle", "ThirdCircle",   "FourthCircle",
-                                  "FifthCircle", "SixthCircle",  "SeventhCircle", "EighthCircle"};
-    const float step = 130, x0 = 85;
-    for (int i = 0; i < 7; ++i) {
-        const float x = x0 + step * float(i);
-        ui::image(progress, fmt::format("Track {}", i), theme::line,
-                  Place::at(Align::Left, x, 0, step, 10));
-        platform::Image& seg = ui::image(progress, fmt::format("_progressStep{}", i + 1),
-                                         theme::accent, Place::at(Align::Left, x, 0, step, 10));
-        seg.kind = platform::Image::Kind::Filled;
-        seg.fillMethod = platform::Image::FillMethod::Horizontal;
-        seg.setFillAmount(0);
-        seg.setEnabled(false);
-        *segments[i] = &seg;
-    }
-    auto& tick = m._progressStep2->object().addComponent<platform::Animator>();
-    tick.addState("Idle");
-    tick.addState("3rdTickprogress")
-        .add(platform::AnimatorEffect::value(0, 1, 0.5f, [](SceneObject& o, float v) {
-            if (auto* i = o.getComponent<platform::Image>())
-                i->setFillAmount(v);
-        }));
-    for (int i = 0; i < 8; ++i) {
-        platform::Image& c =
-            ui::image(progress, circleNames[i], i < 2 ? m.CurrentCircle : m.PreviousCircle,
-                      Place::at(Align::Left, x0 + step * float(i) - 28, 0, 56, 56));
-        if (i >= 2)
-            *circles[i - 2] = &c;
-    }
 }
 
 void windowStep(SceneObject& panels, M& m) {
@@ -315,261 +227,12 @@ void optionSteps(SceneObject& panels, M& m) {
     m._GyroScript = &ui::area(panels, "_GyroScript", Place::fill());
 }
 
-void stepButtons(SceneObject& root, M& m) {
-    SceneObject& bar = ui::panel(root, "BottomBar", theme::ink, Place::bottom(kBottomBar));
-    struct Pair {
-        ui::Action<M> back;
-        SceneObject* M::*backField;
-        ui::Action<M> forward;
-        SceneObject* M::*forwardField;
-    };
-    auto row = [](const char* field, Handler h, const char* caption) {
-        return ui::Action<M>{field, h, caption};
-    };
-    const std::array<Pair, 7> pairs{{
-        {row("_backFromWindowSelPanel", &M::onbackFromWinSelClick, "Back"),
-         &M::_backFromWindowSelPanel,
-         row("_forwardFromWindowSelPanel", &M::onforwardFromSelClick, "Next"),
-         &M::_forwardFromWindowSelPanel},
-        {row("_backFromTextureSelPanel", &M::onBackfromTextureSel, "Back"),
-         &M::_backFromTextureSelPanel,
-         row("_forwardFromTextureSelPanel", &M::onForwardFromTextureSel, "Next"),
-         &M::_forwardFromTextureSelPanel},
-        {row("_backFromHandlePanel", &M::onBackfromHandlesSel, "Back"), &M::_backFromHandlePanel,
-         row("_forwardFromHandlePanel", &M::onforwardFromHandlesClick, "Next"),
-         &M::_forwardFromHandlePanel},
-        {row("_backFromGlassPanel", &M::onBackfromGlassSel, "Back"), &M::_backFromGlassPanel,
-         row("_forwardFromGlassPanel", &M::onforwardFromGlassClick, "Next"),
-         &M::_forwardFromGlassPanel},
-        {row("_backFromTrimPanel", &M::onBackfromTrimClick, "Back"), &M::_backFromTrimPanel,
-         row("_forwardFromTrimPanel", &M::onforwardFromTrimsClick, "Next"),
-         &M::_forwardFromTrimPanel},
-        {row("_backFromMeshPanel", &M::onBackfromMeshSel, "Back"), &M::_backFromMeshPanel,
-         row("_forwardFromMeshPanel", &M::onforwardFromMeshClick, "Next"),
-         &M::_forwardFromMeshPanel},
-        {row("_backFromBarPanel", &M::onBackfromGrillsBarsSel, "Back"), &M::_backFromBarPanel,
-         row("_forwardFromBarPanel", &M::onforwardFromGrillsBarsClick, "Next"),
-         &M::_forwardFromBarPanel},
-    }};
-    for (const Pair& p : pairs) {
-        m.*p.backField =
-            &ui::button(bar, m, p.back, Place::at(Align::Left, 30, 0, 260, 130)).object();
-        auto& next = ui::button(bar, m, p.forward, Place::at(Align::Right, -30, 0, 260, 130));
-        next.object().getComponent<platform::Image>()->color = theme::accent;
-        m.*p.forwardField = &next.object();
-        (m.*p.backField)->setActive(false);
-        (m.*p.forwardField)->setActive(false);
-    }
-    ui::field<&M::Visualise>(m, ui::button<&M::onVisualizeClicked>(
-                                    bar, m, Place::at(Align::Centre, 0, 0, 300, 130), "Visualise"));
-    ui::field<&M::_FinalToMenu>(m, ui::button<&M::onFinalToMenuClicked>(
-                                       bar, m, Place::at(Align::Left, 30, 0, 260, 130), "Home"));
-    m._FinalToMenu->setActive(false);
-}
-
 void backgroundControls(SceneObject& root, M& m) {
     SceneObject& row =
         ui::area(root, "BackgroundButtons", Place::at(Align::TopLeft, 20, -320, 520, 100));
     ui::horizontal(row, 16);
     ui::button<&M::OnPressShowPicker>(row, m, Place::sized(250, 96), "Photo");
     ui::button<&M::LiveViewRender>(row, m, Place::sized(250, 96), "Camera");
-}
-
-void finalScreen(SceneObject& root, M& m) {
-    SceneObject& done = ui::area(root, "Share", Place::at(Align::Bottom, 0, kBottomBar, 1080, 420));
-    m.Share = &done;
-    auto& anim = done.addComponent<platform::Animator>();
-    anim.addState("Shown").add(
-        platform::AnimatorEffect::value(-100, kBottomBar, 0.6f, [](SceneObject& o, float v) {
-            if (auto* r = o.getComponent<platform::RectArea>())
-                r->anchoredPosition.y = v;
-        }));
-    anim.setEnabled(false);
-    m._HouseAnim = &anim;
-    SceneObject& card = ui::panel(done, "Card", theme::surface, Place::fill(40, 0, 40, 20));
-    ui::label(card, "Text", "Your window is ready", Place::at(Align::Top, 0, -20, 900, 70), 44);
-    ui::style(
-        ui::button<&M::onSaveClicked>(card, m, Place::at(Align::Top, -200, -100, 340, 100), "Save"),
-        theme::button::primary);
-    ui::button<&M::onShareClicked>(card, m, Place::at(Align::Top, 200, -100, 340, 100), "Share");
-    SceneObject& links = ui::area(card, "socialLinks", Place::bottom(120, 20, 40));
-    ui::horizontal(links, 16, {}, Align::Centre);
-    for (const auto& link : socialLinks()) {
-        std::string url = link.url;
-        ui::button(
-            links, "OpenSocialLink", link.name, [&m, url] { m.OpenSocialLink(url); },
-            Place::sized(220, 100), link.name);
-    }
-    done.setActive(false);
-}
-
-void journeyPanel(SceneObject& root, M& m) {
-    SceneObject& side = ui::field<&M::_rightPanelSideButton>(
-                            m, ui::button<&M::onRightSideButtonClicked>(
-                                   root, m, Place::at(Align::Right, 0, 200, 90, 260), "<"))
-                            .object();
-    side.getComponent<platform::Button>()->onClick.add([&side] { side.setActive(false); });
-
-    SceneObject& panel =
-        ui::panel(root, "_JourneyPanel", Color::white(),
-                  Place::at(Align::Right, kJourneyWidth, -60, kJourneyWidth, 1200));
-    m._JourneyPanel = &panel;
-    auto& anim = panel.addComponent<platform::Animator>();
-    anim.addState("Closed");
-    anim.addState("RightSlider").add(slideX(kJourneyWidth, 0));
-    auto& back = anim.addState("RightSliderBack");
-    back.add(slideX(0, kJourneyWidth));
-    back.onEnd = [&m](SceneObject&) { m.onRightCloseAnmComp(); };
-    anim.addState("RightExpander 1").add(width(kJourneyWidth, kJourneyWide));
-    anim.addState("RightCollapse 1").add(width(kJourneyWide, kJourneyWidth));
-    m._rightPanelAnim = &anim;
-
-    ui::label(panel, "Title", "Your window", Place::at(Align::TopLeft, 30, -20, 400, 70), 44)
-        .color = theme::ink;
-    ui::button<&M::onRightCloseButtonClicked>(panel, m,
-                                              Place::at(Align::TopRight, -20, -20, 90, 80), "X");
-    m._rightpanelClose =
-        &ui::area(panel, "_rightpanelClose", Place::at(Align::TopRight, -120, -20, 10, 10));
-    ui::button<&M::onRightSideExpander>(panel, m, Place::at(Align::TopRight, -120, -20, 90, 80),
-                                        "<>");
-    ui::button<&M::onRightSideCollapse>(panel, m, Place::at(Align::TopRight, -220, -20, 90, 80),
-                                        "><");
-
-    SceneObject& list = ui::area(panel, "Lines", Place::fill(20, 20, 20, 110));
-    ui::vertical(list, 6);
-    auto line = [&](const char* name, const char* caption) -> SceneObject& {
-        SceneObject& l = ui::area(list, name, Place::sized(kJourneyWidth - 40, 84));
-        ui::label(l, "Caption", caption, Place::at(Align::Left, 10, 0, 220, 70), 30, Align::Left)
-            .color = theme::muted;
-        return l;
-    };
-    auto text = [&](SceneObject& l, const char* name, float x = 240) -> platform::TextLabel& {
-        return ui::label(l, name, "", Place::at(Align::Left, x, 0, 320, 70), 32, Align::Left);
-    };
-    // An edit slides the panel away so the step it opens can be seen.
-    auto edit = [&](SceneObject& l, const ui::Action<M>& row) {
-        auto& b = ui::button(l, m, row, Place::at(Align::Right, -10, 0, 130, 70));
-        ui::bind<&M::onRightCloseButtonClicked>(b.onClick, m);
-        m.interactive.push_back(&b);
-    };
-    struct BlockSpec {
-        const char* name;
-        const char* caption;
-        ui::Action<M> expand, collapse;
-    };
-    const std::array<BlockSpec, 2> blocks{{
-        {"EnvironmentBlock", "Background", ui::action<&M::roomPanelExpanderClicked>("+"),
-         ui::action<&M::roomPanelCollapseClicked>("-")},
-        {"WindowBlock", "Window", ui::action<&M::widnowPanelExpand>("+"),
-         ui::action<&M::windowPanelCollapse>("-")},
-    }};
-    std::array<SceneObject*, 2> details{};
-    for (size_t i = 0; i < blocks.size(); ++i) {
-        SceneObject& head = line(blocks[i].name, blocks[i].caption);
-        auto& ex = ui::button(head, m, blocks[i].expand, Place::at(Align::Left, 240, 0, 80, 70));
-        auto& co = ui::button(head, m, blocks[i].collapse, Place::at(Align::Left, 240, 0, 80, 70));
-        ex.object().setActive(false);
-        m.expandorcollapse.push_back(&ex.object());
-        m.expandorcollapse.push_back(&co.object());
-        SceneObject& d = ui::area(list, fmt::format("scalePanels {}", i).c_str(),
-                                  Place::sized(kJourneyWidth - 40, 84));
-        m.scalePanels.push_back(&d);
-        details[i] = &d;
-    }
-    m._EnvSelJourneytext = &text(*details[0], "_EnvSelJourneytext", 40);
-    m.windowText = &text(*details[1], "windowText", 40);
-    m._SelectedWindowJourneyText = &text(*details[1], "_SelectedWindowJourneyText", 300);
-    // Element 0 changes the background; the window edit serves 1 and 2.
-    m.interactive.push_back(&ui::button<&M::OnPressShowPicker>(
-        *details[0], m, Place::at(Align::Right, -10, 0, 130, 70), "Photo"));
-    edit(*details[1], ui::action<&M::onUpdatewindowname>("Edit"));
-    m.interactive.push_back(m.interactive.back());
-    SceneObject& tex = line("TextureLine", "Finish");
-    m._SelectedTextureJourneyText = &text(tex, "_SelectedTextureJourneyText");
-    edit(tex, ui::action<&M::onUpdateTextureChange>("Edit"));
-    SceneObject& hnd = line("HandleLine", "Handle");
-    m._SelectedHandleJourneyText = &text(hnd, "_SelectedHandleJourneyText");
-    m._DynamicHandleColorJourneyText = &text(hnd, "_DynamicHandleColorJourneyText", 420);
-    edit(hnd, ui::action<&M::onUpdateHandleChange>("Edit"));
-    m.interactive.push_back(m.interactive.back());
-    SceneObject& trims = line("TrimsLine", "Trims");
-    m._SelectedTrimJourneyText = &text(trims, "_SelectedTrimJourneyText");
-    edit(trims, ui::action<&M::onUpdateTrimsChange>("Edit"));
-    SceneObject& gl = line("GlassLine", "Glass");
-    m._SelectedGlassJourneyText = &text(gl, "_SelectedGlassJourneyText");
-    edit(gl, ui::action<&M::onUpdateGlassChange>("Edit"));
-    SceneObject& mesh = line("MeshLine", "Mesh");
-    m._SelectedMeshJourneyText = &text(mesh, "_SelectedMeshJourneyText");
-    edit(mesh, ui::action<&M::onUpdateMeshChange>("Edit"));
-    SceneObject& bars = line("BarLine", "Grills/Bars");
-    m._SelectedBarJourneyText = &text(bars, "_SelectedBarJourneyText");
-    edit(bars, ui::action<&M::onUpdateBarChange>("Edit"));
-    SceneObject& doneLine = line("DoneLine", "");
-    ui::field<&M::interactive>(m,
-                               ui::button<&M::onRightCloseButtonClicked>(
-                                   doneLine, m, Place::at(Align::Right, -10, 0, 200, 70), "Done"));
-
-    // What is saved and sent, kept out of sight.
-    SceneObject& record = ui::area(panel, "JourneyRecord", Place::fill());
-    record.setActive(false);
-    m._selectedEnvironment = &ui::label(record, "_selectedEnvironment", "");
-    m._DynamicTextureJourneyText = &ui::label(record, "_DynamicTextureJourneyText", "");
-    m._DynamicHandleJourneyText = &ui::label(record, "_DynamicHandleJourneyText", "");
-    m._DynamicTrimsJourneyText = &ui::label(record, "_DynamicTrimsJourneyText", "");
-    m._DynamicGlassJourneyText = &ui::label(record, "_DynamicGlassJourneyText", "");
-    m._DynamicMeshJourneyText = &ui::label(record, "_DynamicMeshJourneyText", "");
-    m._DynamicBarJourneyText = &ui::label(record, "_DynamicBarJourneyText", "");
-}
-
-void editBars(SceneObject& root, M& m) {
-    auto barPanel = [&](int index) -> SceneObject& {
-        SceneObject& b = ui::panel(root, fmt::format("bottomChange {}", index), theme::ink,
-                                   Place::bottom(kBottomBar));
-        b.setActive(false);
-        m.bottomChange.push_back(&b);
-        return b;
-    };
-    SceneObject& window = barPanel(0);
-    ui::button<&M::updatewindowChange>(window, m, Place::at(Align::Right, -30, 0, 260, 130),
-                                       "Update");
-    ui::button<&M::cancelwindowchange>(window, m, Place::at(Align::Left, 30, 0, 260, 130),
-                                       "Cancel");
-    static const std::array<ui::Action<M>, 6> closers{
-        ui::action<&M::onUpdatefromTexture>("Update"), ui::action<&M::UpdateHandle>("Update"),
-        ui::action<&M::UpdateTrims>("Update"),         ui::action<&M::UpdateGlass>("Update"),
-        ui::action<&M::UpdateMesh>("Update"),          ui::action<&M::UpdateBar>("Update"),
-    };
-    for (size_t i = 0; i < closers.size(); ++i)
-        ui::button(barPanel(int(i) + 1), m, closers[i], Place::at(Align::Centre, 0, 0, 360, 130));
-}
-
-void overlays(platform::Engine& engine, M& m) {
-    SceneObject& top = ui::canvas(engine, "WarningCanvas", 20);
-    ui::field<&M::_WarningPanel>(m, ui::panel(top, {}, theme::dim));
-    m._wrongSelection =
-        &ui::panel(*m._WarningPanel, "_wrongSelection", Color::white(), Place::centre(860, 420));
-    ui::label(*m._wrongSelection, "Text", "Please select a window to continue.",
-              Place::at(Align::Top, 0, -60, 780, 140), 42);
-    ui::button<&M::onOkayFromWrongSelClicked>(*m._wrongSelection, m,
-                                              Place::at(Align::Bottom, 0, 40, 300, 120), "OK");
-    m._WarningPanel->setActive(false);
-    m._wrongSelection->setActive(false);
-
-    ui::field<&M::_ExitWarning>(m, ui::panel(top, {}, theme::dim));
-    SceneObject& box = ui::panel(*m._ExitWarning, "Box", Color::white(), Place::centre(860, 460));
-    ui::label(box, "Text", "Leave this window? Your choices will be cleared.",
-              Place::at(Align::Top, 0, -50, 780, 180), 42);
-    ui::button<&M::onNoFromWarningPanelClicked>(
-        box, m, Place::at(Align::BottomLeft, 60, 40, 320, 120), "No");
-    ui::style(ui::button<&M::onYesFromWarningPanelClicked>(
-                  box, m, Place::at(Align::BottomRight, -60, 40, 320, 120), "Yes"),
-              theme::button::primary);
-    m._ExitWarning->setActive(false);
-
-    SceneObject& view = ui::canvas(engine, "VisualiseCanvas", 10);
-    ui::field<&M::_customise>(
-        m, ui::button<&M::onCustomiseClicked>(view, m, Place::at(Align::Bottom, 0, 60, 360, 130),
-                                              "Customise"));
 }
 
 // The camera, the two background planes far behind the window and the 20 windows.
@@ -696,7 +359,7 @@ void buildLiveWindowScene(platform::Engine& engine) {
 
     SceneObject& root = ui::canvas(engine, "BackgroundCanvas", 0);
     m.BackgroundCanvas = root.getComponent<platform::Canvas>();
-    header(root, m);
+    scene::header(root, m);
     backgroundControls(root, m);
     SceneObject& panels =
         ui::area(root, "StepPanels", Place::at(Align::Bottom, 0, kBottomBar, 1080, kPanelArea));
@@ -707,11 +370,37 @@ void buildLiveWindowScene(platform::Engine& engine) {
     for (SceneObject* p : {m.texturePanel, m.HandlePanel, m.glassPanel, m.TrimsPanel, m.meshPanel,
                            m.barPanel, m.windowTypeSelPanel})
         p->setActive(false);
-    finalScreen(root, m);
-    stepButtons(root, m);
-    journeyPanel(root, m);
-    editBars(root, m);
-    overlays(engine, m);
+    scene::finalScreen(root, m, "Your window is ready");
+    using Pair = scene::StepPair<M>;
+    scene::stepButtons<M>(
+        root, m,
+        {Pair{"_backFromWindowSelPanel", &M::onbackFromWinSelClick, &M::_backFromWindowSelPanel,
+              "_forwardFromWindowSelPanel", &M::onforwardFromSelClick,
+              &M::_forwardFromWindowSelPanel},
+         Pair{"_backFromTextureSelPanel", &M::onBackfromTextureSel, &M::_backFromTextureSelPanel,
+              "_forwardFromTextureSelPanel", &M::onForwardFromTextureSel,
+              &M::_forwardFromTextureSelPanel},
+         Pair{"_backFromHandlePanel", &M::onBackfromHandlesSel, &M::_backFromHandlePanel,
+              "_forwardFromHandlePanel", &M::onforwardFromHandlesClick,
+              &M::_forwardFromHandlePanel},
+         Pair{"_backFromGlassPanel", &M::onBackfromGlassSel, &M::_backFromGlassPanel,
+              "_forwardFromGlassPanel", &M::onforwardFromGlassClick, &M::_forwardFromGlassPanel},
+         Pair{"_backFromTrimPanel", &M::onBackfromTrimClick, &M::_backFromTrimPanel,
+              "_forwardFromTrimPanel", &M::onforwardFromTrimsClick, &M::_forwardFromTrimPanel},
+         Pair{"_backFromMeshPanel", &M::onBackfromMeshSel, &M::_backFromMeshPanel,
+              "_forwardFromMeshPanel", &M::onforwardFromMeshClick, &M::_forwardFromMeshPanel},
+         Pair{"_backFromBarPanel", &M::onBackfromGrillsBarsSel, &M::_backFromBarPanel,
+              "_forwardFromBarPanel", &M::onforwardFromGrillsBarsClick, &M::_forwardFromBarPanel}});
+    scene::JourneyTexts journey;
+    journey.environmentCaption = "Background";
+    // Journey button 0 picks another photo.
+    journey.environmentEdit = [&m](SceneObject& line) -> platform::Button& {
+        return ui::button<&M::OnPressShowPicker>(line, m, Place::at(Align::Right, -10, 0, 130, 70),
+                                                 "Photo");
+    };
+    scene::journeyPanel(root, m, journey);
+    scene::editBars(root, m);
+    scene::overlays(engine, m);
     liveModels(engine, m, bg, finishes);
     SceneObject& saving = ui::canvas(engine, "SaveCanvas", 25);
     customise::buildSaveControls(saving, saver, "customisedDoorNameInput");

@@ -1,20 +1,20 @@
 #include "customise/room_window/stepsManager.h"
 
-#include "customise/common/save/DesignSaver.h"
+#include "customise/common/choices/FamilyButton.h"
+#include "customise/common/room/RoomCameras.h"
+#include "customise/common/room/WallColours.h"
+#include "customise/common/steps/JourneyEdits.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Analytics.h"
-#include "platform/device/AppServices.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace talvero {
 
@@ -29,12 +29,6 @@ using Self = stepsManager;
 
 enum Family { Casement, TiltTurn, Sliding, Comb, Villa };
 enum class Keep { Hide, Show, Leave };
-
-constexpr Color kFamilyBlue = Color::rgba8(27, 138, 200, 255);
-constexpr Color kFamilyGrey = Color::rgba8(147, 149, 149, 255);
-constexpr Color kWhite = Color::rgba8(255, 255, 255, 255);
-constexpr Color kClear = Color::rgba8(255, 255, 255, 0);
-constexpr Color kChosenFrame = Color::rgba8(0, 124, 194, 255);
 
 const std::vector<FlagText> kModelJourney{
     {&S::_Casement1Sel, "Casement1"}, {&S::_Casement2Sel, "Casement2"},
@@ -59,20 +53,10 @@ const std::vector<FlagText> kFinishJourney{
     {&S::_SilverBrushSelected, "SilverBrush"},
 };
 
-struct WallColour {
-    bool Self::*field;
-    const char* journey;
-    Color tint;
-    const char* analytics;
-};
-const std::array<WallColour, 6> kWallColours{{
-    {&Self::color1Sel, "Yellow", Color::rgba8(251, 233, 161), "Light Yellow"},
-    {&Self::color2Sel, "Green", Color::rgba8(213, 238, 206), "Light Green"},
-    {&Self::color3Sel, "Pink", Color::rgba8(238, 196, 203), "Light Pink"},
-    {&Self::color4Sel, "Blue", Color::rgba8(58, 171, 201), "Light Blue"},
-    {&Self::color5Sel, "White", Color::rgba8(249, 249, 249), "Off White"},
-    {&Self::color6Sel, "Lavender", Color::rgba8(198, 171, 209), "Lavender"},
-}};
+// The wall colour flags in button order (names and tints: room::wallColourNames).
+const std::array<bool Self::*, 6> kWallColours{&Self::color1Sel, &Self::color2Sel,
+                                               &Self::color3Sel, &Self::color4Sel,
+                                               &Self::color5Sel, &Self::color6Sel};
 
 using ObjField = SceneObject* Self::*;
 using PosField = Self::Positions Self::*;
@@ -214,22 +198,6 @@ const std::array<RoomOffer, 5> kOffers{{
     {&S::_BalconySelected, "Balcony", false, {}, 0, {}},
     {&S::_DrawingRoomSelected, "Drawing", true, {}, 1, {4}},
 }};
-
-// Zoom of the four interior cameras, in the order they are tried.
-struct Zoom {
-    ObjField camera;
-    float inAbove, inBy, outBelow, outBy;
-};
-const std::array<Zoom, 4> kZoom{{
-    {&Self::interiorBath, 38, 25, 99, 25},
-    {&Self::interiorKitchen, 38, 25, 99, 25},
-    {&Self::interiorDrawing, 44, 15, 89, 15},
-    {&Self::interiorBed, 44, 25, 89, 25},
-}};
-
-platform::Camera* cameraOf(SceneObject* o) {
-    return o ? o->findInChildren<platform::Camera>(true) : nullptr;
-}
 
 void applyKeep(SceneObject* o, Keep k) {
     if (k != Keep::Leave)
@@ -448,61 +416,10 @@ stepsManager::stepsManager() {
 
     // Expand and collapse buttons and detail area of the room, wall colour and window blocks.
     table.blocks = {{0, 1, 0}, {2, 3, 1}, {4, 5, 2}};
-    // Edits of window (row 1) to grills or bars (row 7); the ids of the extras are step ids.
-    const steps::Extra colourOnHandles{{4}, &_HandleColorPanel};
-    const steps::Extra modelsOnWindow{{2}, &windowTypeSelPanel};
-    table.edits = {
-        {.step = windowRow,
-         .nonInteractable = {0},
-         .interactable = {1, 2},
-         .bar = 0,
-         .openHide = {colourOnHandles},
-         .closeUpTo = 2,
-         .closeHide = {&windowTypeSelPanel}},
-        {.step = textureRow,
-         .nonInteractable = {0, 1, 2, 4, 5, 6},
-         .interactable = {3},
-         .bar = 1,
-         .openHide = {colourOnHandles},
-         .closeUpTo = 3,
-         .beforeClose = [this] { UpdateJourneyToTex(); },
-         .closeHide = {&windowTypeSelPanel},
-         .closeHideFor = {{{4, 5, 6, 7, 8}, &windowSelectionPanel}}},
-        {.step = handleRow,
-         .nonInteractable = {0, 1, 2, 3, 6},
-         .interactable = {4, 5},
-         .bar = 2,
-         .openHide = {modelsOnWindow,
-                      {{3}, &windowSelectionPanel},
-                      {{3}, &windowTypeSelPanel},
-                      {{5, 6, 7, 8}, &windowSelectionPanel}},
-         .closeUpTo = 5,
-         .closeHide = {&_HandleColorPanel}},
-        {.step = trimsRow,
-         .nonInteractable = {0, 1, 2, 3, 4, 5},
-         .interactable = {6},
-         .bar = 3,
-         .openHide = {modelsOnWindow, colourOnHandles},
-         .closeUpTo = 6},
-        {.step = glassRow,
-         .nonInteractable = {0, 1, 2, 3, 4, 5, 6},
-         .interactable = {7},
-         .bar = 4,
-         .openHide = {modelsOnWindow, colourOnHandles},
-         .closeUpTo = 7},
-        {.step = meshRow,
-         .nonInteractable = {0, 1, 2, 3, 4, 5, 6, 7},
-         .interactable = {8},
-         .bar = 5,
-         .openHide = {modelsOnWindow, colourOnHandles},
-         .closeUpTo = 8},
-        {.step = barsRow,
-         .nonInteractable = {0, 1, 2, 3, 4, 5, 6, 7, 8},
-         .interactable = {9},
-         .bar = 6,
-         .openHide = {modelsOnWindow, colourOnHandles},
-         .closeUpTo = 9},
-    };
+    table.edits = steps::modelToBarsEdits(
+        {windowRow, textureRow, handleRow, trimsRow, glassRow, meshRow, barsRow},
+        {&windowSelectionPanel, &windowTypeSelPanel, &_HandleColorPanel},
+        [this] { UpdateJourneyToTex(); });
     table.colourEdit = {
         .openInteractable = {0},
         .closeInteractable = {0, 1, 2},
@@ -546,10 +463,10 @@ void stepsManager::beforeFirstFrame() {
 // --- journey texts -------------------------------------------------------------------------
 
 void stepsManager::UpdateColorSelection() {
-    for (const WallColour& c : kWallColours)
-        if (this->*c.field) {
-            setText(_wallColor, c.journey);
-            tint(_wallColorimg, c.tint);
+    for (size_t i = 0; i < kWallColours.size(); ++i)
+        if (this->*kWallColours[i]) {
+            setText(_wallColor, room::wallColourNames()[i].journey);
+            tint(_wallColorimg, room::wallColourNames()[i].tint);
         }
 }
 
@@ -618,15 +535,7 @@ void stepsManager::roomOffer() {
 }
 
 void stepsManager::cameraRange() {
-    for (ObjField c : kInteriors) {
-        SceneObject* o = this->*c;
-        if (o && o->activeFlag()) {
-            activeCamera = o;
-            if (auto* cam = cameraOf(o))
-                intCameraFieldOfView = cam->fieldOfView;
-            break;
-        }
-    }
+    room::recordActiveCamera(interiors(), activeCamera, intCameraFieldOfView);
     _minCameraValue = intCameraFieldOfView - _viewOffSet;
     _maxCameraValue = intCameraFieldOfView + _viewOffSet;
 }
@@ -793,86 +702,37 @@ void stepsManager::InitializeCameraState() {
         }
 }
 
+room::Interiors stepsManager::interiors() const {
+    return {interiorDrawing, interiorBed, interiorBath, interiorKitchen};
+}
+
 void stepsManager::onZoomClidked() {
-    for (const Zoom& z : kZoom)
-        if (auto* cam = cameraOf(this->*z.camera); cam && cam->fieldOfView > z.inAbove)
-            cam->fieldOfView = std::clamp(cam->fieldOfView - z.inBy, 1.f, 179.f);
+    room::zoomIn(interiors());
 }
 
 void stepsManager::ZoomOut() {
-    for (const Zoom& z : kZoom)
-        if (auto* cam = cameraOf(this->*z.camera); cam && cam->fieldOfView < z.outBelow)
-            cam->fieldOfView = std::clamp(cam->fieldOfView + z.outBy, 1.f, 179.f);
+    room::zoomOut(interiors());
 }
 
 void stepsManager::OnSliderChange() {
-    auto* cam = cameraOf(activeCamera);
-    if (!cam || !_Slider)
-        return;
-    if (cam->fieldOfView < _minCameraValue || cam->fieldOfView > _maxCameraValue)
-        return;
-    const float span = std::fabs(_maxCameraValue - _minCameraValue);
-    const float v = _Slider->value();
-    platform::log::debug("slider greater : {}", intCameraFieldOfView + span * v);
-    cam->fieldOfView = std::clamp(_minCameraValue + span * v, 1.f, 179.f);
+    if (_Slider)
+        room::absoluteSlider(activeCamera, intCameraFieldOfView, _minCameraValue, _maxCameraValue,
+                             _Slider->value());
 }
 
 void stepsManager::wallColour(int index) {
     for (size_t i = 0; i < kWallColours.size(); ++i)
-        this->*kWallColours[i].field = int(i) == index;
-    if (size_t(index) < wallColors.size()) {
-        for (SceneObject* o : activeSurfaces)
-            if (auto* r = o ? o->getComponent<platform::Renderer>() : nullptr)
-                r->setMaterial(wallColors[size_t(index)]);
-    } else {
-        platform::log::error("stepsManager: no wall colour material {}", index);
-    }
-    for (size_t i = 0; i < ColorFrame.size(); ++i)
-        tint(ColorFrame[i], int(i) == index ? kChosenFrame : kWhite);
+        this->*kWallColours[i] = int(i) == index;
+    room::applyWallColour(activeSurfaces, wallColors, ColorFrame, index);
     platform::analytics(engine()).customEvent(
-        eventName(), {{"WallColor", kWallColours[size_t(index)].analytics}});
-}
-
-void stepsManager::OpenSocialLink(const std::string& url) {
-    engine().appServices().openUrl(url);
-}
-
-// --- save and share -----------------------------------------------------------------------
-
-void stepsManager::onSaveClicked() {
-    if (saver)
-        saver->onSaveClicked();
-}
-
-void stepsManager::onShareClicked() {
-    if (saver)
-        saver->onShareClicked();
-}
-
-void stepsManager::onSavePanelPopupClicked() {
-    if (saver)
-        saver->onSavePanelPopupClicked();
-}
-
-FinalCustomizedData::CustomizedData stepsManager::record() const {
-    return {.environment = textOf(_selectedEnvironment),
-            .window = textOf(windowTypeText),
-            .texture = textOf(_DynamicTextureJourneyText),
-            .handle = textOf(_DynamicHandleJourneyText),
-            .trims = textOf(_DynamicTrimsJourneyText),
-            .glass = textOf(_DynamicGlassJourneyText),
-            .mesh = textOf(_DynamicMeshJourneyText),
-            .bars = textOf(_DynamicBarJourneyText)};
+        eventName(), {{"WallColor", room::wallColourNames()[size_t(index)].analytics}});
 }
 
 // --- catalogue -----------------------------------------------------------------------------
 
 void stepsManager::familyStyle(int index, bool active) {
     const FamilyRow& f = kFamilies[size_t(index)];
-    tint(this->*f.bg, active ? kWhite : kClear);
-    tint(this->*f.icon, active ? kFamilyBlue : kWhite);
-    if (auto* t = this->*f.label)
-        t->color = active ? kFamilyBlue : kFamilyGrey;
+    choices::styleFamilyButton(this->*f.bg, this->*f.icon, this->*f.label, active);
 }
 
 void stepsManager::family(int index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customise/common/choices/OptionGroup.h"
+#include "customise/common/room/RoomCameras.h"
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
 #include "services/Records.h"
@@ -17,11 +18,6 @@ class Slider;
 } // namespace platform
 
 namespace talvero {
-
-class ImagePickAndSave;
-namespace customise {
-class DesignSaver;
-}
 
 // The uPVC room window customiser: the step engine's first table, its rooms, cameras and wall
 // colours, and the uPVC window catalogue.
@@ -54,7 +50,6 @@ public:
         barsReset
     };
     enum EditRow { windowEdit, textureEdit, handleEdit, trimsEdit, glassEdit, meshEdit, barEdit };
-    enum BlockRow { roomBlock, wallColourBlock, windowBlock };
     enum Families { casementFamily, tiltTurnFamily, slidingFamily, combinationFamily, villaFamily };
     enum Models {
         casement1,
@@ -380,9 +375,7 @@ public:
     platform::Slider* _Slider = nullptr;
 
     // Save and share of the final screen.
-    ImagePickAndSave* imagectr = nullptr;
     platform::InputField* customisedWindowNameInput = nullptr;
-    customise::DesignSaver* saver = nullptr;
 
     void beforeFirstFrame() override;
 
@@ -415,16 +408,6 @@ public:
     void onBackfromMeshSel() { back(meshRow); }
     void onBackfromGrillsBarsSel() { back(barsRow); }
     // Warnings.
-    void onOkayFromWrongSelClicked() { closeSelectionWarning(); }
-    void onEnvironmentChangeClicked() { openExitWarning(); }
-    void onYesFromWarningPanelClicked() { exitWarningYes(); }
-    void onNoFromWarningPanelClicked() { exitWarningNo(); }
-    void onFinalToMenuClicked() { leave(table.home); }
-    void onSaveClicked();
-    void onShareClicked();
-    void onSavePanelPopupClicked();
-    // The design record, from the texts on screen.
-    FinalCustomizedData::CustomizedData record() const;
     // Reset family.
     void ResetAllStaticsEnv() { reset(envReset); }
     void ResetAllStaticsWindows() { reset(windowsReset); }
@@ -435,27 +418,13 @@ public:
     void ResetAllStaticsMesh() { reset(meshReset); }
     void ResetAllStaticsBars() { reset(barsReset); }
     // Visualise mode.
-    void onVisualizeClicked() { visualise(); }
-    void onCustomiseClicked() { customise(); }
 
     // Journey texts.
     void UpdateColorSelection();
     void UpdateJourneyToWindow();
     void UpdateJourneyToTex();
     // Journey panel.
-    void onRightSideButtonClicked() { openPanel(); }
-    void onRightCloseButtonClicked() { closePanel(); }
-    void onRightCloseAnmComp() { panelClosed(); }
-    void onRightSideExpander() { expandPanel(); }
-    void onRightSideCollapse() { collapsePanel(); }
-    void roomPanelExpanderClicked() { expandBlock(roomBlock); }
-    void roomPanelCollapseClicked() { collapseBlock(roomBlock); }
-    void wallColorPanelExpandClicked() { expandBlock(wallColourBlock); }
-    void wallColorPanelCollapse() { collapseBlock(wallColourBlock); }
-    void widnowPanelExpand() { expandBlock(windowBlock); }
-    void windowPanelCollapse() { collapseBlock(windowBlock); }
     // Journey edit.
-    void onColorUpdateClicked() { openColourEdit(); }
     void onUpdatewindowname() { openEdit(windowEdit); }
     void onUpdateTextureChange() { openEdit(textureEdit); }
     void onUpdateHandleChange() { openEdit(handleEdit); }
@@ -463,8 +432,6 @@ public:
     void onUpdateGlassChange() { openEdit(glassEdit); }
     void onUpdateMeshChange() { openEdit(meshEdit); }
     void onUpdateBarChange() { openEdit(barEdit); }
-    void UpdateFromColor() { closeColourEdit(true); }
-    void CancelFromColor() { closeColourEdit(false); }
     void updatewindowChange() { closeEdit(windowEdit); }
     void cancelwindowchange() { closeEdit(windowEdit); }
     void onUpdatefromTexture() { closeEdit(textureEdit); }
@@ -486,7 +453,6 @@ public:
     void OnColor4Clicked() { wallColour(lightBlue); }
     void OnColor5Clicked() { wallColour(offWhite); }
     void OnColor6Clicked() { wallColour(lavender); }
-    void OpenSocialLink(const std::string& url);
     void InitializeCameraState();
 
     // Catalogue: families.
@@ -531,6 +497,7 @@ public:
     int modelOnShow() const { return shownModel_; }
 
 private:
+    room::Interiors interiors() const;
     void family(int index);
     void familyStyle(int index, bool active);
     void model(int index);

@@ -18,7 +18,9 @@ const platform::Color white = platform::Color::white();
 
 // The scene walked to a step with a model of the family picked on the way.
 struct Walk {
-    Walk(int row, const char* family, const char* model) {
+    Walk(int row, const char* family, const char* model,
+         room_window_testing::Flag room = &room_window_testing::S::_BedroomSelected)
+        : w(room) {
         static const char* const forwards[] = {
             "_forwardFromColorPanel",  "_forwardFromWindowSelPanel", "_forwardFromTextureSelPanel",
             "_forwardFromHandlePanel", "_forwardFromGlassPanel",     "_forwardFromTrimPanel",
@@ -123,13 +125,14 @@ struct GlassCase {
     const char* text;
     bool barsOffered;
     bool messageShown;
+    room_window_testing::Flag room = &room_window_testing::S::_BedroomSelected;
 };
 
 class GlassTable : public testing::TestWithParam<GlassCase> {};
 
 TEST_P(GlassTable, PanesTextsAndTheBarsOffer) {
     const GlassCase& c = GetParam();
-    Walk walk(M::glassRow, c.family, c.model);
+    Walk walk(M::glassRow, c.family, c.model, c.room);
     walk.w.press(c.button);
     M& m = walk.m();
     EXPECT_EQ(m._SelectedGlassJourneyText->text, c.text);
@@ -174,6 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         GlassCase{"onTiltTurnClicked", "ontiltturn1Clicked", "onTripleGlassClicked", "Triple",
                   false, true},
+        // Casement 5 is only offered in the bathroom, the one model with frosted glass.
+        GlassCase{"onCasementWindowClicked", "oncasement5Clicked", "onFrostedClicked", "Frosted",
+                  false, true, &room_window_testing::S::_BathroomSelected},
 
         // A villa leaves the grill offered: the bars message stays as the model left it.
         GlassCase{"onVillaClicked", "onVilla2Clicked", "onTripleGlassClicked", "Triple", false,

@@ -1,5 +1,6 @@
 #include "platform/render/ImageDecode.h"
 #include "platform/render/Png.h"
+#include "support/CraftedPictures.h"
 #include "support/TableRows.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
 
 namespace platform::render {
 namespace {
@@ -32,17 +25,7 @@ std::vector<uint8_t> samplePng() {
 }
 
 std::vector<uint8_t> sampleJpeg() {
-    std::vector<uint8_t> rgb(64 * 48 * 3);
-    for (size_t i = 0; i < rgb.size(); ++i)
-        rgb[i] = uint8_t(i * 7);
-    std::vector<uint8_t> out;
-    stbi_write_jpg_to_func(
-        [](void* ctx, void* data, int size) {
-            auto* v = static_cast<std::vector<uint8_t>*>(ctx);
-            v->insert(v->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-        },
-        &out, 64, 48, 3, rgb.data(), 90);
-    return out;
+    return testing_support::plainJpeg();
 }
 
 void putU32(std::vector<uint8_t>& v, size_t at, uint32_t x) {
@@ -143,6 +126,16 @@ const BadCase kBadCases[] = {
     {"JpegHeaderOnly", [] { return truncated(sampleJpeg(), 0.05); }, "damaged"},
     {"JpegClaimsHuge", [] { return jpegClaiming(65000, 65000); }, "too big"},
     {"JpegClaimsOver40Megapixels", [] { return jpegClaiming(8000, 6000); }, "too big"},
+    {"JpegClaimsNoPixels", [] { return jpegClaiming(0, 48); }, "damaged"},
+    {"JpegOverfullHuffmanTable", testing_support::jpegWithOverfullHuffmanTable, "damaged"},
+    {"JpegUsesAnUndefinedTable", testing_support::jpegUsingAnUndefinedTable, "damaged"},
+    {"PngAfterTheImageDataIsCut",
+     [] {
+         auto v = samplePng();
+         v.resize(v.size() - 12); // no end chunk
+         return v;
+     },
+     "damaged"},
 };
 
 class ImageDecodeBad : public ::testing::TestWithParam<BadCase> {};
@@ -178,6 +171,110 @@ TEST(ImageDecode, RefusesCompressedStreamThatInflatesTooFar) {
     const DecodeResult d = decodeImage(png);
     EXPECT_FALSE(d.ok());
     EXPECT_TRUE(d.image.empty());
+}
+
+// The decoder may fall back to standard tables; either way it must stay inside its buffers.
+TEST(ImageDecode, JpegWithoutItsTablesIsDecodedOrRefused) {
+    const DecodeResult d = decodeImage(testing_support::jpegWithoutHuffmanTables());
+    if (d.ok())
+        EXPECT_EQ(d.image.pixels.size(), 64u * 48 * 4);
+    else
+        EXPECT_NE(d.error.find("damaged"), std::string::npos) << d.error;
+}
+
+// Seeded byte flips of good pictures: each gives a picture of the declared size or an error.
+TEST(ImageDecode, FlippedBytesNeverBreakTheDecoder) {
+    const std::vector<uint8_t> seeds[] = {samplePng(), sampleJpeg(), [] {
+                                              std::vector<uint8_t> grey(40 * 30, 90);
+                                              return testing_support::encodeJpeg(grey.data(), 40,
+                                                                                 30, 1, 80, true);
+                                          }()};
+    std::mt19937 rng(30);
+    int decoded = 0;
+    for (const auto& seed : seeds)
+        for (int round = 0; round < 300; ++round) {
+            auto v = seed;
+            const int flips = 1 + int(rng() % 6);
+            for (int k = 0; k < flips; ++k)
+                v[4 + rng() % (v.size() - 4)] = uint8_t(rng());
+            const DecodeResult d = decodeImage(v);
+            if (d.ok()) {
+                ++decoded;
+                EXPECT_EQ(d.image.pixels.size(), size_t(d.image.width) * d.image.height * 4);
+            } else {
+                EXPECT_TRUE(d.image.empty());
+            }
+        }
+    EXPECT_GT(decoded, 0); // the flips must not all land in headers
+}
+
+struct ShrinkCase {
+    const char* label;
+    bool jpeg;
+    int boxW, boxH;
+    int wantW, wantH;
+};
+
+const ShrinkCase kShrinkCases[] = {
+    {"PngKeptWhenSmallerThanTheBox", false, 1000, 1000, 640, 480},
+    {"PngShrunkToCoverTheBox", false, 160, 100, 160, 120},
+    {"PngShrunkByWidthOnly", false, 64, 0, 64, 48},
+    {"JpegKeptWithoutABox", true, 0, 0, 640, 480},
+    {"JpegShrunkToCoverTheBox", true, 100, 100, 134, 100},
+    {"JpegShrunkByAnEighth", true, 80, 60, 80, 60},
+};
+
+class ImageDecodeShrink : public ::testing::TestWithParam<ShrinkCase> {};
+
+TEST_P(ImageDecodeShrink, PictureIsDecodedAtTheSizeItIsShown) {
+    const auto& c = GetParam();
+    std::vector<uint8_t> rgb(640 * 480 * 3);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x) {
+            uint8_t* p = &rgb[(size_t(y) * 640 + x) * 3];
+            p[0] = uint8_t(x < 320 ? 250 : 10); // left half red, right half blue
+            p[1] = 20;
+            p[2] = uint8_t(x < 320 ? 10 : 250);
+        }
+    const auto bytes = c.jpeg ? testing_support::encodeJpeg(rgb.data(), 640, 480)
+                              : encodePng(rgb.data(), 640, 480, 3);
+    DecodeLimits limits;
+    limits.shownWidth = c.boxW;
+    limits.shownHeight = c.boxH;
+    const DecodeResult d = decodeImage(bytes, limits);
+    ASSERT_TRUE(d.ok()) << d.error;
+    EXPECT_EQ(d.image.width, c.wantW);
+    EXPECT_EQ(d.image.height, c.wantH);
+    // The picture is shrunk, not cropped: both halves keep their colour.
+    const uint8_t* left = &d.image.pixels[(size_t(d.image.height / 2) * d.image.width + 2) * 4];
+    const uint8_t* right =
+        &d.image.pixels[(size_t(d.image.height / 2) * d.image.width + d.image.width - 3) * 4];
+    EXPECT_GT(left[0], 200);
+    EXPECT_LT(left[2], 60);
+    EXPECT_GT(right[2], 200);
+    EXPECT_LT(right[0], 60);
+    EXPECT_EQ(left[3], 255);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, ImageDecodeShrink, ::testing::ValuesIn(kShrinkCases),
+                         testing_support::byLabel);
+
+TEST(ImageDecode, ShrinkingLendsNoColourFromTransparentPixels) {
+    RgbaImage img(4, 4, 0, 0, 0, 0); // transparent black
+    for (int y = 0; y < 4; ++y) {
+        uint8_t* p = img.at(0, y);
+        p[0] = 200, p[1] = 100, p[2] = 50, p[3] = 255;
+    }
+    DecodeLimits limits;
+    limits.shownWidth = 1;
+    limits.shownHeight = 1;
+    const DecodeResult d = decodeImage(encodePng(img), limits);
+    ASSERT_TRUE(d.ok()) << d.error;
+    ASSERT_EQ(d.image.width, 1);
+    EXPECT_EQ(d.image.pixels[0], 200);
+    EXPECT_EQ(d.image.pixels[1], 100);
+    EXPECT_EQ(d.image.pixels[2], 50);
+    EXPECT_EQ(d.image.pixels[3], 64);
 }
 
 TEST(ImageDecode, RefusesInputOverTheFileLimit) {

@@ -1,7 +1,7 @@
 #include "customise/common/finishes/FinishPanel.h"
 
+#include "customise/common/choices/OwnRenderers.h"
 #include "platform/core/Log.h"
-#include "platform/core/SceneObject.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Image.h"
 #include "shell/Theme.h"
@@ -23,18 +23,6 @@ std::shared_ptr<platform::Material> material(const Parts& parts, int set, int in
     return (*parts.materials[size_t(set)])[size_t(index)];
 }
 
-void paint(const Objects& objects, const std::shared_ptr<platform::Material>& m,
-           const char* panel) {
-    for (platform::SceneObject* o : objects) {
-        auto* r = o ? o->getComponent<platform::Renderer>() : nullptr;
-        if (!r) {
-            platform::log::warning("{}: a model part without a renderer is skipped", panel);
-            continue;
-        }
-        r->setMaterial(m);
-    }
-}
-
 } // namespace
 
 void apply(const Choice& choice, FlagGroups groups, const Parts& parts, const char* panel) {
@@ -50,7 +38,7 @@ void apply(const Choice& choice, FlagGroups groups, const Parts& parts, const ch
         if (p.array < 0 || size_t(p.array) >= parts.arrays.size() || !parts.arrays[size_t(p.array)])
             continue;
         if (auto m = material(parts, p.materials, p.index, panel))
-            paint(*parts.arrays[size_t(p.array)], m, panel);
+            choices::setOwnMaterial(*parts.arrays[size_t(p.array)], m, panel);
     }
 
     if (choice.hingeColour >= 0 && parts.hinges && parts.hingeList && !choice.paints.empty()) {

@@ -102,6 +102,8 @@ void LiveBackground::everyFrame() {
         return;
     }
     startSettled_ = true;
+    // The last picture of a capture let go would stand still there.
+    show(webCameraPlane, false);
     platform::log::warning("live background: no camera picture after {} tries", attempts_);
 }
 

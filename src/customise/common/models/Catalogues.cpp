@@ -281,7 +281,7 @@ std::vector<ModelRow> upvcDoors() {
         row({"_SlideFoldDoor3", "_SlideFoldWall3", "S&FD", "S&FD3", "_Comb3Sel", "oncomb3Clicked"},
             3.2f, 2.15f, 0, {leaves(5, O::Folding)}, pleated, D),
         row({"_SildeFoldDoor4", "_SlideFoldWall4", "S&FD", "S&FD4", "_Comb4Sel", "oncomb4Clicked"},
-            3.5f, 2.15f, 0, {leaves(6, O::Folding)}, pleated, D),
+            2.6f, 2.15f, 0, {leaves(3, O::Folding)}, pleated, D),
         row({"_slidingDoor1", "_slidingDoor1Wall", "Sliding", "Sliding1", "_Villa1Sel",
              "onVilla1Clicked"},
             1.8f, 2.15f, 0, {leaves(2, O::Sliding)}, none, D),

@@ -6,6 +6,7 @@
 #include "platform/render/Renderer.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace talvero::models {
 
@@ -121,6 +122,23 @@ std::shared_ptr<const platform::Mesh> handleMesh(HandleStyle style) {
         b.box({0, 0.05f, -0.022f}, {0.026f, 0.026f, 0.03f});
         b.box({-0.065f, 0.05f, -0.04f}, {0.14f, 0.024f, 0.024f});
         b.box({0, -0.06f, -0.012f}, {0.016f, 0.03f, 0.012f});
+        break;
+    case HandleStyle::Scroll:
+        b.box({0, 0, -0.005f}, {0.04f, 0.22f, 0.01f});
+        b.box({0, 0.05f, -0.022f}, {0.024f, 0.024f, 0.03f});
+        b.box({-0.055f, 0.05f, -0.04f}, {0.11f, 0.022f, 0.022f});
+        b.cylinder({-0.115f, 0.035f, -0.04f}, 0.03f, 0.03f);
+        b.box({0, -0.06f, -0.012f}, {0.016f, 0.03f, 0.012f});
+        break;
+    case HandleStyle::Dsc:
+        b.box({0, 0, -0.005f}, {0.045f, 0.3f, 0.012f});
+        b.box({0, 0.08f, -0.024f}, {0.028f, 0.028f, 0.03f});
+        b.box({0, -0.02f, -0.045f}, {0.026f, 0.24f, 0.024f}, Quat::euler(0, 0, 4));
+        break;
+    case HandleStyle::BiFold:
+        b.box({0, 0, -0.005f}, {0.034f, 0.13f, 0.01f});
+        b.box({0, 0.025f, -0.02f}, {0.022f, 0.022f, 0.026f});
+        b.box({-0.045f, 0.025f, -0.034f}, {0.09f, 0.02f, 0.02f});
         break;
     }
     return b.build("Handle");
@@ -290,7 +308,9 @@ platform::SceneObject& ModelBuilder::handle(const BuiltModel& m, int spot, Handl
         handleMesh(HandleStyle::Inline),   handleMesh(HandleStyle::Flush),
         handleMesh(HandleStyle::Pull),     handleMesh(HandleStyle::Patio),
         handleMesh(HandleStyle::DLine),    handleMesh(HandleStyle::Offset),
-        handleMesh(HandleStyle::Straight), handleMesh(HandleStyle::Lever)};
+        handleMesh(HandleStyle::Straight), handleMesh(HandleStyle::Lever),
+        handleMesh(HandleStyle::Scroll),   handleMesh(HandleStyle::Dsc),
+        handleMesh(HandleStyle::BiFold)};
     r.setMesh(meshes[size_t(style)]);
     return o;
 }
@@ -396,6 +416,39 @@ platform::SceneObject& ModelBuilder::bars(const BuiltModel& m, int perPane, std:
     auto& r = o.addComponent<platform::Renderer>(platform::MeshKind::Custom, barWhite_);
     r.setMesh(b.build("Bars"));
     return o;
+}
+
+std::vector<platform::SceneObject*>
+ModelBuilder::hinges(const BuiltModel& m, int pane, const std::string& name,
+                     std::vector<std::shared_ptr<platform::Material>> mats) {
+    std::vector<platform::SceneObject*> out;
+    if (pane < 0 || size_t(pane) >= m.panes.size())
+        return out;
+    const PaneSlot& p = m.panes[size_t(pane)];
+    if (p.opening != Opening::SideHungLeft && p.opening != Opening::SideHungRight &&
+        p.opening != Opening::Folding)
+        return out;
+    // Hinges sit on the leaf's outer edge, on the side away from its handle.
+    const float edge = p.size.x / 2 + m.row->sash;
+    const float x = p.opening == Opening::SideHungRight ? p.centre.x + edge : p.centre.x - edge;
+    const float z = p.centre.z - m.row->depth * 0.45f - 0.004f;
+    const float y0 = p.centre.y - p.size.y / 2, h = p.size.y;
+    static const std::shared_ptr<const platform::Mesh> mesh = [] {
+        MeshBuilder b;
+        b.box({0, 0, 0}, {0.028f, 0.1f, 0.006f});
+        b.nextSubmesh();
+        b.cylinder({0, 0, -0.008f}, 0.016f, 0.11f);
+        return b.build("Hinge");
+    }();
+    for (int k = 0; k < 3; ++k) {
+        auto& o = part(m, fmt::format("{} {}", name, k));
+        o.transform().setLocalPosition({x, y0 + h * (0.1f + 0.4f * float(k)), z});
+        auto& r = o.addComponent<platform::Renderer>(platform::MeshKind::Custom);
+        r.setMesh(mesh);
+        r.setMaterials(mats);
+        out.push_back(&o);
+    }
+    return out;
 }
 
 platform::SceneObject& ModelBuilder::grill(const BuiltModel& m, std::vector<int> panes,

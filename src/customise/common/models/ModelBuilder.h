@@ -47,7 +47,19 @@ struct BuiltModel {
     std::vector<HandleSpot> handles;
 };
 
-enum class HandleStyle { Inline, Flush, Pull, Patio, DLine, Offset, Straight, Lever };
+enum class HandleStyle {
+    Inline,
+    Flush,
+    Pull,
+    Patio,
+    DLine,
+    Offset,
+    Straight,
+    Lever,
+    Scroll, // curled lever of a hinged door
+    Dsc,    // long lift-and-slide lever
+    BiFold, // short folding-door lever
+};
 enum class TrimKind { Bullnose, LTrim, Pencil, Quadrant };
 enum class MeshStyle { Normal, PullDown, Pleated };
 enum class GlassSheet { Clear, Frosted };
@@ -83,6 +95,11 @@ public:
                                 std::string name);
     // Georgian bars in the glass: `perPane` bars each way in every pane.
     platform::SceneObject& bars(const BuiltModel& m, int perPane, std::string name);
+    // The hinges of pane `pane`'s leaf (none for a leaf that is not hung on hinges): a plate in
+    // material slot 0 and a knuckle in slot 1, each hinge one object with its own renderer.
+    std::vector<platform::SceneObject*>
+    hinges(const BuiltModel& m, int pane, const std::string& name,
+           std::vector<std::shared_ptr<platform::Material>> mats);
     // A security grill outside the given panes (all when empty).
     platform::SceneObject& grill(const BuiltModel& m, std::vector<int> panes, std::string name);
 

@@ -132,7 +132,7 @@ ModelCatalogue ModelCatalogue::build(platform::Engine& engine, SceneObject* pare
 
     for (const BuiltModel& m : c.models) {
         const std::string& n = m.row->object;
-        for (int p = 0; p < int(m.panes.size()); ++p) {
+        for (int p = 0; parts.glassLists && p < int(m.panes.size()); ++p) {
             c.singleGlass.push_back(
                 &b.glass(m, p, 0, GlassSheet::Clear, fmt::format("{} single {}", n, p)));
             for (int l = 0; l < 2; ++l) {
@@ -150,11 +150,11 @@ ModelCatalogue ModelCatalogue::build(platform::Engine& engine, SceneObject* pare
         auto style = parts.handleStyle.find(m.row->family);
         const HandleStyle hsStyle =
             style != parts.handleStyle.end() ? style->second : parts.otherHandles;
-        for (int h = 0; h < int(m.handles.size()); ++h)
+        for (int h = 0; parts.familyHandles && h < int(m.handles.size()); ++h)
             hs.push_back(&b.handle(m, h, hsStyle, fmt::format("{} handle {}", n, h), colour));
         c.handlesByModel_.push_back(std::move(hs));
         auto screen = [&](Offer offer, MeshStyle s, const char* kind, Objects& list) {
-            if (offer != Offer::Shown)
+            if (offer != Offer::Shown || !parts.screens)
                 return;
             auto& o = b.mesh(m, s, {}, fmt::format("{} {} mesh", n, kind));
             o.setActive(false);

@@ -40,6 +40,10 @@ struct ModelCatalogue {
         Materials colours;
         size_t startFinish = 0;
         size_t startColour = 0;
+        // Off for catalogues that lay out glass and handles their own way (DoorCatalogue).
+        bool glassLists = true;
+        bool familyHandles = true;
+        bool screens = true;
     };
     static Parts aluminiumWindowParts();
     static Parts upvcDoorParts();

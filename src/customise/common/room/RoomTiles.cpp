@@ -116,7 +116,10 @@ std::shared_ptr<platform::Texture> RoomTiles::tile(platform::Engine& engine, Roo
     const std::string path = cachePath(engine, room);
     std::shared_ptr<platform::Texture> tex;
     if (!path.empty() && platform::files::exists(path)) {
-        platform::TextureResult r = platform::textureFromFile(path);
+        platform::render::DecodeLimits limits;
+        limits.shownWidth = kWidth;
+        limits.shownHeight = kHeight;
+        platform::TextureResult r = platform::textureFromFile(path, limits);
         if (r.ok() && r.texture->width() == kWidth && r.texture->height() == kHeight)
             tex = r.texture;
         else

@@ -48,9 +48,12 @@ struct TextDefault {
     const char* value;
 };
 
-// When a forward event goes out: before the next step is entered or after (its value then
-// reads what the entry wrote).
-enum class EventTime { None, Before, After };
+// When a forward event goes out: before the step's check (so a refused forward sends it too),
+// before the next step is entered, or after (its value then reads what the entry wrote).
+enum class EventTime { None, BeforeCheck, Before, After };
+
+// What `Step::next` returns to end on the final screen.
+inline constexpr int kFinalRow = -2;
 
 // Panels hidden besides the usual one when the other step is one of `ids`.
 struct Extra {
@@ -86,9 +89,14 @@ struct Step {
     TextRef eventValue = nullptr;
     EventTime eventTime = EventTime::None;
 
-    // Going back from this step: a reset member (or -1) then the previous row; the first row's
-    // back is a way out.
+    // The row forward enters (or kFinalRow); unset: the next row, the final screen after the
+    // last. A shortcut past later steps is a row of its own whose `previous` leads back.
+    std::function<int()> next;
+
+    // Going back from this step: a reset member (or -1) then the previous row (`previous`, or
+    // the row before when -1); the first row's back is a way out.
     int reset = -1;
+    int previous = -1;
 };
 
 // One member of the reset family.
@@ -141,6 +149,7 @@ struct Edit {
 
 // The wall-colour edit.
 struct ColourEdit {
+    std::vector<int> openNonInteractable;
     std::vector<int> openInteractable;
     std::vector<int> closeInteractable;
     std::vector<ObjectRef> controls; // shown on open, hidden on close
@@ -152,7 +161,8 @@ struct FinalScreen {
     std::vector<int> nonInteractable;
     std::vector<ObjectRef> hide;
     std::vector<ObjectRef> show;
-    Hook extra; // animations of its own (house, door)
+    Hook extra;             // animations of its own (house, door)
+    bool closeAgain = true; // the panel's close played a second time at the end
 };
 
 // A customiser: its steps in flow order and everything it does differently.
@@ -170,7 +180,7 @@ struct StepTable {
     std::string eventPrefix;
     const std::string* category = nullptr;
     Hook everyForward; // before every forward handler (the slider's parent)
-    Hook everyFrame;   // each frame before the back key is read (the live camera stop)
+    Hook everyFrame;   // the frame's own work, before the back key is read
 };
 
 } // namespace talvero::steps
