@@ -5,6 +5,7 @@
 #include "app/Placeholders.h"
 #include "content/ContentScenes.h"
 #include "content/EnquiryScenes.h"
+#include "customise/balcony_door/BalconyDoorScenes.h"
 #include "customise/internal_door/InternalDoorScenes.h"
 #include "customise/live_window/LiveWindowScenes.h"
 #include "customise/menus/EnvironmentMenuScenes.h"
@@ -23,6 +24,7 @@ void registerAllScenes(platform::SceneRegistry& registry) {
     talvero::registerEnquiryScenes(registry);
     talvero::registerRoomWindowScenes(registry);
     talvero::registerInternalDoorScenes(registry);
+    talvero::registerBalconyDoorScenes(registry);
     talvero::registerLiveWindowScenes(registry);
     // Stand-ins for every scene not built yet; keep this line last.
     registerPlaceholders(registry);
