@@ -1,6 +1,7 @@
 #include "customise/common/finishes/customiseCasement.h"
 #include "customise/common/models/UpvcWindowCatalogue.h"
 #include "customise/common/room/RoomSet.h"
+#include "customise/room_window/RoomStepScene.h"
 #include "customise/room_window/RoomWindowScenes.h"
 #include "customise/room_window/stepsManager.h"
 #include "platform/core/Engine.h"
@@ -63,20 +64,7 @@ void buildRoomWindowModels(platform::Engine& engine, stepsManager& m, customiseC
                                {Room::DrawingRoom, Room::Bedroom, Room::Bathroom, Room::Kitchen});
     auto cat = models::UpvcWindowCatalogue::build(engine, &root, rooms);
 
-    // The balcony scene has no room cameras of its own kind: its two views stand in for all.
-    auto view = [&](platform::SceneObject* own, platform::SceneObject* balconyView) {
-        return own ? own : balconyView;
-    };
-    m.interiorDrawing = view(rooms.interiorDrawing, rooms.balconyInterior);
-    m.interiorBed = view(rooms.interiorBed, rooms.balconyInterior);
-    m.interiorBath = view(rooms.interiorBath, rooms.balconyInterior);
-    m.interiorKitchen = view(rooms.interiorKitchen, rooms.balconyInterior);
-    m.exteriorDrawing = view(rooms.exteriorDrawing, rooms.balconyExterior);
-    m.exteriorBed = view(rooms.exteriorBed, rooms.balconyExterior);
-    m.exteriorBath = view(rooms.exteriorBath, rooms.balconyExterior);
-    m.exxteriorKitchen = view(rooms.exxteriorKitchen, rooms.balconyExterior);
-    m.activeSurfaces = rooms.activeSurfaces;
-    m.wallColors = rooms.wallColors;
+    room_scene::useRooms(m, rooms);
     m.villa3ObjectstoHide = rooms.villa3ObjectstoHide;
 
     for (size_t i = 0; i < kFields.size() && i < cat.windows.size(); ++i) {

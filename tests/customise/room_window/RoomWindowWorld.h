@@ -2,6 +2,7 @@
 
 #include "customise/room_window/RoomWindowScenes.h"
 #include "customise/room_window/stepsManager.h"
+#include "customise/room_window/stepsManager_AL.h"
 #include "platform/anim/Animator.h"
 #include "platform/device/Analytics.h"
 #include "platform/ui/Button.h"
@@ -23,13 +24,13 @@ namespace room_window_testing {
 using S = talvero::Statics_NonDestructables;
 using Flag = bool S::*;
 
-// The uPVC room window scene opened with one room flag set, past its first-run overlay and fade.
-class RoomWindowWorld {
+// A room window customiser's scene opened with one room flag set, past its first-run overlay
+// and fade.
+template <class M> class CustomiserWorld {
 public:
-    explicit RoomWindowWorld(Flag room = &S::_BedroomSelected,
-                             const std::function<void(S&)>& before = {}) {
+    CustomiserWorld(const char* scene, Flag room, const std::function<void(S&)>& before) {
         talvero::registerRoomWindowScenes(world->sceneRegistry());
-        for (const char* name : {"Live_MenuSel 1", "Menu 1"})
+        for (const char* name : {"Live_MenuSel 1", "Live_MenuSel_AL", "Menu 1"})
             world->sceneRegistry().add(name, [](platform::Engine&) {});
         world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
         auto& keep = world->createObject("Statics_NonDestructables");
@@ -38,13 +39,13 @@ public:
             S::inst.get()->*room = true;
         if (before)
             before(*S::inst);
-        EXPECT_TRUE(world->loadSceneNow("New_AllComplete Customise 1"));
+        EXPECT_TRUE(world->loadSceneNow(scene));
         world.runFor(1.5);
-        manager = world->findComponent<talvero::stepsManager>();
+        manager = world->findComponent<M>();
     }
 
     S& flags() { return *S::inst; }
-    talvero::stepsManager& m() { return *manager; }
+    M& m() { return *manager; }
     ::testing::AssertionResult tap(const std::string& name) {
         return testing_support::tap(world, name);
     }
@@ -59,6 +60,18 @@ public:
     const std::vector<platform::RecordingAnalytics::Event>& events() const {
         return world.analytics->events;
     }
+
+    testing_support::TestWorld world;
+    M* manager = nullptr;
+};
+
+// The uPVC room window scene.
+class RoomWindowWorld : public CustomiserWorld<talvero::stepsManager> {
+public:
+    explicit RoomWindowWorld(Flag room = &S::_BedroomSelected,
+                             const std::function<void(S&)>& before = {})
+        : CustomiserWorld("New_AllComplete Customise 1", room, before) {}
+
     // Picks Casement 2 in the window step.
     void pickCasement2() {
         press("onCasementWindowClicked");
@@ -76,9 +89,30 @@ public:
             press(forwards[r]);
         }
     }
+};
 
-    testing_support::TestWorld world;
-    talvero::stepsManager* manager = nullptr;
+// The aluminium room window scene.
+class AluminiumRoomWorld : public CustomiserWorld<talvero::stepsManager_AL> {
+public:
+    explicit AluminiumRoomWorld(Flag room = &S::_BedroomSelected,
+                                const std::function<void(S&)>& before = {})
+        : CustomiserWorld("New_AllComplete Customise_AL", room, before) {}
+
+    // From the wall colour step to the step of the given row, picking the model on the way
+    // (Casement 2 unless told).
+    void forwardTo(int row, const char* family = "onCasementWindowClicked",
+                   const char* model = "oncasement2Clicked") {
+        static const char* const forwards[] = {
+            "_forwardFromColorPanel",  "_forwardFromWindowSelPanel", "_forwardFromTextureSelPanel",
+            "_forwardFromHandlePanel", "_forwardFromGlassPanel",     "_forwardFromMeshPanel"};
+        for (int r = 0; r < row; ++r) {
+            if (r == 1 && flags()._noWindowSelected) {
+                press(family);
+                press(model);
+            }
+            press(forwards[r]);
+        }
+    }
 };
 
 } // namespace room_window_testing
