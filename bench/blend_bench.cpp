@@ -75,8 +75,14 @@ void BM_BlendLayer(benchmark::State& state) {
         ours.pixels = bg.pixels;
         peer.pixels = bg.pixels;
         state.ResumeTiming();
-        oursTotal += oursSeconds(ours, layer);
-        peerTotal += pixmanSeconds(peer, layer);
+        // Turn about, so neither side always finds the other's copy warm in the cache.
+        if (state.iterations() % 2 == 0) {
+            oursTotal += oursSeconds(ours, layer);
+            peerTotal += pixmanSeconds(peer, layer);
+        } else {
+            peerTotal += pixmanSeconds(peer, layer);
+            oursTotal += oursSeconds(ours, layer);
+        }
     }
     const double n = double(state.iterations());
     state.counters["ours_ns_px"] = oursTotal / n * 1e9 / (kWidth * kHeight);

@@ -15,8 +15,7 @@ bool runCaptureCommand(platform::Engine& engine, const std::string& path, std::s
         return false;
     }
     const auto& frame = platform::screenRenderer(engine).renderNow();
-    const auto rgb = platform::render::readRectRgb(frame, 0, 0, frame.width, frame.height);
-    const auto png = platform::render::encodePng(rgb);
+    const auto png = platform::render::encodePng(frame, {.dropAlpha = true});
     if (png.empty()) {
         error = "the frame could not be encoded";
         return false;

@@ -27,8 +27,8 @@ platform::Routine CaptureScreen::ShareScreenshot() {
         log::error("screenshot share: no screen capture or data folder");
         co_return;
     }
-    auto image = capture->readScreen({0, 0, in.screenWidth, in.screenHeight});
-    auto png = platform::render::encodePng(image);
+    auto png = platform::render::encodePng(
+        capture->readScreen({0, 0, in.screenWidth, in.screenHeight}), {.dropAlpha = true});
     if (png.empty()) {
         log::error("screenshot share: nothing captured");
         co_return;

@@ -10,10 +10,10 @@ namespace {
 class RendererFrameCapture : public FrameCapture {
 public:
     explicit RendererFrameCapture(platform::Engine& engine) : engine_(engine) {}
-    platform::render::RgbImage readScreen(platform::render::IRect rect) override {
+    platform::render::RgbaView readScreen(platform::render::IRect rect) override {
         return platform::screenCapture(engine_).readScreen(rect);
     }
-    platform::render::RgbImage renderCameraAlone(platform::Camera& camera,
+    platform::render::RgbaView renderCameraAlone(platform::Camera& camera,
                                                  platform::render::IRect rect) override {
         return platform::screenCapture(engine_).readCamera(camera, rect);
     }

@@ -14,10 +14,11 @@ namespace talvero::pictures {
 class FrameCapture {
 public:
     virtual ~FrameCapture() = default;
-    // The rectangle (screen pixels, bottom-left origin) of the frame drawn this frame.
-    virtual platform::render::RgbImage readScreen(platform::render::IRect rect) = 0;
+    // The rectangle (screen pixels, bottom-left origin) of the frame drawn this frame. The
+    // pictures are read in place (see ScreenCapture): valid until the next one is drawn.
+    virtual platform::render::RgbaView readScreen(platform::render::IRect rect) = 0;
     // What the camera alone draws into a screen-sized target, cut to the rectangle.
-    virtual platform::render::RgbImage renderCameraAlone(platform::Camera& camera,
+    virtual platform::render::RgbaView renderCameraAlone(platform::Camera& camera,
                                                          platform::render::IRect rect) = 0;
 };
 

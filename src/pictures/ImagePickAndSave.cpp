@@ -117,7 +117,7 @@ void ImagePickAndSave::captureNow(render::IRect rect) {
     auto* capture = captureFor(engine(), rect);
     if (!capture)
         return;
-    render::RgbImage image = capture->readScreen(rect);
+    const render::RgbaView image = capture->readScreen(rect);
     SaveToGallery(image, kGalleryFolder, kBaseName);
 }
 
@@ -134,7 +134,7 @@ void ImagePickAndSave::CaptureScreenWithNoUI(platform::Camera& tarCam, render::R
     auto* capture = captureFor(engine(), pixels);
     if (!capture)
         return;
-    render::RgbImage image = capture->renderCameraAlone(tarCam, pixels);
+    const render::RgbaView image = capture->renderCameraAlone(tarCam, pixels);
     SaveToGallery(image, kGalleryFolder, kBaseName);
 }
 
@@ -150,10 +150,10 @@ std::string ImagePickAndSave::stampedName(const std::string& filename,
     return name + "_" + platform::text::formatLocalTime(clock, platform::text::TimeFormat::Compact);
 }
 
-void ImagePickAndSave::SaveToGallery(const render::RgbImage& image,
+void ImagePickAndSave::SaveToGallery(const render::RgbaView& image,
                                      const std::string& directoryName,
                                      const std::string& filename) {
-    if (image.empty() || image.pixels.size() < size_t(image.width) * size_t(image.height) * 3) {
+    if (image.empty()) {
         log::error("Texture2d image in SaveToGallery Func is null or empty!");
         return;
     }
@@ -165,7 +165,7 @@ void ImagePickAndSave::SaveToGallery(const render::RgbImage& image,
         if (!path.empty() && platform::files::exists(path))
             fileName = name + "_{0}.png";
     }
-    SaveToGallery(render::encodePng(image), directoryName, fileName);
+    SaveToGallery(render::encodePng(image, {.dropAlpha = true}), directoryName, fileName);
 }
 
 void ImagePickAndSave::SaveToGallery(const std::vector<std::uint8_t>& mediaBytes,

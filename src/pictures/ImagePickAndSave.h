@@ -49,7 +49,7 @@ public:
     void CaptureScreenWithNoUI(platform::Camera& tarCam);
     void CaptureScreenWithNoUI(platform::Camera& tarCam, platform::render::Rect rect);
 
-    void SaveToGallery(const platform::render::RgbImage& image, const std::string& directoryName,
+    void SaveToGallery(const platform::render::RgbaView& image, const std::string& directoryName,
                        const std::string& filename);
     void SaveToGallery(const std::vector<std::uint8_t>& mediaBytes,
                        const std::string& directoryName, const std::string& filename);

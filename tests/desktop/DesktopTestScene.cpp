@@ -35,8 +35,8 @@ private:
         for (int i = 0; i < 10; ++i)
             co_await nextFrame();
         co_await endOfFrame();
-        const render::RgbImage img = screenCapture(engine()).readScreen();
-        const auto png = render::encodePng(img);
+        const auto png =
+            render::encodePng(screenCapture(engine()).readScreen(), {.dropAlpha = true});
         const std::string folder = galleryFolder(engine());
         if (folder.empty() || png.empty())
             co_return;

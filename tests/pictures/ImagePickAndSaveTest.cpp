@@ -195,7 +195,7 @@ TEST_F(PictureComponentTest, EmptyBytesFailedScanOrNoFolderRaiseNothing) {
     component->SaveCompleted.add([&](const std::string&) { ++saves; });
     component->SaveToGallery(std::vector<uint8_t>{}, "Shots", "a.png");
     EXPECT_TRUE(world.log.contains("image bytes in SaveToGallery Func is null or empty!"));
-    component->SaveToGallery(render::RgbImage{}, "Shots", "a.png");
+    component->SaveToGallery(render::RgbaView{}, "Shots", "a.png");
     EXPECT_TRUE(world.log.contains("Texture2d image in SaveToGallery Func is null or empty!"));
     plugin->failScans = true;
     component->SaveToGallery(std::vector<uint8_t>{1}, "Shots", "a.png");

@@ -66,17 +66,17 @@ private:
 class PatternFrameCapture : public talvero::pictures::FrameCapture {
 public:
     explicit PatternFrameCapture(platform::Engine& engine) : engine_(engine) {}
-    platform::render::RgbImage readScreen(platform::render::IRect rect) override {
+    platform::render::RgbaView readScreen(platform::render::IRect rect) override {
         screenReads.push_back({rect, engine_.frameCount()});
-        return pattern(rect);
+        return show(rect);
     }
-    platform::render::RgbImage renderCameraAlone(platform::Camera&,
+    platform::render::RgbaView renderCameraAlone(platform::Camera&,
                                                  platform::render::IRect rect) override {
         cameraRenders.push_back({rect, engine_.frameCount()});
-        return pattern(rect);
+        return show(rect);
     }
-    static platform::render::RgbImage pattern(platform::render::IRect rect) {
-        platform::render::RgbImage image(rect.w, rect.h);
+    static platform::render::RgbaImage pattern(platform::render::IRect rect) {
+        platform::render::RgbaImage image(rect.w, rect.h);
         for (int y = 0; y < rect.h; ++y)
             for (int x = 0; x < rect.w; ++x) {
                 auto* p = image.at(x, y);
@@ -93,7 +93,12 @@ public:
     std::vector<Read> screenReads, cameraRenders;
 
 private:
+    platform::render::RgbaView show(platform::render::IRect rect) {
+        shown_ = pattern(rect);
+        return platform::render::viewRect(shown_, {0, 0, rect.w, rect.h});
+    }
     platform::Engine& engine_;
+    platform::render::RgbaImage shown_;
 };
 
 class RecordingShareSheet : public platform::ShareSheet {

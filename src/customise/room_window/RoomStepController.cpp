@@ -1,6 +1,7 @@
 #include "customise/room_window/RoomStepController.h"
 
-#include "customise/common/save/DesignSaver.h"
+#include "customise/common/choices/FamilyButton.h"
+#include "customise/common/room/WallColours.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -26,25 +27,13 @@ using platform::SceneObject;
 using Self = RoomStepController;
 using ObjField = SceneObject* Self::*;
 
-constexpr Color kFamilyBlue = Color::rgba8(27, 138, 200, 255);
-constexpr Color kFamilyGrey = Color::rgba8(147, 149, 149, 255);
 constexpr Color kWhite = Color::rgba8(255, 255, 255, 255);
-constexpr Color kClear = Color::rgba8(255, 255, 255, 0);
 constexpr Color kChosenFrame = Color::rgba8(0, 124, 194, 255);
 
-struct WallColour {
-    bool Self::*field;
-    Color tint;
-    const char* analytics;
-};
-const std::array<WallColour, 6> kWallColours{{
-    {&Self::color1Sel, Color::rgba8(251, 233, 161), "Light Yellow"},
-    {&Self::color2Sel, Color::rgba8(213, 238, 206), "Light Green"},
-    {&Self::color3Sel, Color::rgba8(238, 196, 203), "Light Pink"},
-    {&Self::color4Sel, Color::rgba8(58, 171, 201), "Light Blue"},
-    {&Self::color5Sel, Color::rgba8(249, 249, 249), "Off White"},
-    {&Self::color6Sel, Color::rgba8(198, 171, 209), "Lavender"},
-}};
+// The wall colour flags in button order.
+const std::array<bool Self::*, 6> kWallColours{&Self::color1Sel, &Self::color2Sel,
+                                               &Self::color3Sel, &Self::color4Sel,
+                                               &Self::color5Sel, &Self::color6Sel};
 
 // The cameras of each room, in the order the views are tried: bedroom, bathroom, kitchen,
 // balcony (no cameras of its own), drawing room.
@@ -63,22 +52,6 @@ const std::array<ObjField, 4> kInteriors{&Self::interiorDrawing, &Self::interior
                                          &Self::interiorBath, &Self::interiorKitchen};
 const std::array<ObjField, 4> kExteriors{&Self::exteriorDrawing, &Self::exteriorBed,
                                          &Self::exteriorBath, &Self::exxteriorKitchen};
-
-// Zoom of the four interior cameras, in the order they are tried.
-struct Zoom {
-    ObjField camera;
-    float inAbove, inBy, outBelow, outBy;
-};
-const std::array<Zoom, 4> kZoom{{
-    {&Self::interiorBath, 38, 25, 99, 25},
-    {&Self::interiorKitchen, 38, 25, 99, 25},
-    {&Self::interiorDrawing, 44, 15, 89, 15},
-    {&Self::interiorBed, 44, 25, 89, 25},
-}};
-
-platform::Camera* cameraOf(SceneObject* o) {
-    return o ? o->findInChildren<platform::Camera>(true) : nullptr;
-}
 
 void tint(platform::Image* i, Color c) {
     if (i)
@@ -343,9 +316,9 @@ void RoomStepController::sharedTable(const char* menu, std::vector<steps::Flag> 
 
 void RoomStepController::UpdateColorSelection() {
     for (size_t i = 0; i < kWallColours.size(); ++i)
-        if (this->*kWallColours[i].field) {
+        if (this->*kWallColours[i]) {
             setText(_wallColor, wallTexts[i] ? wallTexts[i] : "");
-            tint(_wallColorimg, kWallColours[i].tint);
+            tint(_wallColorimg, room::wallColourNames()[i].tint);
         }
 }
 
@@ -421,15 +394,7 @@ void RoomStepController::handleOffer() {
 }
 
 void RoomStepController::cameraRange() {
-    for (ObjField c : kInteriors) {
-        SceneObject* o = this->*c;
-        if (o && o->activeFlag()) {
-            activeCamera = o;
-            if (auto* cam = cameraOf(o))
-                intCameraFieldOfView = cam->fieldOfView;
-            break;
-        }
-    }
+    room::recordActiveCamera(interiors(), activeCamera, intCameraFieldOfView);
     _minCameraValue = intCameraFieldOfView - _viewOffSet;
     _maxCameraValue = intCameraFieldOfView + _viewOffSet;
 }
@@ -497,75 +462,25 @@ void RoomStepController::InitializeCameraState() {
 }
 
 void RoomStepController::onZoomClidked() {
-    for (const Zoom& z : kZoom)
-        if (auto* cam = cameraOf(this->*z.camera); cam && cam->fieldOfView > z.inAbove)
-            cam->fieldOfView = std::clamp(cam->fieldOfView - z.inBy, 1.f, 179.f);
+    room::zoomIn(interiors());
 }
 
 void RoomStepController::ZoomOut() {
-    for (const Zoom& z : kZoom)
-        if (auto* cam = cameraOf(this->*z.camera); cam && cam->fieldOfView < z.outBelow)
-            cam->fieldOfView = std::clamp(cam->fieldOfView + z.outBy, 1.f, 179.f);
+    room::zoomOut(interiors());
 }
 
 void RoomStepController::OnSliderChange() {
-    auto* cam = cameraOf(activeCamera);
-    if (!cam || !_Slider)
-        return;
-    if (cam->fieldOfView < _minCameraValue || cam->fieldOfView > _maxCameraValue)
-        return;
-    const float span = std::fabs(_maxCameraValue - _minCameraValue);
-    const float v = _Slider->value();
-    platform::log::debug("slider greater : {}", intCameraFieldOfView + span * v);
-    cam->fieldOfView = std::clamp(_minCameraValue + span * v, 1.f, 179.f);
+    if (_Slider)
+        room::absoluteSlider(activeCamera, intCameraFieldOfView, _minCameraValue, _maxCameraValue,
+                             _Slider->value());
 }
 
 void RoomStepController::wallColour(int index) {
     for (size_t i = 0; i < kWallColours.size(); ++i)
-        this->*kWallColours[i].field = int(i) == index;
-    if (size_t(index) < wallColors.size()) {
-        for (SceneObject* o : activeSurfaces)
-            if (auto* r = o ? o->getComponent<platform::Renderer>() : nullptr)
-                r->setMaterial(wallColors[size_t(index)]);
-    } else {
-        platform::log::error("room window: no wall colour material {}", index);
-    }
-    for (size_t i = 0; i < ColorFrame.size(); ++i)
-        tint(ColorFrame[i], int(i) == index ? kChosenFrame : kWhite);
+        this->*kWallColours[i] = int(i) == index;
+    room::applyWallColour(activeSurfaces, wallColors, ColorFrame, index);
     platform::analytics(engine()).customEvent(
-        eventName(), {{"WallColor", kWallColours[size_t(index)].analytics}});
-}
-
-void RoomStepController::OpenSocialLink(const std::string& url) {
-    engine().appServices().openUrl(url);
-}
-
-// --- save and share -----------------------------------------------------------------------
-
-void RoomStepController::onSaveClicked() {
-    if (saver)
-        saver->onSaveClicked();
-}
-
-void RoomStepController::onShareClicked() {
-    if (saver)
-        saver->onShareClicked();
-}
-
-void RoomStepController::onSavePanelPopupClicked() {
-    if (saver)
-        saver->onSavePanelPopupClicked();
-}
-
-FinalCustomizedData::CustomizedData RoomStepController::record() const {
-    return {.environment = textOf(_selectedEnvironment),
-            .window = textOf(windowTypeText),
-            .texture = textOf(_DynamicTextureJourneyText),
-            .handle = textOf(_DynamicHandleJourneyText),
-            .trims = textOf(_DynamicTrimsJourneyText),
-            .glass = textOf(_DynamicGlassJourneyText),
-            .mesh = textOf(_DynamicMeshJourneyText),
-            .bars = textOf(_DynamicBarJourneyText)};
+        eventName(), {{"WallColor", room::wallColourNames()[size_t(index)].analytics}});
 }
 
 // --- options -----------------------------------------------------------------------------
@@ -585,10 +500,7 @@ void RoomStepController::familyStyle(int index, bool active) {
     if (index < 0 || size_t(index) >= families.size())
         return;
     const Family& f = families[size_t(index)];
-    tint(*f.bg, active ? kWhite : kClear);
-    tint(*f.icon, active ? kFamilyBlue : kWhite);
-    if (auto* t = *f.label)
-        t->color = active ? kFamilyBlue : kFamilyGrey;
+    choices::styleFamilyButton(*f.bg, *f.icon, *f.label, active);
 }
 
 void RoomStepController::family(int index) {

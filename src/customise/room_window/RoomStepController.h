@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customise/common/room/RoomCameras.h"
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
 #include "services/Records.h"
@@ -16,11 +17,6 @@ class Slider;
 } // namespace platform
 
 namespace talvero {
-
-class ImagePickAndSave;
-namespace customise {
-class DesignSaver;
-}
 
 // What the uPVC and the aluminium room window customisers share: the fields and handlers of the
 // steps both have, the room set-up, cameras and wall colours, the family buttons, and save and
@@ -166,10 +162,8 @@ public:
     float _maxCameraValue = 0;
     platform::Slider* _Slider = nullptr;
 
-    // Save and share of the final screen.
-    ImagePickAndSave* imagectr = nullptr;
+    // The name field of the save popup.
     platform::InputField* customisedWindowNameInput = nullptr;
-    customise::DesignSaver* saver = nullptr;
 
     void beforeFirstFrame() override;
 
@@ -195,17 +189,6 @@ public:
     void onBackfromHandlesSel() { back(handleRow); }
     void onBackfromGlassSel() { back(glassRow); }
     void onBackfromMeshSel() { back(meshRow_); }
-    // Warnings.
-    void onOkayFromWrongSelClicked() { closeSelectionWarning(); }
-    void onEnvironmentChangeClicked() { openExitWarning(); }
-    void onYesFromWarningPanelClicked() { exitWarningYes(); }
-    void onNoFromWarningPanelClicked() { exitWarningNo(); }
-    void onFinalToMenuClicked() { leave(table.home); }
-    void onSaveClicked();
-    void onShareClicked();
-    void onSavePanelPopupClicked();
-    // The design record, from the texts on screen; a text the scene lacks stays empty.
-    FinalCustomizedData::CustomizedData record() const;
     // Reset family.
     void ResetAllStaticsEnv() { reset(envReset); }
     void ResetAllStaticsWindows() { reset(windowsReset); }
@@ -215,9 +198,6 @@ public:
     void ResetAllStaticsTrims() { reset(trimsReset); }
     void ResetAllStaticsMesh() { reset(meshReset); }
     void ResetAllStaticsBars() { reset(barsReset); }
-    // Visualise mode.
-    void onVisualizeClicked() { visualise(); }
-    void onCustomiseClicked() { customise(); }
 
     // Journey texts.
     void UpdateColorSelection();
@@ -225,27 +205,12 @@ public:
     void UpdateJourneyToTex() {
         writeLastSet(finishJourney, {_SelectedTextureJourneyText, _DynamicTextureJourneyText});
     }
-    // Journey panel.
-    void onRightSideButtonClicked() { openPanel(); }
-    void onRightCloseButtonClicked() { closePanel(); }
-    void onRightCloseAnmComp() { panelClosed(); }
-    void onRightSideExpander() { expandPanel(); }
-    void onRightSideCollapse() { collapsePanel(); }
-    void roomPanelExpanderClicked() { expandBlock(roomBlock); }
-    void roomPanelCollapseClicked() { collapseBlock(roomBlock); }
-    void wallColorPanelExpandClicked() { expandBlock(wallColourBlock); }
-    void wallColorPanelCollapse() { collapseBlock(wallColourBlock); }
-    void widnowPanelExpand() { expandBlock(windowBlock); }
-    void windowPanelCollapse() { collapseBlock(windowBlock); }
     // Journey edit.
-    void onColorUpdateClicked() { openColourEdit(); }
     void onUpdatewindowname() { openEdit(windowEdit); }
     void onUpdateTextureChange() { openEdit(textureEdit); }
     void onUpdateHandleChange() { openEdit(handleEdit); }
     void onUpdateGlassChange() { openEdit(glassEdit); }
     void onUpdateMeshChange() { openEdit(meshEdit); }
-    void UpdateFromColor() { closeColourEdit(true); }
-    void CancelFromColor() { closeColourEdit(false); }
     void updatewindowChange() { closeEdit(windowEdit); }
     void cancelwindowchange() { closeEdit(windowEdit); }
     void onUpdatefromTexture() { closeEdit(textureEdit); }
@@ -265,7 +230,6 @@ public:
     void OnColor4Clicked() { wallColour(lightBlue); }
     void OnColor5Clicked() { wallColour(offWhite); }
     void OnColor6Clicked() { wallColour(lavender); }
-    void OpenSocialLink(const std::string& url);
     void InitializeCameraState();
 
     // Catalogue: the families and models both have.
@@ -375,6 +339,9 @@ protected:
     void handleOffer();
     void cameraRange();
     void sliderParent();
+    room::Interiors interiors() const {
+        return {interiorDrawing, interiorBed, interiorBath, interiorKitchen};
+    }
 
     int shownModel_ = -1;
 };

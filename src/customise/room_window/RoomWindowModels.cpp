@@ -1,7 +1,6 @@
 #include "customise/common/finishes/customiseCasement.h"
 #include "customise/common/models/UpvcWindowCatalogue.h"
 #include "customise/common/room/RoomSet.h"
-#include "customise/room_window/RoomStepScene.h"
 #include "customise/room_window/RoomWindowScenes.h"
 #include "customise/room_window/stepsManager.h"
 #include "platform/core/Engine.h"
@@ -64,7 +63,7 @@ void buildRoomWindowModels(platform::Engine& engine, stepsManager& m, customiseC
                                {Room::DrawingRoom, Room::Bedroom, Room::Bathroom, Room::Kitchen});
     auto cat = models::UpvcWindowCatalogue::build(engine, &root, rooms);
 
-    room_scene::useRooms(m, rooms);
+    rooms.giveTo(m);
     m.villa3ObjectstoHide = rooms.villa3ObjectstoHide;
 
     for (size_t i = 0; i < kFields.size() && i < cat.windows.size(); ++i) {

@@ -1,24 +1,56 @@
 #pragma once
 
 #include "customise/common/choices/OptionGroup.h"
-#include "customise/room_window/RoomStepController.h"
+#include "customise/common/room/RoomCameras.h"
+#include "customise/common/steps/StepController.h"
+#include "platform/core/Math.h"
+#include "services/Records.h"
 
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+namespace platform {
+class InputField;
+class Material;
+class Slider;
+} // namespace platform
+
 namespace talvero {
 
 // The uPVC room window customiser: the step engine's first table, its rooms, cameras and wall
 // colours, and the uPVC window catalogue.
-class stepsManager : public RoomStepController {
+class stepsManager : public steps::StepController {
 public:
+    using Objects = std::vector<platform::SceneObject*>;
+    using Positions = std::vector<platform::Vec3>;
+
     stepsManager();
 
-    // Rows of the tables, by name, after the shared ones.
-    enum Row { trimsRow = glassRow + 1, meshRow, barsRow };
-    enum Families { combinationFamily = slidingFamily + 1, villaFamily };
+    // Rows of the tables, by name.
+    enum Row {
+        wallColourRow,
+        windowRow,
+        textureRow,
+        handleRow,
+        glassRow,
+        trimsRow,
+        meshRow,
+        barsRow
+    };
+    enum ResetRow {
+        envReset,
+        windowsReset,
+        texReset,
+        handlesReset,
+        glassReset,
+        trimsReset,
+        meshReset,
+        barsReset
+    };
+    enum EditRow { windowEdit, textureEdit, handleEdit, trimsEdit, glassEdit, meshEdit, barEdit };
+    enum Families { casementFamily, tiltTurnFamily, slidingFamily, combinationFamily, villaFamily };
     enum Models {
         casement1,
         casement2,
@@ -41,21 +73,68 @@ public:
         villa3,
         villa4
     };
-    // Nothing chosen yet in the steps of its own.
+    enum WallColourRow { lightYellow, lightGreen, lightPink, lightBlue, offWhite, lavender };
+
+    // Nothing chosen yet in the later steps.
+    bool _noHandleSelected = false;
     bool _noTrimsSelected = false;
+    bool _noGlassSelected = false;
+    bool _noMeshSelected = false;
     bool _noBarSelected = false;
-    // The families of its own.
+    // The family of the model chosen.
+    bool isSlidingWindowSelected = false;
+    bool isCasementWindowSelected = false;
+    bool isTiltTurnWindowSelected = false;
     bool isCombWindowSelected = false;
     bool isVillaWindowSelected = false;
+    std::string _customisedWindowCategory;
 
-    // Step panels of its own.
+    // Step panels.
+    platform::SceneObject* _ColorPanel = nullptr;
+    platform::SceneObject* windowSelectionPanel = nullptr;
+    platform::SceneObject* windowTypeSelPanel = nullptr;
+    platform::SceneObject* texturePanel = nullptr;
+    platform::SceneObject* HandlePanel = nullptr;
+    platform::SceneObject* _HandleColorPanel = nullptr;
+    platform::SceneObject* glassPanel = nullptr;
     platform::SceneObject* TrimsPanel = nullptr;
+    platform::SceneObject* meshPanel = nullptr;
     platform::SceneObject* barPanel = nullptr;
+    // Back and forward of each step.
+    platform::SceneObject* _backFromColorPanel = nullptr;
+    platform::SceneObject* _forwardFromColorPanel = nullptr;
+    platform::SceneObject* _backFromWindowSelPanel = nullptr;
+    platform::SceneObject* _forwardFromWindowSelPanel = nullptr;
+    platform::SceneObject* _backFromTextureSelPanel = nullptr;
+    platform::SceneObject* _forwardFromTextureSelPanel = nullptr;
+    platform::SceneObject* _backFromHandlePanel = nullptr;
+    platform::SceneObject* _forwardFromHandlePanel = nullptr;
+    platform::SceneObject* _backFromGlassPanel = nullptr;
+    platform::SceneObject* _forwardFromGlassPanel = nullptr;
+    platform::SceneObject* _backFromTrimPanel = nullptr;
+    platform::SceneObject* _forwardFromTrimPanel = nullptr;
+    platform::SceneObject* _backFromMeshPanel = nullptr;
+    platform::SceneObject* _forwardFromMeshPanel = nullptr;
+    platform::SceneObject* _backFromBarPanel = nullptr;
+    platform::SceneObject* _forwardFromBarPanel = nullptr;
 
-    // Window step: the families of its own (the family buttons are in the order casement,
-    // sliding, tilt & turn, comb, villa).
+    // Window step.
+    Objects windowSelections;     // family buttons: casement, sliding, tilt & turn, comb, villa
+    Objects WindowTypeSelections; // model buttons (see the catalogue's button order)
+    platform::SceneObject* casementType = nullptr;
+    platform::SceneObject* tiltTurnType = nullptr;
+    platform::SceneObject* slidingType = nullptr;
     platform::SceneObject* combinationType = nullptr;
     platform::SceneObject* villaType = nullptr;
+    platform::Image* slidingImageBgStyle = nullptr;
+    platform::Image* slidingImageColor = nullptr;
+    platform::TextLabel* slidingTextColor = nullptr;
+    platform::Image* CasementImageBgStyle = nullptr;
+    platform::Image* CasementImageColor = nullptr;
+    platform::TextLabel* CasementTextColor = nullptr;
+    platform::Image* TiltTurnImageBgStyle = nullptr;
+    platform::Image* TiltTurnImageColor = nullptr;
+    platform::TextLabel* TiltTurnTextColor = nullptr;
     platform::Image* CombImageBgStyle = nullptr;
     platform::Image* CombImageColor = nullptr;
     platform::TextLabel* CombTextColor = nullptr;
@@ -103,11 +182,19 @@ public:
     Positions _wallVilla1Position, _wallVilla2Position, _wallVilla3Position, _wallVilla4Position;
 
     // Options of the later steps that the catalogue and the first step show or hide.
+    platform::SceneObject* _NormalMesh = nullptr;
+    platform::SceneObject* _PullDownMesh = nullptr;
+    platform::SceneObject* _pleatedMesh = nullptr;
+    platform::SceneObject* _slidingMesh = nullptr;
+    platform::SceneObject* _messageMesh = nullptr;
+    platform::SceneObject* TripleGlass = nullptr;
+    platform::SceneObject* FrostedGlass = nullptr;
     platform::SceneObject* _Grill = nullptr;
     platform::SceneObject* _messageBar = nullptr;
     platform::SceneObject* _SingleGeorgian = nullptr;
     platform::SceneObject* _DoubleGeorgian = nullptr;
-    Objects glass; // glass panes
+    Objects _handlesType; // handle style buttons, by style index 0..8
+    Objects glass;        // glass panes
     // Mesh and bar add-ons on the models.
     platform::SceneObject *_pulldownCasement1 = nullptr, *_pulldownCasement2 = nullptr,
                           *_pulldownCasement3 = nullptr, *_pulldownCasement4 = nullptr,
@@ -131,6 +218,8 @@ public:
 
     // Trims, glass, mesh and bars: the option buttons' images and own flags.
     std::array<platform::Image*, 4> trimsColor{}; // Bullnose, L-Trim, Pencil, Quadrant
+    platform::Image* _SingleGlass = nullptr;
+    platform::Image* _DoubleGlass = nullptr;
     platform::Image* _normalMesh = nullptr;
     platform::Image* _pulldownMesh = nullptr;
     platform::Image* SingleGeorgian = nullptr;
@@ -140,14 +229,17 @@ public:
          _AlreadyPencilTrimClicked = false, _AlreadyQuadTrimClicked = false;
     bool _AlreadySingleBarClicked = false, _AlreadyDoubleBarClicked = false,
          _AlreadyGrillClicked = false;
+    int meshClickCount = 0; // mesh kinds on the window
     Objects trims, villaGlass, slidingGlass;
     platform::SceneObject *_grillMesh = nullptr, *_grillMeshVilla2_1 = nullptr,
                           *_grillMeshVilla2_2 = nullptr, *_grillMeshVilla3_1 = nullptr,
                           *_grillMeshVilla3_2 = nullptr, *_grillMeshVilla4_1 = nullptr,
                           *_grillMeshVilla4_2 = nullptr;
-    // Handles: material targets by style.
+    // Handles: colour button groups by style index, material targets by style, colours.
+    Objects _HandleColorTypes;
     Objects _HandleMatinline, _HandleMatFlush, _HandleMatPull, _HandleMatPatio, _HandleMatDline,
         _HandleMat;
+    std::vector<std::shared_ptr<platform::Material>> _colors; // chrome, gold, white, black
 
     enum GlassRow { singleGlass, doubleGlass, tripleGlass, frostedGlass };
     enum HandleStyle {
@@ -249,28 +341,149 @@ public:
     void onDSC1Clicked() {}
     void onDSC2Clicked() {}
 
+    // Wall colour.
+    platform::TextLabel* _wallColor = nullptr;
+    platform::Image* _wallColorimg = nullptr;
+    bool color1Sel = false, color2Sel = false, color3Sel = false, color4Sel = false,
+         color5Sel = false, color6Sel = false;
+    Objects activeSurfaces;
+    std::vector<std::shared_ptr<platform::Material>> wallColors;
+    std::vector<platform::Image*> ColorFrame;
+    platform::SceneObject* bottompanelUpdate = nullptr;
+    platform::SceneObject* _RightColorPanel = nullptr;
+    platform::SceneObject* updatefromColor = nullptr;
+    platform::SceneObject* cancelfromColor = nullptr;
+
+    // Cameras.
+    bool isInteriorClicked = false;
+    bool isExteriorClicked = false;
+    platform::SceneObject* intButton = nullptr;
+    platform::SceneObject* extButton = nullptr;
+    platform::SceneObject* interiorDrawing = nullptr;
+    platform::SceneObject* interiorBed = nullptr;
+    platform::SceneObject* interiorKitchen = nullptr;
+    platform::SceneObject* interiorBath = nullptr;
+    platform::SceneObject* exteriorDrawing = nullptr;
+    platform::SceneObject* exteriorBed = nullptr;
+    platform::SceneObject* exteriorBath = nullptr;
+    platform::SceneObject* exxteriorKitchen = nullptr;
+    platform::SceneObject* activeCamera = nullptr;
+    float intCameraFieldOfView = 90;
+    float _viewOffSet = 30;
+    float _minCameraValue = 0;
+    float _maxCameraValue = 0;
+    platform::Slider* _Slider = nullptr;
+
+    // Save and share of the final screen.
+    platform::InputField* customisedWindowNameInput = nullptr;
+
     void beforeFirstFrame() override;
 
-    // Steps of its own.
+    // Step-entry functions.
+    void initialScreen() { enter(wallColourRow); }
+    void WindowSelStep() { enter(windowRow); }
+    void TextureSelStep() { enter(textureRow); }
+    void HandleSelStep() { enter(handleRow); }
+    void GlassSelStep() { enter(glassRow); }
     void TrimsSelStep() { enter(trimsRow); }
+    void MeshSelStep() { enter(meshRow); }
     void BarSelStep() { enter(barsRow); }
+    void FinaliseScreen() { finalise(); }
+    // Forward.
+    void onforwardFromColorClick() { forward(wallColourRow); }
+    void onforwardFromSelClick() { forward(windowRow); }
+    void onForwardFromTextureSel() { forward(textureRow); }
+    void onforwardFromHandlesClick() { forward(handleRow); }
+    void onforwardFromGlassClick() { forward(glassRow); }
     void onforwardFromTrimsClick() { forward(trimsRow); }
+    void onforwardFromMeshClick() { forward(meshRow); }
     void onforwardFromGrillsBarsClick() { forward(barsRow); }
+    // Back.
+    void onbackFromColorSelClick() { back(wallColourRow); }
+    void onbackFromWinSelClick() { back(windowRow); }
+    void onBackfromTextureSel() { back(textureRow); }
+    void onBackfromHandlesSel() { back(handleRow); }
+    void onBackfromGlassSel() { back(glassRow); }
     void onBackfromTrimClick() { back(trimsRow); }
+    void onBackfromMeshSel() { back(meshRow); }
     void onBackfromGrillsBarsSel() { back(barsRow); }
+    // Warnings.
+    // Reset family.
+    void ResetAllStaticsEnv() { reset(envReset); }
+    void ResetAllStaticsWindows() { reset(windowsReset); }
+    void ResetAllStaticsTex() { reset(texReset); }
+    void ResetAllStaticsHandles() { reset(handlesReset); }
+    void ResetAllStaticsGlass() { reset(glassReset); }
+    void ResetAllStaticsTrims() { reset(trimsReset); }
+    void ResetAllStaticsMesh() { reset(meshReset); }
+    void ResetAllStaticsBars() { reset(barsReset); }
+    // Visualise mode.
+
+    // Journey texts.
+    void UpdateColorSelection();
+    void UpdateJourneyToWindow();
+    void UpdateJourneyToTex();
+    // Journey panel.
+    // Journey edit.
+    void onUpdatewindowname() { openEdit(windowEdit); }
+    void onUpdateTextureChange() { openEdit(textureEdit); }
+    void onUpdateHandleChange() { openEdit(handleEdit); }
     void onUpdateTrimsChange() { openEdit(trimsEdit); }
+    void onUpdateGlassChange() { openEdit(glassEdit); }
+    void onUpdateMeshChange() { openEdit(meshEdit); }
     void onUpdateBarChange() { openEdit(barEdit); }
+    void updatewindowChange() { closeEdit(windowEdit); }
+    void cancelwindowchange() { closeEdit(windowEdit); }
+    void onUpdatefromTexture() { closeEdit(textureEdit); }
+    void UpdateHandle() { closeEdit(handleEdit); }
     void UpdateTrims() { closeEdit(trimsEdit); }
+    void UpdateGlass() { closeEdit(glassEdit); }
+    void UpdateMesh() { closeEdit(meshEdit); }
     void UpdateBar() { closeEdit(barEdit); }
 
-    // Catalogue: the families and models of its own.
+    // Room, cameras, wall colour.
+    void onInteriorClicked();
+    void onExteriorClicked();
+    void onZoomClidked();
+    void ZoomOut();
+    void OnSliderChange();
+    void onColor1Clicked() { wallColour(lightYellow); }
+    void OnColor2Clicked() { wallColour(lightGreen); }
+    void OnColor3Clicked() { wallColour(lightPink); }
+    void OnColor4Clicked() { wallColour(lightBlue); }
+    void OnColor5Clicked() { wallColour(offWhite); }
+    void OnColor6Clicked() { wallColour(lavender); }
+    void InitializeCameraState();
+
+    // Catalogue: families.
+    void onCasementWindowClicked() { family(casementFamily); }
+    void onTiltTurnClicked() { family(tiltTurnFamily); }
+    void onSlidingWindowClicked() { family(slidingFamily); }
     void onCombinationClicked() { family(combinationFamily); }
     void onVillaClicked() { family(villaFamily); }
+    void changeCasementButtonStyleActive() { familyStyle(casementFamily, true); }
+    void changeTiltTurnButtonStyleActive() { familyStyle(tiltTurnFamily, true); }
+    void changeSlidingButtonStyleActive() { familyStyle(slidingFamily, true); }
     void changeCombinationButtonStyleActive() { familyStyle(combinationFamily, true); }
     void changeVillaButtonStyleActive() { familyStyle(villaFamily, true); }
+    void changeCasementButtonStyleDeActive() { familyStyle(casementFamily, false); }
+    void changeTiltTurnButtonStyleDeActive() { familyStyle(tiltTurnFamily, false); }
+    void changeSlidingButtonStyleDeActive() { familyStyle(slidingFamily, false); }
     void changeCombinationButtonStyleDeActive() { familyStyle(combinationFamily, false); }
     void changeVillaButtonStyleDeActive() { familyStyle(villaFamily, false); }
+    // Catalogue: models, in the order of the model table.
+    void oncasement1Clicked() { model(casement1); }
+    void oncasement2Clicked() { model(casement2); }
+    void oncasement3Clicked() { model(casement3); }
+    void oncasement4Clicked() { model(casement4); }
+    void oncasement5Clicked() { model(casement5); }
     void oncasement6Clicked() { model(casement6); }
+    void ontiltturn1Clicked() { model(tiltTurn1); }
+    void ontiltturn2Clicked() { model(tiltTurn2); }
+    void onsliding1Clicked() { model(sliding1); }
+    void onsliding2Clicked() { model(sliding2); }
+    void onsliding3Clicked() { model(sliding3); }
+    void onsliding4Clicked() { model(sliding4); }
     void oncomb1Clicked() { model(comb1); }
     void oncomb2Clicked() { model(comb2); }
     void oncomb3Clicked() { model(comb3); }
@@ -280,12 +493,26 @@ public:
     void onVilla3Clicked() { model(villa3); }
     void onVilla4Clicked() { model(villa4); }
 
+    // Row of the model on show, or -1.
+    int modelOnShow() const { return shownModel_; }
+
 private:
-    void model(int index) override;
+    room::Interiors interiors() const;
+    void family(int index);
+    void familyStyle(int index, bool active);
+    void model(int index);
+    void wallColour(int index);
+    void roomSetUp();
+    void roomOffer();
+    void cameraRange();
     void hideAddOns();
     void hideHandles();
+    void setFamily(int family);
+    void handleOffer();
     void defaultHandles();
+    void sliderParent();
 
+    int shownModel_ = -1;
     void glassChoice(int row);
     void mesh(int kind);
     void handleStyle(int style);

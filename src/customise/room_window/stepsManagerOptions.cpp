@@ -192,7 +192,13 @@ void stepsManager::glassChoice(int row) {
     _noGlassSelected = false;
     setText(_SelectedGlassJourneyText, kGlassTexts[size_t(row)]);
     setText(_DynamicGlassJourneyText, kGlassTexts[size_t(row)]);
-    tintGlassButtons(row);
+    const std::array<platform::Image*, 4> images{
+        _SingleGlass, _DoubleGlass,
+        TripleGlass ? TripleGlass->getComponent<platform::Image>() : nullptr,
+        FrostedGlass ? FrostedGlass->getComponent<platform::Image>() : nullptr};
+    for (size_t i = 0; i < images.size(); ++i)
+        if (images[i])
+            images[i]->color = int(i) == row ? kTrimGlassTint : Color::white();
     glassPanes(row, glass, models::windowGlassSets());
     glassPanes(row, villaGlass, models::villaGlassSets());
     glassPanes(row, slidingGlass, models::slidingGlassSets());

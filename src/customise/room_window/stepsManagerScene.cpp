@@ -1,6 +1,6 @@
 #include "customise/common/finishes/customiseCasement.h"
 #include "customise/common/save/DesignSaver.h"
-#include "customise/room_window/RoomStepScene.h"
+#include "customise/common/steps/StepSceneParts.h"
 #include "customise/room_window/RoomWindowScenes.h"
 #include "customise/room_window/stepsManager.h"
 #include "pictures/ImagePickAndSave.h"
@@ -21,61 +21,112 @@ namespace talvero {
 
 namespace {
 
-namespace ui = platform::ui;
-using platform::Align;
-using platform::Color;
-using platform::SceneObject;
-using platform::ui::Place;
-using room_scene::option;
-using room_scene::titled;
+using namespace steps::scene;
 using M = stepsManager;
-using B = RoomStepController;
 using Handler = void (M::*)();
 
-platform::Image* image(SceneObject& o) {
-    return o.getComponent<platform::Image>();
-}
+void stepPanels(SceneObject& root, M& m, customiseCasement*& finishes) {
+    const Place area = Place::at(Align::Bottom, 0, kBottomBar, 1080, kPanelArea);
+    SceneObject& panels = ui::area(root, "StepPanels", area);
 
-void stepPanels(SceneObject& panels, M& m, customiseCasement*& finishes) {
-    room_scene::familyButtons(
-        m, {{room_scene::row<&B::onCasementWindowClicked>(m), "Casement", "Casement",
-             &m.CasementImageBgStyle, &m.CasementImageColor, &m.CasementTextColor},
-            {room_scene::row<&B::onSlidingWindowClicked>(m), "sliding", "Sliding",
-             &m.slidingImageBgStyle, &m.slidingImageColor, &m.slidingTextColor},
-            {room_scene::row<&B::onTiltTurnClicked>(m), "TiltTurn", "Tilt & Turn",
-             &m.TiltTurnImageBgStyle, &m.TiltTurnImageColor, &m.TiltTurnTextColor},
-            {room_scene::row<&M::onCombinationClicked>(m), "Comb", "Combination",
-             &m.CombImageBgStyle, &m.CombImageColor, &m.CombTextColor},
-            {room_scene::row<&M::onVillaClicked>(m), "Villa", "Villa", &m.VillaImageBgStyle,
-             &m.VillaImageColor, &m.VillaTextColor}});
-    room_scene::modelButtons(m,
-                             {{"casementType", &m.casementType},
-                              {"tiltTurnType", &m.tiltTurnType},
-                              {"slidingType", &m.slidingType},
-                              {"combinationType", &m.combinationType},
-                              {"villaType", &m.villaType}},
-                             {
-                                 {room_scene::row<&M::oncasement1Clicked>(m, "Casement 1"), 0},
-                                 {room_scene::row<&M::oncasement2Clicked>(m, "Casement 2"), 0},
-                                 {room_scene::row<&M::oncasement3Clicked>(m, "Casement 3"), 0},
-                                 {room_scene::row<&M::oncasement4Clicked>(m, "Casement 4"), 0},
-                                 {room_scene::row<&M::oncasement5Clicked>(m, "Casement 5"), 0},
-                                 {room_scene::row<&M::oncasement6Clicked>(m, "Casement 6"), 0},
-                                 {room_scene::row<&M::ontiltturn1Clicked>(m, "Tilt & Turn 1"), 1},
-                                 {room_scene::row<&M::ontiltturn2Clicked>(m, "Tilt & Turn 2"), 1},
-                                 {room_scene::row<&M::onsliding1Clicked>(m, "Sliding 1"), 2},
-                                 {room_scene::row<&M::onsliding2Clicked>(m, "Sliding 2"), 2},
-                                 {room_scene::row<&M::onsliding3Clicked>(m, "Sliding 3"), 2},
-                                 {room_scene::row<&M::onsliding4Clicked>(m, "Sliding 4"), 2},
-                                 {room_scene::row<&M::oncomb1Clicked>(m, "Combination 1"), 3},
-                                 {room_scene::row<&M::oncomb2Clicked>(m, "Combination 2"), 3},
-                                 {room_scene::row<&M::oncomb3Clicked>(m, "Combination 3"), 3},
-                                 {room_scene::row<&M::oncomb4Clicked>(m, "Combination 4"), 3},
-                                 {room_scene::row<&M::onVilla1Clicked>(m, "Villa 1"), 4},
-                                 {room_scene::row<&M::onVilla2Clicked>(m, "Villa 2"), 4},
-                                 {room_scene::row<&M::onVilla3Clicked>(m, "Villa 3"), 4},
-                                 {room_scene::row<&M::onVilla4Clicked>(m, "Villa 4"), 4},
-                             });
+    m._ColorPanel = &titled(panels, "_ColorPanel", "Choose a wall colour", Place::fill());
+    colourSwatches(*m._ColorPanel, m, true);
+
+    // Window step: families below, models above.
+    m.windowSelectionPanel =
+        &titled(panels, "windowSelectionPanel", "Choose a window family", Place::bottom(260));
+    SceneObject& families =
+        ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 80));
+    ui::horizontal(families, 10, {}, Align::Centre);
+    struct FamilyButton {
+        ui::Action<M> row;
+        const char* prefix;
+        const char* caption;
+        platform::Image* M::*bg;
+        platform::Image* M::*icon;
+        platform::TextLabel* M::*text;
+    };
+    // In the order of `windowSelections`: casement, sliding, tilt & turn, comb, villa.
+    const std::array<FamilyButton, 5> familyButtons{{
+        {ui::action<&M::onCasementWindowClicked>(""), "Casement", "Casement",
+         &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
+        {ui::action<&M::onSlidingWindowClicked>(""), "sliding", "Sliding", &M::slidingImageBgStyle,
+         &M::slidingImageColor, &M::slidingTextColor},
+        {ui::action<&M::onTiltTurnClicked>(""), "TiltTurn", "Tilt & Turn", &M::TiltTurnImageBgStyle,
+         &M::TiltTurnImageColor, &M::TiltTurnTextColor},
+        {ui::action<&M::onCombinationClicked>(""), "Comb", "Combination", &M::CombImageBgStyle,
+         &M::CombImageColor, &M::CombTextColor},
+        {ui::action<&M::onVillaClicked>(""), "Villa", "Villa", &M::VillaImageBgStyle,
+         &M::VillaImageColor, &M::VillaTextColor},
+    }};
+    for (const FamilyButton& f : familyButtons) {
+        auto& b = ui::button(families, m, f.row, Place::sized(200, 160));
+        b.object().getComponent<platform::Image>()->color = theme::clear;
+        m.*f.bg = &ui::image(b.object(), fmt::format("{}ImageBgStyle", f.prefix), theme::clear,
+                             Place::fill());
+        m.*f.icon = &ui::image(b.object(), fmt::format("{}ImageColor", f.prefix), Color::white(),
+                               Place::at(Align::Top, 0, -12, 70, 70));
+        m.*f.text = &ui::label(b.object(), fmt::format("{}TextColor", f.prefix), f.caption,
+                               Place::at(Align::Bottom, 0, 8, 196, 56), 30);
+        (m.*f.text)->color = Color::rgba8(147, 149, 149);
+        for (auto* g :
+             {static_cast<platform::Graphic*>(m.*f.bg), static_cast<platform::Graphic*>(m.*f.icon),
+              static_cast<platform::Graphic*>(m.*f.text)})
+            g->catchesPointer = false;
+        m.windowSelections.push_back(&b.object());
+    }
+
+    m.windowTypeSelPanel =
+        &titled(panels, "windowTypeSelPanel", "Choose a model", Place::top(kPanelArea - 270));
+    m.windowTypeText = &ui::label(*m.windowTypeSelPanel, "windowTypeText", "",
+                                  Place::at(Align::TopRight, -30, -16, 300, 60), 34, Align::Right);
+    m.windowTypeText->color = theme::accent;
+    struct ModelButton {
+        ui::Action<M> row;
+        int family;
+    };
+    const std::array<ModelButton, 20> models{{
+        {ui::action<&M::oncasement1Clicked>("Casement 1"), 0},
+        {ui::action<&M::oncasement2Clicked>("Casement 2"), 0},
+        {ui::action<&M::oncasement3Clicked>("Casement 3"), 0},
+        {ui::action<&M::oncasement4Clicked>("Casement 4"), 0},
+        {ui::action<&M::oncasement5Clicked>("Casement 5"), 0},
+        {ui::action<&M::oncasement6Clicked>("Casement 6"), 0},
+        {ui::action<&M::ontiltturn1Clicked>("Tilt & Turn 1"), 1},
+        {ui::action<&M::ontiltturn2Clicked>("Tilt & Turn 2"), 1},
+        {ui::action<&M::onsliding1Clicked>("Sliding 1"), 2},
+        {ui::action<&M::onsliding2Clicked>("Sliding 2"), 2},
+        {ui::action<&M::onsliding3Clicked>("Sliding 3"), 2},
+        {ui::action<&M::onsliding4Clicked>("Sliding 4"), 2},
+        {ui::action<&M::oncomb1Clicked>("Combination 1"), 3},
+        {ui::action<&M::oncomb2Clicked>("Combination 2"), 3},
+        {ui::action<&M::oncomb3Clicked>("Combination 3"), 3},
+        {ui::action<&M::oncomb4Clicked>("Combination 4"), 3},
+        {ui::action<&M::onVilla1Clicked>("Villa 1"), 4},
+        {ui::action<&M::onVilla2Clicked>("Villa 2"), 4},
+        {ui::action<&M::onVilla3Clicked>("Villa 3"), 4},
+        {ui::action<&M::onVilla4Clicked>("Villa 4"), 4},
+    }};
+    const std::array<std::pair<const char*, SceneObject * M::*>, 5> familyPanels{{
+        {"casementType", &M::casementType},
+        {"tiltTurnType", &M::tiltTurnType},
+        {"slidingType", &M::slidingType},
+        {"combinationType", &M::combinationType},
+        {"villaType", &M::villaType},
+    }};
+    for (const auto& [name, field] : familyPanels) {
+        SceneObject& p = ui::area(*m.windowTypeSelPanel, name, Place::fill(20, 20, 20, 90));
+        ui::grid(p, {196, 84}, {8, 8}, 5);
+        m.*field = &p;
+    }
+    for (const ModelButton& b : models) {
+        auto& button = ui::button(*(m.*familyPanels[size_t(b.family)].second), m, b.row,
+                                  Place::sized(196, 84));
+        button.object().getComponent<platform::Image>()->color = theme::pale;
+        if (auto* t = button.object().findChild("Text"))
+            t->getComponent<platform::TextLabel>()->fontSize = 28;
+        m.WindowTypeSelections.push_back(&button.object());
+    }
 
     m.texturePanel = &titled(panels, "texturePanel", "Choose a finish", Place::fill());
     SceneObject& finishObject =
@@ -183,83 +234,63 @@ void stepPanels(SceneObject& panels, M& m, customiseCasement*& finishes) {
         m._HandleColorTypes.push_back(&g);
     }
 
-    m.glassPanel = &titled(panels, "glassPanel", "Glass", Place::fill());
-    SceneObject& glassRow = ui::area(*m.glassPanel, "Glasses", Place::fill(20, 40, 20, 90));
-    ui::horizontal(glassRow, 16, {}, Align::Centre);
-    m._SingleGlass = image(option(glassRow, m, "onSingleGlassClicked", &M::onSingleGlassClicked,
-                                  "Single", {220, 160}));
-    m._DoubleGlass = image(option(glassRow, m, "onDoubleGlassClicked", &M::onDoubleGlassClicked,
-                                  "Double", {220, 160}));
-    m.TripleGlass = &option(glassRow, m, "onTripleGlassClicked", &M::onTripleGlassClicked, "Triple",
-                            {220, 160});
-    m.FrostedGlass =
-        &option(glassRow, m, "onFrostedClicked", &M::onFrostedClicked, "Frosted", {220, 160});
-    m.FrostedGlass->setActive(false);
+    steps::scene::optionPanels(panels, m);
+    m._normalMesh = image(*m._NormalMesh);
+    m._pulldownMesh = image(*m._PullDownMesh);
+}
 
-    m.TrimsPanel = &titled(panels, "TrimsPanel", "Trims", Place::fill());
-    SceneObject& trimRow = ui::area(*m.TrimsPanel, "Trims", Place::fill(20, 40, 20, 90));
-    ui::horizontal(trimRow, 16, {}, Align::Centre);
-    const std::array<StyleButton, 4> trimButtons{{
-        {"Bullnose", "onBullNoseClicked", &M::onBullNoseClicked},
-        {"L-Trim", "onLTrimClicked", &M::onLTrimClicked},
-        {"Pencil", "onPencilTrimClidked", &M::onPencilTrimClidked},
-        {"Quadrant", "onQuadrantClicked", &M::onQuadrantClicked},
-    }};
-    for (size_t i = 0; i < trimButtons.size(); ++i)
-        m.trimsColor[i] = image(option(trimRow, m, trimButtons[i].handler, trimButtons[i].h,
-                                       trimButtons[i].caption, {220, 160}));
-
-    m.meshPanel = &titled(panels, "meshPanel", "Mesh", Place::fill());
-    SceneObject& meshRow = ui::area(*m.meshPanel, "Meshes", Place::fill(20, 120, 20, 90));
-    ui::horizontal(meshRow, 16, {}, Align::Centre);
-    m._NormalMesh =
-        &option(meshRow, m, "onNormalMeshClicked", &M::onNormalMeshClicked, "Normal", {220, 160});
-    m._normalMesh = m._NormalMesh->getComponent<platform::Image>();
-    m._PullDownMesh = &option(meshRow, m, "onPullDownMeshClicked", &M::onPullDownMeshClicked,
-                              "Pull-down", {220, 160});
-    m._pulldownMesh = m._PullDownMesh->getComponent<platform::Image>();
-    m._pleatedMesh = &option(meshRow, m, "onPleatedMeshClicked", &M::onPleatedMeshClicked,
-                             "Pleated", {220, 160});
-    m._slidingMesh = &option(meshRow, m, "onSlidingMeshClicked", &M::onSlidingMeshClicked,
-                             "Sliding", {220, 160});
-    m._messageMesh = &ui::label(*m.meshPanel, "_messageMesh", "This window has no mesh option.",
-                                Place::bottom(100, 20), 36)
-                          .object();
-
-    m.barPanel = &titled(panels, "barPanel", "Grills and bars", Place::fill());
-    SceneObject& barRow = ui::area(*m.barPanel, "Bars", Place::fill(20, 120, 20, 90));
-    ui::horizontal(barRow, 16, {}, Align::Centre);
-    m._SingleGeorgian = &option(barRow, m, "onSingleGeorgianClicked", &M::onSingleGeorgianClicked,
-                                "Single Georgian", {260, 160});
-    m.SingleGeorgian = m._SingleGeorgian->getComponent<platform::Image>();
-    m._DoubleGeorgian = &option(barRow, m, "onDoubleGeorgianClicked", &M::onDoubleGeorgianClicked,
-                                "Double Georgian", {260, 160});
-    m.DoubleGeorgian = m._DoubleGeorgian->getComponent<platform::Image>();
-    m._Grill = &option(barRow, m, "onGrillClicked", &M::onGrillClicked, "Grill", {260, 160});
-    m.grill = m._Grill->getComponent<platform::Image>();
-    m._messageBar =
-        &ui::label(*m.barPanel, "_messageBar", "Georgian bars come with single or double glass.",
-                   Place::bottom(100, 20), 34)
-             .object();
-    // The first step leaves the bars panel as the scene has it.
-    m.barPanel->setActive(false);
+void stepButtons(SceneObject& root, M& m) {
+    steps::scene::stepButtons<M>(
+        root, m,
+        {{"_backFromColorPanel", &M::onbackFromColorSelClick, &M::_backFromColorPanel,
+          "_forwardFromColorPanel", &M::onforwardFromColorClick, &M::_forwardFromColorPanel},
+         {"_backFromWindowSelPanel", &M::onbackFromWinSelClick, &M::_backFromWindowSelPanel,
+          "_forwardFromWindowSelPanel", &M::onforwardFromSelClick, &M::_forwardFromWindowSelPanel},
+         {"_backFromTextureSelPanel", &M::onBackfromTextureSel, &M::_backFromTextureSelPanel,
+          "_forwardFromTextureSelPanel", &M::onForwardFromTextureSel,
+          &M::_forwardFromTextureSelPanel},
+         {"_backFromHandlePanel", &M::onBackfromHandlesSel, &M::_backFromHandlePanel,
+          "_forwardFromHandlePanel", &M::onforwardFromHandlesClick, &M::_forwardFromHandlePanel},
+         {"_backFromGlassPanel", &M::onBackfromGlassSel, &M::_backFromGlassPanel,
+          "_forwardFromGlassPanel", &M::onforwardFromGlassClick, &M::_forwardFromGlassPanel},
+         {"_backFromTrimPanel", &M::onBackfromTrimClick, &M::_backFromTrimPanel,
+          "_forwardFromTrimPanel", &M::onforwardFromTrimsClick, &M::_forwardFromTrimPanel},
+         {"_backFromMeshPanel", &M::onBackfromMeshSel, &M::_backFromMeshPanel,
+          "_forwardFromMeshPanel", &M::onforwardFromMeshClick, &M::_forwardFromMeshPanel},
+         {"_backFromBarPanel", &M::onBackfromGrillsBarsSel, &M::_backFromBarPanel,
+          "_forwardFromBarPanel", &M::onforwardFromGrillsBarsClick, &M::_forwardFromBarPanel}});
 }
 
 void buildScene(platform::Engine& engine, bool balcony) {
-    auto& m = engine.createObject("stepsManager").addComponent<M>();
+    addSurvivingObjects(engine);
+    SceneObject& controller = engine.createObject("stepsManager");
+    M& m = controller.addComponent<M>();
+    m.imagectr = &engine.createObject("imagectr").addComponent<ImagePickAndSave>();
+    auto& saver = engine.createObject("DesignSaver").addComponent<customise::DesignSaver>();
+    saver.settings.category_type = "0";
+    saver.settings.record = [&m] { return m.record(); };
+    saver.imagectr = m.imagectr;
+    m.saver = &saver;
+
+    SceneObject& root = ui::canvas(engine, "BackgroundCanvas", 0);
+    m.BackgroundCanvas = root.getComponent<platform::Canvas>();
     customiseCasement* finishes = nullptr;
-    room_scene::RoomSceneParts parts{.trimsBack = [&m] { m.onBackfromTrimClick(); },
-                                     .trimsForward = [&m] { m.onforwardFromTrimsClick(); },
-                                     .barsBack = [&m] { m.onBackfromGrillsBarsSel(); },
-                                     .barsForward = [&m] { m.onforwardFromGrillsBarsClick(); },
-                                     .trimsEdit = [&m] { m.onUpdateTrimsChange(); },
-                                     .barsEdit = [&m] { m.onUpdateBarChange(); },
-                                     .trimsUpdate = [&m] { m.UpdateTrims(); },
-                                     .barsUpdate = [&m] { m.UpdateBar(); },
-                                     .trimsAndBarsSaved = true};
-    room_scene::build(
-        engine, m, parts, [&](SceneObject& panels) { stepPanels(panels, m, finishes); },
-        [&] { buildRoomWindowModels(engine, m, *finishes, balcony); });
+    steps::scene::viewControls(root, m);
+    steps::scene::header(root, m);
+    stepPanels(root, m, finishes);
+    steps::scene::finalScreen(root, m, "Your window is ready");
+    stepButtons(root, m);
+    steps::scene::journeyPanel(root, m);
+    steps::scene::editBars(root, m);
+    steps::scene::overlays(engine, m);
+    buildRoomWindowModels(engine, m, *finishes, balcony);
+    SceneObject& saving = ui::canvas(engine, "SaveCanvas", 25);
+    customise::buildSaveControls(saving, saver, "customisedWindowNameInput");
+    m.customisedWindowNameInput = saver.nameInput;
+    saver._gyroTouchUi = m._gyroTouchUi;
+    SceneObject& extras = ui::canvas(engine, "OverlayCanvas", 30);
+    addOnBoarding(extras);
+    addFadeOut(engine, 1.0f);
 }
 
 } // namespace

@@ -2,11 +2,13 @@
 #include "customise/common/models/ModelCatalogue.h"
 #include "customise/common/room/RoomSet.h"
 #include "customise/common/save/DesignSaver.h"
-#include "customise/room_window/RoomStepScene.h"
+#include "customise/common/steps/StepSceneParts.h"
 #include "customise/room_window/RoomWindowScenes.h"
 #include "customise/room_window/stepsManager_AL.h"
+#include "pictures/ImagePickAndSave.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "shell/ShellScenes.h"
 
 #include <fmt/format.h>
 
@@ -21,36 +23,102 @@ using platform::Align;
 using platform::Color;
 using platform::SceneObject;
 using platform::ui::Place;
-using room_scene::option;
-using room_scene::titled;
+using steps::scene::option;
+using steps::scene::titled;
 using M = stepsManager_AL;
 using B = RoomStepController;
 
-void windowStep(M& m) {
-    room_scene::familyButtons(
-        m, {{room_scene::row<&B::onCasementWindowClicked>(m), "Casement", "Casement",
-             &m.CasementImageBgStyle, &m.CasementImageColor, &m.CasementTextColor},
-            {room_scene::row<&B::onTiltTurnClicked>(m), "TiltTurn", "Tilt & Turn",
-             &m.TiltTurnImageBgStyle, &m.TiltTurnImageColor, &m.TiltTurnTextColor},
-            {room_scene::row<&B::onSlidingWindowClicked>(m), "sliding", "Sliding",
-             &m.slidingImageBgStyle, &m.slidingImageColor, &m.slidingTextColor}});
+// A button of a table: named after its handler, which it calls on the controller.
+struct Row {
+    std::string name;
+    std::function<void()> handler;
+    const char* caption;
+};
+template <auto Handler> Row row(M& m, const char* caption = "") {
+    return {ui::nameOf<Handler>(), [&m] { (m.*Handler)(); }, caption};
+}
+
+void familyButtons(M& m, SceneObject& parent) {
+    struct FamilyButton {
+        Row row;
+        const char* prefix; // of the button's three parts' names
+        const char* caption;
+        platform::Image** bg;
+        platform::Image** icon;
+        platform::TextLabel** text;
+    };
+    const std::array<FamilyButton, 3> buttons{{
+        {row<&B::onCasementWindowClicked>(m), "Casement", "Casement", &m.CasementImageBgStyle,
+         &m.CasementImageColor, &m.CasementTextColor},
+        {row<&B::onTiltTurnClicked>(m), "TiltTurn", "Tilt & Turn", &m.TiltTurnImageBgStyle,
+         &m.TiltTurnImageColor, &m.TiltTurnTextColor},
+        {row<&B::onSlidingWindowClicked>(m), "sliding", "Sliding", &m.slidingImageBgStyle,
+         &m.slidingImageColor, &m.slidingTextColor},
+    }};
+    for (const FamilyButton& f : buttons) {
+        auto& b =
+            ui::button(parent, f.row.name, f.row.handler, Place::sized(200, 160), f.row.caption);
+        b.object().getComponent<platform::Image>()->color = theme::clear;
+        *f.bg = &ui::image(b.object(), fmt::format("{}ImageBgStyle", f.prefix), theme::clear,
+                           Place::fill());
+        *f.icon = &ui::image(b.object(), fmt::format("{}ImageColor", f.prefix), Color::white(),
+                             Place::at(Align::Top, 0, -12, 70, 70));
+        *f.text = &ui::label(b.object(), fmt::format("{}TextColor", f.prefix), f.caption,
+                             Place::at(Align::Bottom, 0, 8, 196, 56), 30);
+        (*f.text)->color = Color::rgba8(147, 149, 149);
+        for (auto* g :
+             {static_cast<platform::Graphic*>(*f.bg), static_cast<platform::Graphic*>(*f.icon),
+              static_cast<platform::Graphic*>(*f.text)})
+            g->catchesPointer = false;
+        m.windowSelections.push_back(&b.object());
+    }
+}
+
+void windowStep(SceneObject& panels, M& m) {
+    m.windowSelectionPanel =
+        &titled(panels, "windowSelectionPanel", "Choose a window family", Place::bottom(260));
+    SceneObject& families =
+        ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 80));
+    ui::horizontal(families, 10, {}, Align::Centre);
+    familyButtons(m, families);
+
+    m.windowTypeSelPanel = &titled(panels, "windowTypeSelPanel", "Choose a model",
+                                   Place::top(steps::scene::kPanelArea - 270));
+    m.windowTypeText = &ui::label(*m.windowTypeSelPanel, "windowTypeText", "",
+                                  Place::at(Align::TopRight, -30, -16, 300, 60), 34, Align::Right);
+    m.windowTypeText->color = theme::accent;
+    const std::array<std::pair<const char*, SceneObject * M::*>, 3> familyPanels{{
+        {"casementType", &M::casementType},
+        {"tiltTurnType", &M::tiltTurnType},
+        {"slidingType", &M::slidingType},
+    }};
+    for (const auto& [name, field] : familyPanels) {
+        SceneObject& p = ui::area(*m.windowTypeSelPanel, name, Place::fill(20, 20, 20, 90));
+        ui::grid(p, {196, 84}, {8, 8}, 5);
+        m.*field = &p;
+    }
     // In the order of the catalogue's table, which the room offers index.
-    room_scene::modelButtons(m,
-                             {{"casementType", &m.casementType},
-                              {"tiltTurnType", &m.tiltTurnType},
-                              {"slidingType", &m.slidingType}},
-                             {{room_scene::row<&M::oncasement1Clicked>(m, "Casement 1"), 0},
-                              {room_scene::row<&M::oncasement2Clicked>(m, "Casement 2"), 0},
-                              {room_scene::row<&M::oncasement3Clicked>(m, "Casement 3"), 0},
-                              {room_scene::row<&M::oncasement4Clicked>(m, "Casement 4"), 0},
-                              {room_scene::row<&M::oncasement5Clicked>(m, "Casement 5"), 0},
-                              {room_scene::row<&M::ontiltturn1Clicked>(m, "Tilt 1"), 1},
-                              {room_scene::row<&M::ontiltturn2Clicked>(m, "Tilt 2"), 1},
-                              {room_scene::row<&M::ontiltturn3Clicked>(m, "Tilt 3"), 1},
-                              {room_scene::row<&M::onsliding1Clicked>(m, "Sliding 1"), 2},
-                              {room_scene::row<&M::onsliding2Clicked>(m, "Sliding 2"), 2},
-                              {room_scene::row<&M::onsliding3Clicked>(m, "Sliding 3"), 2},
-                              {room_scene::row<&M::onsliding4Clicked>(m, "Sliding 4"), 2}});
+    const std::array<std::pair<Row, SceneObject * M::*>, M::modelCount> models{{
+        {row<&M::oncasement1Clicked>(m, "Casement 1"), &M::casementType},
+        {row<&M::oncasement2Clicked>(m, "Casement 2"), &M::casementType},
+        {row<&M::oncasement3Clicked>(m, "Casement 3"), &M::casementType},
+        {row<&M::oncasement4Clicked>(m, "Casement 4"), &M::casementType},
+        {row<&M::oncasement5Clicked>(m, "Casement 5"), &M::casementType},
+        {row<&M::ontiltturn1Clicked>(m, "Tilt 1"), &M::tiltTurnType},
+        {row<&M::ontiltturn2Clicked>(m, "Tilt 2"), &M::tiltTurnType},
+        {row<&M::ontiltturn3Clicked>(m, "Tilt 3"), &M::tiltTurnType},
+        {row<&M::onsliding1Clicked>(m, "Sliding 1"), &M::slidingType},
+        {row<&M::onsliding2Clicked>(m, "Sliding 2"), &M::slidingType},
+        {row<&M::onsliding3Clicked>(m, "Sliding 3"), &M::slidingType},
+        {row<&M::onsliding4Clicked>(m, "Sliding 4"), &M::slidingType},
+    }};
+    for (const auto& [r, panel] : models) {
+        auto& button = ui::button(*(m.*panel), r.name, r.handler, Place::sized(196, 84), r.caption);
+        button.object().getComponent<platform::Image>()->color = theme::pale;
+        if (auto* t = button.object().findChild("Text"))
+            t->getComponent<platform::TextLabel>()->fontSize = 28;
+        m.WindowTypeSelections.push_back(&button.object());
+    }
 }
 
 CustomizeSelectTexture_AL& textureStep(SceneObject& panels, M& m) {
@@ -182,7 +250,16 @@ void buildModels(platform::Engine& engine, M& m, CustomizeSelectTexture_AL& fin)
                                {Room::DrawingRoom, Room::Bedroom, Room::Bathroom, Room::Kitchen});
     auto cat = models::ModelCatalogue::build(engine, &root, rooms, models::aluminiumWindowTable(),
                                              models::ModelCatalogue::aluminiumWindowParts());
-    room_scene::useRooms(m, rooms);
+    m.interiorDrawing = rooms.interiorDrawing ? rooms.interiorDrawing : rooms.balconyInterior;
+    m.interiorBed = rooms.interiorBed ? rooms.interiorBed : rooms.balconyInterior;
+    m.interiorBath = rooms.interiorBath ? rooms.interiorBath : rooms.balconyInterior;
+    m.interiorKitchen = rooms.interiorKitchen ? rooms.interiorKitchen : rooms.balconyInterior;
+    m.exteriorDrawing = rooms.exteriorDrawing ? rooms.exteriorDrawing : rooms.balconyExterior;
+    m.exteriorBed = rooms.exteriorBed ? rooms.exteriorBed : rooms.balconyExterior;
+    m.exteriorBath = rooms.exteriorBath ? rooms.exteriorBath : rooms.balconyExterior;
+    m.exxteriorKitchen = rooms.exxteriorKitchen ? rooms.exxteriorKitchen : rooms.balconyExterior;
+    m.activeSurfaces = rooms.activeSurfaces;
+    m.wallColors = rooms.wallColors;
 
     // In the catalogue's table order.
     const std::array<std::pair<SceneObject * M::*, M::Positions M::*>, M::modelCount> fields{{
@@ -220,26 +297,77 @@ void buildModels(platform::Engine& engine, M& m, CustomizeSelectTexture_AL& fin)
     fin._slider = cat.frames("Sliding");
 }
 
+// The back and forward buttons of the six steps; the trims and bars pairs exist, never shown.
+void stepButtons(SceneObject& root, M& m) {
+    using P = steps::scene::StepPair<M>;
+    steps::scene::stepButtons<M>(
+        root, m,
+        {P{"_backFromColorPanel", &M::onbackFromColorSelClick, &M::_backFromColorPanel,
+           "_forwardFromColorPanel", &M::onforwardFromColorClick, &M::_forwardFromColorPanel},
+         P{"_backFromWindowSelPanel", &M::onbackFromWinSelClick, &M::_backFromWindowSelPanel,
+           "_forwardFromWindowSelPanel", &M::onforwardFromSelClick, &M::_forwardFromWindowSelPanel},
+         P{"_backFromTextureSelPanel", &M::onBackfromTextureSel, &M::_backFromTextureSelPanel,
+           "_forwardFromTextureSelPanel", &M::onForwardFromTextureSel,
+           &M::_forwardFromTextureSelPanel},
+         P{"_backFromHandlePanel", &M::onBackfromHandlesSel, &M::_backFromHandlePanel,
+           "_forwardFromHandlePanel", &M::onforwardFromHandlesClick, &M::_forwardFromHandlePanel},
+         P{"_backFromGlassPanel", &M::onBackfromGlassSel, &M::_backFromGlassPanel,
+           "_forwardFromGlassPanel", &M::onforwardFromGlassClick, &M::_forwardFromGlassPanel},
+         P{"_backFromMeshPanel", &M::onBackfromMeshSel, &M::_backFromMeshPanel,
+           "_forwardFromMeshPanel", &M::onforwardFromMeshClick, &M::_forwardFromMeshPanel}});
+    SceneObject& unused = ui::area(root, "UnusedSteps");
+    unused.setActive(false);
+    for (SceneObject* M::*f : {&M::_backFromTrimPanel, &M::_forwardFromTrimPanel,
+                               &M::_backFromBarPanel, &M::_forwardFromBarPanel})
+        m.*f = &ui::area(unused, "");
+    m._backFromTrimPanel->setName("_backFromTrimPanel");
+    m._forwardFromTrimPanel->setName("_forwardFromTrimPanel");
+    m._backFromBarPanel->setName("_backFromBarPanel");
+    m._forwardFromBarPanel->setName("_forwardFromBarPanel");
+}
+
 } // namespace
 
 void buildRoomWindowAluminiumScene(platform::Engine& engine) {
+    addSurvivingObjects(engine);
     auto& m = engine.createObject("stepsManager_AL").addComponent<M>();
-    CustomizeSelectTexture_AL* fin = nullptr;
-    room_scene::build(
-        engine, m, {},
-        [&](SceneObject& panels) {
-            windowStep(m);
-            fin = &textureStep(panels, m);
-            handleStep(panels, m);
-            glassAndMeshSteps(panels, m);
-        },
-        [&] {
-            buildModels(engine, m, *fin);
-            // The customiser hides the texture panel in its first frame, before the panel's own
-            // first frame would come: the default goes on the windows now.
-            fin->DefaultState();
-        });
-    m.saver->settings.logUpload = true;
+    m.imagectr = &engine.createObject("imagectr").addComponent<ImagePickAndSave>();
+    auto& saver = engine.createObject("DesignSaver").addComponent<customise::DesignSaver>();
+    saver.settings.category_type = "0";
+    saver.settings.record = [&m] { return m.record(); };
+    saver.settings.logUpload = true;
+    saver.imagectr = m.imagectr;
+    m.saver = &saver;
+
+    SceneObject& root = ui::canvas(engine, "BackgroundCanvas", 0);
+    m.BackgroundCanvas = root.getComponent<platform::Canvas>();
+    steps::scene::viewControls(root, m);
+    steps::scene::header(root, m);
+    const Place area =
+        Place::at(Align::Bottom, 0, steps::scene::kBottomBar, 1080, steps::scene::kPanelArea);
+    SceneObject& panels = ui::area(root, "StepPanels", area);
+    m._ColorPanel = &titled(panels, "_ColorPanel", "Choose a wall colour", Place::fill());
+    steps::scene::colourSwatches(*m._ColorPanel, m, true);
+    windowStep(panels, m);
+    CustomizeSelectTexture_AL& fin = textureStep(panels, m);
+    handleStep(panels, m);
+    glassAndMeshSteps(panels, m);
+    steps::scene::finalScreen(root, m, "Your window is ready");
+    stepButtons(root, m);
+    steps::scene::journeyPanel(root, m);
+    steps::scene::editBars(root, m);
+    steps::scene::overlays(engine, m);
+    buildModels(engine, m, fin);
+    // The customiser hides the texture panel in its first frame, before the panel's own first
+    // frame would come: the default goes on the windows now.
+    fin.DefaultState();
+    SceneObject& saving = ui::canvas(engine, "SaveCanvas", 25);
+    customise::buildSaveControls(saving, saver, "customisedWindowNameInput");
+    m.customisedWindowNameInput = saver.nameInput;
+    saver._gyroTouchUi = m._gyroTouchUi;
+    SceneObject& extras = ui::canvas(engine, "OverlayCanvas", 30);
+    addOnBoarding(extras);
+    addFadeOut(engine, 1.0f);
 }
 
 } // namespace talvero

@@ -50,6 +50,25 @@ void OverRowImpl(uint8_t* HWY_RESTRICT dst, size_t n, const uint16_t* HWY_RESTRI
     }
 }
 
+// n copies of one pixel, whole vectors at a time.
+void FillRowImpl(uint8_t* HWY_RESTRICT dst, size_t n, uint32_t word) {
+    const hn::ScalableTag<uint32_t> d32;
+    const size_t lanes = hn::Lanes(d32);
+    const auto v = hn::Set(d32, word);
+    uint32_t* p = reinterpret_cast<uint32_t*>(dst); // stored unaligned, as bytes
+    size_t i = 0;
+    for (; i + 4 * lanes <= n; i += 4 * lanes) {
+        hn::StoreU(v, d32, p + i);
+        hn::StoreU(v, d32, p + i + lanes);
+        hn::StoreU(v, d32, p + i + 2 * lanes);
+        hn::StoreU(v, d32, p + i + 3 * lanes);
+    }
+    for (; i + lanes <= n; i += lanes)
+        hn::StoreU(v, d32, p + i);
+    for (; i < n; ++i)
+        std::memcpy(dst + i * 4, &word, 4);
+}
+
 } // namespace platform::render::blend::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
@@ -57,6 +76,11 @@ HWY_AFTER_NAMESPACE();
 namespace platform::render::blend {
 
 HWY_EXPORT(OverRowImpl);
+HWY_EXPORT(FillRowImpl);
+
+void fillRow(uint8_t* dst, size_t n, uint32_t word) {
+    HWY_DYNAMIC_DISPATCH(FillRowImpl)(dst, n, word);
+}
 
 void overRow(uint8_t* dst, size_t n, int r, int g, int b, int a) {
     if (a <= 0 || n == 0)
@@ -65,8 +89,7 @@ void overRow(uint8_t* dst, size_t n, int r, int g, int b, int a) {
         const uint8_t px[4] = {uint8_t(r), uint8_t(g), uint8_t(b), 255};
         uint32_t word;
         std::memcpy(&word, px, 4);
-        for (size_t i = 0; i < n; ++i)
-            std::memcpy(dst + i * 4, &word, 4);
+        fillRow(dst, n, word);
         return;
     }
     const uint16_t k[4] = {uint16_t(r * a + 127), uint16_t(g * a + 127), uint16_t(b * a + 127),

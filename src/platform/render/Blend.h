@@ -37,6 +37,9 @@ inline void over(uint8_t* dst, int r, int g, int b, int a) {
 // with whole vectors of channels at a time and a plain fill when a is 255.
 void overRow(uint8_t* dst, size_t n, int r, int g, int b, int a);
 
+// n copies of one pixel, given as the four bytes it is in memory.
+void fillRow(uint8_t* dst, size_t n, uint32_t word);
+
 // Pixel range [x0, x1) x [y0, y1) covered by a float rectangle (pixel centres inside), clipped
 // to the image and to an optional clip rectangle. Empty when x0 >= x1 or y0 >= y1.
 struct Span {

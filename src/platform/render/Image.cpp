@@ -34,16 +34,22 @@ IRect clipRect(IRect r, int width, int height) {
     return {int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
 }
 
-RgbImage readRectRgb(const RgbaImage& src, int x, int y, int w, int h) {
-    const IRect c = clipRect({x, y, w, h}, src.width, src.height);
-    if (c.empty())
+RgbaView viewRect(const RgbaImage& src, IRect rect) {
+    const IRect c = clipRect(rect, src.width, src.height);
+    if (c.empty() || src.pixels.size() < size_t(src.width) * size_t(src.height) * 4)
         return {};
-    RgbImage out(c.w, c.h);
-    // Output row 0 is the top row of the rectangle, i.e. screen row c.y + c.h - 1.
-    for (int row = 0; row < c.h; ++row) {
-        const uint8_t* s = src.at(c.x, c.y + c.h - 1 - row);
-        uint8_t* d = &out.pixels[size_t(row) * c.w * 3];
-        for (int i = 0; i < c.w; ++i) {
+    // Row 0 of the view is the top row of the rectangle, i.e. screen row c.y + c.h - 1.
+    return {c.w, c.h, src.at(c.x, c.y + c.h - 1), size_t(src.width) * 4};
+}
+
+RgbImage toRgb(const RgbaView& view) {
+    if (view.empty())
+        return {};
+    RgbImage out(view.width, view.height);
+    for (int row = 0; row < view.height; ++row) {
+        const uint8_t* s = view.row(row);
+        uint8_t* d = &out.pixels[size_t(row) * view.width * 3];
+        for (int i = 0; i < view.width; ++i) {
             d[0] = s[0];
             d[1] = s[1];
             d[2] = s[2];
@@ -52,6 +58,10 @@ RgbImage readRectRgb(const RgbaImage& src, int x, int y, int w, int h) {
         }
     }
     return out;
+}
+
+RgbImage readRectRgb(const RgbaImage& src, int x, int y, int w, int h) {
+    return toRgb(viewRect(src, {x, y, w, h}));
 }
 
 } // namespace platform::render

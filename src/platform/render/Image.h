@@ -84,8 +84,27 @@ struct ImageView {
     bool usable() const { return pixels && width > 0 && height > 0; }
 };
 
+// RGBA pixels of a rectangle read in place: top row first, `stride` bytes from one row to the
+// next. It points into the image it was taken from and is valid while that image is unchanged.
+struct RgbaView {
+    int width = 0;
+    int height = 0;
+    const uint8_t* pixels = nullptr;
+    size_t stride = 0;
+
+    bool empty() const { return width <= 0 || height <= 0 || !pixels; }
+    const uint8_t* row(int fromTop) const { return pixels + size_t(fromTop) * stride; }
+};
+
 // Clips a rectangle (bottom-left coordinates) to an image of the given size.
 IRect clipRect(IRect r, int width, int height);
+
+// The rectangle (bottom-left coordinates) of the image, clipped to it, without a copy. An empty
+// intersection gives an empty view.
+RgbaView viewRect(const RgbaImage& src, IRect rect);
+
+// The view's pixels as a packed RGB image (alpha dropped).
+RgbImage toRgb(const RgbaView& view);
 
 // Reads the rectangle whose bottom-left corner is (x, y) in bottom-left-origin pixels, clipped to
 // the image, into an RGB image (alpha dropped). An empty intersection gives an empty image.

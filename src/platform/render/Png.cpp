@@ -1,5 +1,6 @@
 #include "platform/render/Png.h"
 
+#include "platform/render/PackRows.h"
 #include "platform/render/Parallel.h"
 #include "platform/render/RunDeflate.h"
 
@@ -7,6 +8,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -105,32 +107,48 @@ struct Piece {
     size_t filteredSize = 0;
     uint32_t crc = 0; // over type and data written so far
     bool ok = false;
+    bool opaque = true; // every alpha dropped on the way was 255
 };
 
-// The source row as packed output pixels (alpha dropped when asked).
-const uint8_t* packedRow(const Layout& l, int y, uint8_t* scratch) {
-    const uint8_t* src = l.pixels + size_t(y) * l.stride;
+const uint8_t* sourceRow(const Layout& l, int y) {
+    return l.pixels + size_t(y) * l.stride;
+}
+
+// The source row as packed output pixels (alpha dropped when asked); clears opaque when a
+// dropped alpha was not 255.
+const uint8_t* packedRow(const Layout& l, int y, uint8_t* scratch, bool& opaque) {
+    const uint8_t* src = sourceRow(l, y);
     if (l.srcChannels == l.outChannels)
         return src;
-    for (int x = 0; x < l.width; ++x) {
-        scratch[size_t(x) * 3] = src[size_t(x) * 4];
-        scratch[size_t(x) * 3 + 1] = src[size_t(x) * 4 + 1];
-        scratch[size_t(x) * 3 + 2] = src[size_t(x) * 4 + 2];
-    }
+    opaque = pack::rgbRow(src, nullptr, size_t(l.width), scratch) && opaque;
     return scratch;
 }
 
-void filterRows(const Layout& l, int y0, int y1, uint8_t* out) {
-    thread_local std::vector<uint8_t> scratch;
+// Returns false when an alpha dropped on the way was not 255.
+bool filterRows(const Layout& l, int y0, int y1, uint8_t* out) {
     const size_t n = l.rowBytes;
+    bool opaque = true;
+    if (l.filter == PngFilter::Up && l.srcChannels == 4 && l.outChannels == 3) {
+        // Packing and filtering in one pass: the difference of packed rows is the packed
+        // difference.
+        for (int y = y0; y < y1; ++y) {
+            uint8_t* dst = out + size_t(y - y0) * (n + 1);
+            dst[0] = y > 0 ? 2 : 0;
+            opaque = pack::rgbRow(sourceRow(l, y), y > 0 ? sourceRow(l, y - 1) : nullptr,
+                                  size_t(l.width), dst + 1) &&
+                     opaque;
+        }
+        return opaque;
+    }
+    thread_local std::vector<uint8_t> scratch;
     scratch.resize(n * 4);
     uint8_t* curBuf = scratch.data();
     uint8_t* prevBuf = curBuf + n;
     uint8_t* sub = prevBuf + n;
     uint8_t* up = sub + n;
-    const uint8_t* prev = y0 > 0 ? packedRow(l, y0 - 1, prevBuf) : nullptr;
+    const uint8_t* prev = y0 > 0 ? packedRow(l, y0 - 1, prevBuf, opaque) : nullptr;
     for (int y = y0; y < y1; ++y) {
-        const uint8_t* row = packedRow(l, y, curBuf);
+        const uint8_t* row = packedRow(l, y, curBuf, opaque);
         uint8_t* dst = out + size_t(y - y0) * (n + 1);
         switch (l.filter) {
         case PngFilter::None:
@@ -160,6 +178,7 @@ void filterRows(const Layout& l, int y0, int y1, uint8_t* out) {
         if (row == curBuf)
             std::swap(curBuf, prevBuf); // keep the packed row as the next one's previous
     }
+    return opaque;
 }
 
 bool deflateInto(z_stream& s, const uint8_t* data, size_t size, bool last,
@@ -184,12 +203,15 @@ bool deflateInto(z_stream& s, const uint8_t* data, size_t size, bool last,
     return true;
 }
 
-void encodePiece(const Layout& l, int y0, int y1, bool first, bool last, Piece& piece) {
+void encodePiece(const Layout& l, int y0, int y1, bool first, bool last, bool needOpaque,
+                 Piece& piece) {
     thread_local std::vector<uint8_t> filtered;
     thread_local Deflater deflater;
     piece.filteredSize = size_t(y1 - y0) * (l.rowBytes + 1);
     filtered.resize(piece.filteredSize);
-    filterRows(l, y0, y1, filtered.data());
+    piece.opaque = filterRows(l, y0, y1, filtered.data());
+    if (needOpaque && !piece.opaque)
+        return;
     piece.adler = libdeflate_adler32(1, filtered.data(), filtered.size());
 
     auto& out = piece.bytes;
@@ -219,17 +241,29 @@ void encodePiece(const Layout& l, int y0, int y1, bool first, bool last, Piece& 
     piece.ok = true;
 }
 
-std::vector<uint8_t> encode(const Layout& l, int threads) {
+// With opaque given, an alpha dropped on the way that is not 255 stops the encode: opaque is
+// cleared and nothing is returned.
+std::vector<uint8_t> encode(const Layout& l, int threads, bool* opaque = nullptr) {
     const size_t filteredRow = l.rowBytes + 1;
     const int rowsPerPiece =
         int(std::clamp<size_t>(kChunkBytes / filteredRow, 1, size_t(l.height)));
     const int pieceCount = (l.height + rowsPerPiece - 1) / rowsPerPiece;
     std::vector<Piece> pieces(static_cast<size_t>(pieceCount));
+    std::atomic<bool> seeThrough{false};
     parallelFor(pieces.size(), threads, [&](size_t i) {
+        if (opaque && seeThrough.load(std::memory_order_relaxed))
+            return;
         const int y0 = int(i) * rowsPerPiece;
         const int y1 = std::min(l.height, y0 + rowsPerPiece);
-        encodePiece(l, y0, y1, i == 0, i + 1 == pieces.size(), pieces[i]);
+        encodePiece(l, y0, y1, i == 0, i + 1 == pieces.size(), opaque != nullptr, pieces[i]);
+        if (!pieces[i].opaque)
+            seeThrough = true;
     });
+    if (opaque) {
+        *opaque = !seeThrough;
+        if (seeThrough)
+            return {};
+    }
 
     uLong adler = 1;
     size_t total = 8 + 25 + 12;
@@ -278,36 +312,6 @@ std::vector<uint8_t> encode(const Layout& l, int threads) {
     return out;
 }
 
-bool alphaAllOpaque(const uint8_t* pixels, int width, int height, int threads) {
-    const size_t count = size_t(width) * size_t(height);
-    constexpr size_t kBlock = 64 * 1024;
-    const size_t blocks = (count + kBlock - 1) / kBlock;
-    std::vector<char> opaque(blocks, 0);
-    parallelFor(blocks, threads, [&](size_t b) {
-        const uint8_t* p = pixels + b * kBlock * 4;
-        const size_t n = std::min(kBlock, count - b * kBlock);
-        // Two pixels a word: the alpha bytes of both must be all ones.
-        uint64_t all = ~uint64_t(0);
-        size_t i = 0;
-        for (; i + 2 <= n; i += 2) {
-            uint64_t w;
-            std::memcpy(&w, p + i * 4, 8);
-            all &= w;
-        }
-        static const uint64_t alphaBytes = [] {
-            const uint8_t b[8] = {0, 0, 0, 255, 0, 0, 0, 255};
-            uint64_t m;
-            std::memcpy(&m, b, 8);
-            return m;
-        }();
-        bool ok = (all & alphaBytes) == alphaBytes;
-        for (; i < n; ++i)
-            ok = ok && p[i * 4 + 3] == 255;
-        opaque[b] = ok;
-    });
-    return std::all_of(opaque.begin(), opaque.end(), [](char c) { return c != 0; });
-}
-
 } // namespace
 
 std::vector<uint8_t> encodePng(const uint8_t* pixels, int width, int height, int channels,
@@ -331,25 +335,37 @@ std::vector<uint8_t> encodePng(const RgbImage& image, const PngOptions& options)
     return encodePng(image.pixels.data(), image.width, image.height, 3, 0, options);
 }
 
-std::vector<uint8_t> encodePng(const RgbaImage& image, const PngOptions& options) {
-    const size_t count = size_t(std::max(image.width, 0)) * std::max(image.height, 0);
-    if (image.pixels.size() < count * 4)
+std::vector<uint8_t> encodePng(const RgbaView& view, const PngOptions& options) {
+    if (view.empty() || view.stride < size_t(view.width) * 4)
         return {};
-    if (options.dropOpaqueAlpha && count > 0 &&
-        alphaAllOpaque(image.pixels.data(), image.width, image.height, options.threads)) {
-        // Packed to RGB row by row while filtering; no copy of the frame.
-        const Layout l{image.pixels.data(),
-                       image.width,
-                       image.height,
-                       4,
-                       3,
-                       size_t(image.width) * 4,
-                       size_t(image.width) * 3,
-                       options.filter,
-                       std::clamp(options.level, 1, 9)};
-        return encode(l, options.threads);
+    // Packed to RGB row by row while filtering; no copy of the frame.
+    const Layout rgb{view.pixels,
+                     view.width,
+                     view.height,
+                     4,
+                     3,
+                     view.stride,
+                     size_t(view.width) * 3,
+                     options.filter,
+                     std::clamp(options.level, 1, 9)};
+    if (options.dropAlpha)
+        return encode(rgb, options.threads);
+    if (options.dropOpaqueAlpha) {
+        // Frames are nearly always opaque: encode as RGB, checking alpha while packing, and
+        // start again with alpha only when one is not 255.
+        bool opaque = true;
+        std::vector<uint8_t> out = encode(rgb, options.threads, &opaque);
+        if (opaque)
+            return out;
     }
-    return encodePng(image.pixels.data(), image.width, image.height, 4, 0, options);
+    return encodePng(view.pixels, view.width, view.height, 4, view.stride, options);
+}
+
+std::vector<uint8_t> encodePng(const RgbaImage& image, const PngOptions& options) {
+    if (image.empty() || image.pixels.size() < size_t(image.width) * size_t(image.height) * 4)
+        return {};
+    return encodePng(
+        RgbaView{image.width, image.height, image.pixels.data(), size_t(image.width) * 4}, options);
 }
 
 } // namespace platform::render

@@ -21,6 +21,8 @@ struct PngOptions {
     // An RGBA image whose alpha is 255 everywhere is written as RGB: the same picture to every
     // reader, and a quarter less data to compress (frames are opaque).
     bool dropOpaqueAlpha = true;
+    // RGBA written as RGB whatever its alpha: pictures of the screen, which is seen opaque.
+    bool dropAlpha = false;
 };
 
 // Encodes 8-bit RGB (channels 3) or RGBA (channels 4) pixels, top row first, `stride` bytes a
@@ -29,5 +31,6 @@ std::vector<uint8_t> encodePng(const uint8_t* pixels, int width, int height, int
                                size_t stride = 0, const PngOptions& options = {});
 std::vector<uint8_t> encodePng(const RgbImage& image, const PngOptions& options = {});
 std::vector<uint8_t> encodePng(const RgbaImage& image, const PngOptions& options = {});
+std::vector<uint8_t> encodePng(const RgbaView& view, const PngOptions& options = {});
 
 } // namespace platform::render

@@ -45,6 +45,12 @@ template <typename Fn> void forRowBands(const blend::Span& s, Fn fn) {
 // One colour over every pixel of the span.
 void fillSpan(RgbaImage& target, const blend::Span& s, int r, int g, int b, int a) {
     forRowBands(s, [&](int y0, int y1) {
+        // Whole rows lie one after another in memory (the top one first): one call for all.
+        if (s.x0 == 0 && s.x1 == target.width) {
+            blend::overRow(target.at(0, y1 - 1), size_t(target.width) * size_t(y1 - y0), r, g, b,
+                           a);
+            return;
+        }
         for (int y = y0; y < y1; ++y)
             blend::overRow(target.at(s.x0, y), size_t(s.x1 - s.x0), r, g, b, a);
     });

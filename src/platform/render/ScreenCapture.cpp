@@ -8,28 +8,27 @@ namespace platform {
 
 ScreenCapture::ScreenCapture(Engine& engine) : engine_(engine) {}
 
-render::RgbImage ScreenCapture::readScreen(render::IRect rect) {
-    const render::RgbaImage& frame = screenRenderer(engine_).finishedFrame();
-    return render::readRectRgb(frame, rect.x, rect.y, rect.w, rect.h);
+render::RgbaView ScreenCapture::readScreen(render::IRect rect) {
+    return render::viewRect(screenRenderer(engine_).finishedFrame(), rect);
 }
 
-render::RgbImage ScreenCapture::readScreen() {
+render::RgbaView ScreenCapture::readScreen() {
     return readScreen({0, 0, engine_.input().screenWidth, engine_.input().screenHeight});
 }
 
-render::RgbImage ScreenCapture::readCamera(Camera& camera, render::IRect rect) {
+render::RgbaView ScreenCapture::readCamera(Camera& camera, render::IRect rect) {
     if (!camera.isAlive())
         return {};
-    const render::RgbaImage img = screenRenderer(engine_).renderCameraAlone(camera);
-    return render::readRectRgb(img, rect.x, rect.y, rect.w, rect.h);
+    cameraFrame_ = screenRenderer(engine_).renderCameraAlone(camera);
+    return render::viewRect(cameraFrame_, rect);
 }
 
-render::RgbImage ScreenCapture::readCamera(Camera& camera) {
+render::RgbaView ScreenCapture::readCamera(Camera& camera) {
     return readCamera(camera, {0, 0, engine_.input().screenWidth, engine_.input().screenHeight});
 }
 
 void ScreenCapture::captureAtEndOfFrame(render::IRect rect,
-                                        std::function<void(render::RgbImage)> done) {
+                                        std::function<void(const render::RgbaView&)> done) {
     screenRenderer(engine_).requestFrame();
     pending_.push_back({rect, std::move(done), engine_.frameCount()});
 }
@@ -46,9 +45,8 @@ void ScreenCapture::onAfterEndOfFrame() {
         return true;
     });
     for (auto& p : due) {
-        auto img = readScreen(p.rect);
         if (p.done)
-            p.done(std::move(img));
+            p.done(readScreen(p.rect));
     }
 }
 

@@ -224,11 +224,6 @@ void drawRenderer(const Renderer& r, const Mat4& viewProjection, const Viewport&
     }
 }
 
-void fillWords(uint8_t* p, size_t count, uint32_t word) {
-    for (size_t i = 0; i < count; ++i, p += 4)
-        std::memcpy(p, &word, 4);
-}
-
 // Rows of a band; fixed, so the split does not depend on the thread count.
 constexpr int kBandRows = 32;
 
@@ -262,7 +257,7 @@ void rasterise(const TriangleList& list, const IRect& clip, std::optional<uint32
         for (int y = b.y; y < b.y + b.h; ++y) {
             std::fill_n(&depth.at(b.x, y), b.w, std::numeric_limits<float>::infinity());
             if (clearColour)
-                fillWords(out.at(b.x, y), size_t(b.w), *clearColour);
+                render::blend::fillRow(out.at(b.x, y), size_t(b.w), *clearColour);
         }
         for (uint32_t i : binned[bi]) {
             const ScreenTriangle& t = list.triangles[i];
@@ -392,7 +387,7 @@ void ScreenRenderer::drawScreen(RgbaImage& out) {
     if (out.width != w || out.height != h)
         out = RgbaImage(w, h, 0, 0, 0, 255);
     else
-        fillWords(out.pixels.data(), size_t(w) * size_t(h), 0xff000000u);
+        render::blend::fillRow(out.pixels.data(), size_t(w) * size_t(h), 0xff000000u);
     if (depth_.width != w || depth_.height != h)
         depth_ = DepthBuffer(w, h);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "customise/room_window/RoomStepController.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -13,8 +12,7 @@ namespace room_window_testing {
 
 // What every room window customiser's scene must hold for the shared parts of its handlers: the
 // step table's references, the journey panel's lists and states, the cameras and the saver.
-inline void checkSharedContract(const talvero::RoomStepController& m) {
-    using M = talvero::RoomStepController;
+template <class M> void checkSharedContract(const M& m) {
     for (const auto& step : m.table.steps) {
         SCOPED_TRACE(step.name);
         for (auto ref : {step.panel, step.back, step.forward})
@@ -35,7 +33,7 @@ inline void checkSharedContract(const talvero::RoomStepController& m) {
             EXPECT_TRUE(*step.tick.circle);
         }
         if (step.tick.animation) {
-            auto* a = (*step.tick.segment)->object().getComponent<platform::Animator>();
+            auto* a = (*step.tick.segment)->object().template getComponent<platform::Animator>();
             ASSERT_TRUE(a);
             EXPECT_TRUE(const_cast<platform::Animator*>(a)->state(step.tick.animation));
         }
@@ -88,15 +86,15 @@ inline void checkSharedContract(const talvero::RoomStepController& m) {
                     m._forwardFromBarPanel}) {
         EXPECT_TRUE(o);
     }
-    EXPECT_TRUE(m.TripleGlass->getComponent<platform::Image>());
-    EXPECT_TRUE(m.FrostedGlass->getComponent<platform::Image>());
+    EXPECT_TRUE(m.TripleGlass->template getComponent<platform::Image>());
+    EXPECT_TRUE(m.FrostedGlass->template getComponent<platform::Image>());
     EXPECT_FALSE(m.activeSurfaces.empty());
     for (auto* o : m.activeSurfaces)
-        EXPECT_TRUE(o->getComponent<platform::Renderer>());
+        EXPECT_TRUE(o->template getComponent<platform::Renderer>());
     for (auto c : {&M::interiorDrawing, &M::interiorBed, &M::interiorBath, &M::interiorKitchen,
                    &M::exteriorDrawing, &M::exteriorBed, &M::exteriorBath, &M::exxteriorKitchen}) {
         ASSERT_TRUE(m.*c);
-        EXPECT_TRUE((m.*c)->getComponent<platform::Camera>());
+        EXPECT_TRUE((m.*c)->template getComponent<platform::Camera>());
     }
     ASSERT_TRUE(m._Slider);
     EXPECT_TRUE(m._Slider->object().parent());

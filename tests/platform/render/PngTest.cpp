@@ -254,6 +254,31 @@ TEST(Png, OpaqueRgbaIsWrittenAsRgbAndDecodesTheSame) {
     EXPECT_EQ(decodeImage(withAlpha).image.pixels, img.pixels);
 }
 
+class PngOfAView : public ::testing::TestWithParam<PngFilter> {};
+
+// A rectangle read in place from a larger frame, alpha dropped whatever it is, is written
+// byte for byte as its RGB copy would be.
+TEST_P(PngOfAView, IsWrittenAsItsRgbCopy) {
+    RgbaImage frame = mixedFrame(301, 700);
+    std::mt19937 rng(9);
+    for (size_t i = 3; i < frame.pixels.size(); i += 4)
+        frame.pixels[i] = rng() % 5 == 0 ? uint8_t(rng()) : 255;
+    for (const IRect rect : {IRect{0, 0, 301, 700}, IRect{17, 33, 250, 600}, IRect{300, 0, 9, 9}}) {
+        const RgbaView view = viewRect(frame, rect);
+        PngOptions options;
+        options.filter = GetParam();
+        const auto fromRgb = encodePng(toRgb(view), options);
+        options.dropAlpha = true;
+        const auto png = encodePng(view, options);
+        ASSERT_FALSE(png.empty());
+        EXPECT_EQ(png, fromRgb) << rect.x << "," << rect.y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Filters, PngOfAView,
+                         ::testing::Values(PngFilter::None, PngFilter::Sub, PngFilter::Up,
+                                           PngFilter::Adaptive));
+
 TEST(Png, RefusesBadArguments) {
     const uint8_t px[12] = {};
     EXPECT_TRUE(encodePng(nullptr, 2, 2, 3).empty());

@@ -33,7 +33,7 @@ TEST(ScreenCapture, ReadsTheRectangleTopRowFirst) {
     TestWorld w(kW, kH);
     w->createObject("Bands").addComponent<TwoBands>();
     w.step();
-    const render::RgbImage img = screenCapture(*w).readScreen({20, 10, 10, 10});
+    const render::RgbImage img = render::toRgb(screenCapture(*w).readScreen({20, 10, 10, 10}));
     ASSERT_EQ(img.width, 10);
     ASSERT_EQ(img.height, 10);
     EXPECT_EQ(rgbAt(img, 0, 0)[1], 255); // top row: green
@@ -47,7 +47,7 @@ TEST(ScreenCapture, RectangleIsClippedToTheScreen) {
     TestWorld w(kW, kH);
     w->createObject("Bands").addComponent<TwoBands>();
     w.step();
-    const render::RgbImage img = screenCapture(*w).readScreen({25, 12, 100, 100});
+    const render::RgbImage img = render::toRgb(screenCapture(*w).readScreen({25, 12, 100, 100}));
     EXPECT_EQ(img.width, kW - 25);
     EXPECT_EQ(img.height, kH - 12);
     EXPECT_TRUE(screenCapture(*w).readScreen({kW, 0, 5, 5}).empty());
@@ -60,7 +60,7 @@ public:
     void beforeFirstFrame() override { startRoutine(run()); }
     Routine run() {
         co_await endOfFrame();
-        image = screenCapture(engine()).readScreen();
+        image = render::toRgb(screenCapture(engine()).readScreen());
         capturedFrame = engine().frameCount();
     }
 };
@@ -82,8 +82,8 @@ TEST(ScreenCapture, CallbackComesAtTheEndOfTheSameFrame) {
     w.step();
     render::RgbImage got;
     unsigned long long frame = 0;
-    screenCapture(*w).captureAtEndOfFrame({20, 15, 10, 5}, [&](render::RgbImage img) {
-        got = std::move(img);
+    screenCapture(*w).captureAtEndOfFrame({20, 15, 10, 5}, [&](const render::RgbaView& img) {
+        got = render::toRgb(img);
         frame = w->frameCount();
     });
     w.step();
@@ -103,7 +103,7 @@ TEST(ScreenCapture, CameraAloneLeavesOutOverlaysAndKeepsTheScreen) {
     w.step();
     const auto& before = screenRenderer(*w).renderNow();
     const std::vector<uint8_t> screen = before.pixels;
-    const render::RgbImage img = screenCapture(*w).readCamera(cam, {20, 10, 10, 10});
+    const render::RgbImage img = render::toRgb(screenCapture(*w).readCamera(cam, {20, 10, 10, 10}));
     ASSERT_EQ(img.width, 10);
     for (size_t i = 0; i < img.pixels.size(); i += 3)
         ASSERT_EQ(img.pixels[i + 2], 255) << "only the camera's clear colour";

@@ -59,6 +59,23 @@ struct RoomSet {
     // the root's space: the models' position arrays come from these.
     std::array<platform::Vec3, kRoomCount> bays{};
 
+    // Hands a controller its eight camera objects, its wall surfaces and colours. A scene with
+    // only the balcony lets its two views stand in for every room's.
+    template <class C> void giveTo(C& c) const {
+        auto in = [this](platform::SceneObject* own) { return own ? own : balconyInterior; };
+        auto out = [this](platform::SceneObject* own) { return own ? own : balconyExterior; };
+        c.interiorDrawing = in(interiorDrawing);
+        c.interiorBed = in(interiorBed);
+        c.interiorBath = in(interiorBath);
+        c.interiorKitchen = in(interiorKitchen);
+        c.exteriorDrawing = out(exteriorDrawing);
+        c.exteriorBed = out(exteriorBed);
+        c.exteriorBath = out(exteriorBath);
+        c.exxteriorKitchen = out(exxteriorKitchen);
+        c.activeSurfaces = activeSurfaces;
+        c.wallColors = wallColors;
+    }
+
     platform::SceneObject* interiorCamera(Room r) const;
     platform::SceneObject* exteriorCamera(Room r) const;
 

@@ -1,9 +1,11 @@
 #include "customise/common/steps/StepController.h"
 
+#include "customise/common/save/DesignSaver.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/Analytics.h"
+#include "platform/device/AppServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -126,6 +128,7 @@ void StepController::enter(int row) {
         return;
     const Step& s = table.steps[size_t(row)];
     final_ = false;
+    row_ = row;
     for (int i : s.nonInteractable)
         setInteractable(i, false);
     for (int i : s.interactable)
@@ -198,6 +201,8 @@ void StepController::forward(int row) {
     const Step& s = table.steps[size_t(row)];
     if (table.everyForward)
         table.everyForward();
+    if (s.eventTime == EventTime::BeforeCheck)
+        sendStepEvent(s);
     if (s.refuseWhile) {
         auto* c = choices();
         if (c && c->*s.refuseWhile) {
@@ -219,8 +224,9 @@ void StepController::forward(int row) {
     applyTick(s.tick);
     if (s.eventTime == EventTime::Before)
         sendStepEvent(s);
-    if (size_t(row) + 1 < table.steps.size())
-        enter(row + 1);
+    const int next = s.next ? s.next() : size_t(row) + 1 < table.steps.size() ? row + 1 : kFinalRow;
+    if (next >= 0)
+        enter(next);
     else
         finalise();
     if (s.eventTime == EventTime::After)
@@ -235,10 +241,11 @@ void StepController::back(int row) {
         leave(table.firstBack);
         return;
     }
-    undoTick(table.steps[size_t(row) - 1].tick);
+    const int previous = s.previous >= 0 ? s.previous : row - 1;
+    undoTick(table.steps[size_t(previous)].tick);
     if (s.reset >= 0)
         reset(s.reset);
-    enter(row - 1);
+    enter(previous);
 }
 
 void StepController::finalise() {
@@ -248,8 +255,8 @@ void StepController::finalise() {
         setInteractable(i, false);
     play(_rightPanelAnim, table.states.close);
     setText(headerText, f.header);
-    if (!table.steps.empty()) {
-        const Step& last = table.steps.back();
+    if (row_ >= 0 && size_t(row_) < table.steps.size()) {
+        const Step& last = table.steps[size_t(row_)];
         setShown(last.back, false);
         setShown(last.forward, false);
         setShown(last.panel, false);
@@ -265,7 +272,8 @@ void StepController::finalise() {
         setShown(o, true);
     if (f.extra)
         f.extra();
-    closePanel();
+    if (f.closeAgain)
+        closePanel();
     final_ = true;
 }
 
@@ -336,9 +344,43 @@ void StepController::customise() {
 }
 
 void StepController::everyFrame() {
+    if (table.everyFrame)
+        table.everyFrame();
     // In every state, overlays included.
     if (engine().input().getKeyDown("back"))
         openExitWarning();
+}
+
+// --- save and share -----------------------------------------------------------------------
+
+void StepController::onSaveClicked() {
+    if (saver)
+        saver->onSaveClicked();
+}
+
+void StepController::onShareClicked() {
+    if (saver)
+        saver->onShareClicked();
+}
+
+void StepController::onSavePanelPopupClicked() {
+    if (saver)
+        saver->onSavePanelPopupClicked();
+}
+
+void StepController::OpenSocialLink(const std::string& url) {
+    engine().appServices().openUrl(url);
+}
+
+FinalCustomizedData::CustomizedData StepController::record() const {
+    return {.environment = textOf(_selectedEnvironment),
+            .window = textOf(windowTypeText),
+            .texture = textOf(_DynamicTextureJourneyText),
+            .handle = textOf(_DynamicHandleJourneyText),
+            .trims = textOf(_DynamicTrimsJourneyText),
+            .glass = textOf(_DynamicGlassJourneyText),
+            .mesh = textOf(_DynamicMeshJourneyText),
+            .bars = textOf(_DynamicBarJourneyText)};
 }
 
 // --- journey panel -------------------------------------------------------------------------
@@ -401,7 +443,7 @@ void StepController::openEdit(int edit) {
     setText(headerText, target.header);
     previnhierarchy = currentactivehierarchy;
     if (onScreen >= 0) {
-        showStepPanel(rowOf(onScreen), false);
+        showStepPanel(row_, false);
         for (const Extra& x : e.openHide)
             if (contains(x.ids, onScreen))
                 setShown(x.panel, false);
@@ -420,7 +462,7 @@ void StepController::returnToScreenStep(int editRow, const Edit& e) {
         return;
     }
     const int p = currentactivehierarchy;
-    const int row = rowOf(p);
+    const int row = row_;
     if (row < 0 || p == edited.id)
         return;
     setText(headerText, table.steps[size_t(row)].header);
@@ -447,6 +489,8 @@ void StepController::closeEdit(int edit) {
 
 void StepController::openColourEdit() {
     const ColourEdit& c = table.colourEdit;
+    for (int i : c.openNonInteractable)
+        setInteractable(i, false);
     for (int i : c.openInteractable)
         setInteractable(i, true);
     if (!final_ && currentactivehierarchy >= 2) {
@@ -464,8 +508,8 @@ void StepController::closeColourEdit(bool update) {
         setInteractable(i, true);
     if (final_) {
         setText(headerText, table.final.header);
-    } else if (int row = rowOf(currentactivehierarchy); row > 0) {
-        setText(headerText, table.steps[size_t(row)].header);
+    } else if (row_ > 0) {
+        setText(headerText, table.steps[size_t(row_)].header);
     }
     if (update && c.onUpdate)
         c.onUpdate();

@@ -3,6 +3,7 @@
 #include "customise/common/steps/StepTable.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Texture.h"
+#include "services/Records.h"
 
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@ class Canvas;
 class Image;
 class TextLabel;
 } // namespace platform
+
+namespace talvero {
+class ImagePickAndSave;
+namespace customise {
+class DesignSaver;
+}
+} // namespace talvero
 
 namespace talvero::steps {
 
@@ -89,8 +97,43 @@ public:
     platform::TextLabel* _DynamicMeshJourneyText = nullptr;
     platform::TextLabel* _DynamicBarJourneyText = nullptr;
 
+    // Save and share of the final screen, set by the scene.
+    ImagePickAndSave* imagectr = nullptr;
+    customise::DesignSaver* saver = nullptr;
+
     // The customiser's table; filled by the derived constructor.
     StepTable table;
+
+    // Handlers every customiser binds alike.
+    void onOkayFromWrongSelClicked() { closeSelectionWarning(); }
+    void onEnvironmentChangeClicked() { openExitWarning(); }
+    void onYesFromWarningPanelClicked() { exitWarningYes(); }
+    void onNoFromWarningPanelClicked() { exitWarningNo(); }
+    void onFinalToMenuClicked() { leave(table.home); }
+    void onVisualizeClicked() { visualise(); }
+    void onCustomiseClicked() { customise(); }
+    void onRightSideButtonClicked() { openPanel(); }
+    void onRightCloseButtonClicked() { closePanel(); }
+    void onRightCloseAnmComp() { panelClosed(); }
+    void onRightSideExpander() { expandPanel(); }
+    void onRightSideCollapse() { collapsePanel(); }
+    // The journey panel's blocks: environment, wall colour, model.
+    void roomPanelExpanderClicked() { expandBlock(0); }
+    void roomPanelCollapseClicked() { collapseBlock(0); }
+    void wallColorPanelExpandClicked() { expandBlock(1); }
+    void wallColorPanelCollapse() { collapseBlock(1); }
+    void widnowPanelExpand() { expandBlock(2); }
+    void windowPanelCollapse() { collapseBlock(2); }
+    void onColorUpdateClicked() { openColourEdit(); }
+    void UpdateFromColor() { closeColourEdit(true); }
+    void CancelFromColor() { closeColourEdit(false); }
+    void onSaveClicked();
+    void onShareClicked();
+    void onSavePanelPopupClicked();
+    void OpenSocialLink(const std::string& url);
+    // The design record from the texts on screen: the saved environment, the model text and the
+    // dynamic journey texts.
+    FinalCustomizedData::CustomizedData record() const;
 
     // Engine operations, by row index of `table.steps`.
     void enter(int row);
@@ -99,7 +142,8 @@ public:
     void finalise();
     void reset(int member);
     void leave(const WayOut& way);
-    int rowOf(int id) const; // the row on screen for a step id, or -1
+    int rowOf(int id) const; // the first row with a step id, or -1
+    int rowOnScreen() const { return row_; }
 
     // Warnings and visualise mode.
     void closeSelectionWarning();
@@ -149,6 +193,7 @@ private:
     void returnToScreenStep(int editRow, const Edit& e);
 
     bool final_ = false;
+    int row_ = -1; // the row on screen; ids may repeat (a shortcut's step shares its id)
 };
 
 } // namespace talvero::steps

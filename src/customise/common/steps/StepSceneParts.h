@@ -1,80 +1,60 @@
-#include "customise/room_window/RoomStepScene.h"
+#pragma once
 
-#include "customise/common/save/DesignSaver.h"
-#include "pictures/ImagePickAndSave.h"
+#include "customise/common/steps/StepController.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Scene.h"
-#include "platform/render/Texture.h"
+#include "platform/ui/Bind.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextLabel.h"
 #include "shell/ShellScenes.h"
+#include "shell/Theme.h"
 
 #include <fmt/format.h>
 
 #include <array>
-#include <cmath>
+#include <vector>
 
-namespace talvero::room_scene {
+// The parts of a step customiser's screen that every room customiser shows alike: progress
+// header, wall swatches, option rows of the glass, trims, mesh and bars steps, the step buttons,
+// the final card, the view controls, the journey panel, the edit bars and the overlays. Each
+// binds to the controller's fields and handlers by the names the customisers share.
+namespace talvero::steps::scene {
 
-namespace {
-
+namespace ui = platform::ui;
 using platform::Align;
 using platform::Color;
-using M = RoomStepController;
-using Handler = void (M::*)();
+using platform::SceneObject;
+using platform::ui::Place;
 
-constexpr float kJourneyWidth = 760;
-constexpr float kJourneyWide = 980;
-constexpr float kSlide = 0.35f;
+inline constexpr float kBottomBar = 200;
+inline constexpr float kPanelArea = 540;
+inline constexpr float kJourneyWidth = 760;
+inline constexpr float kJourneyWide = 980;
+inline constexpr float kSlide = 0.35f;
 
-platform::Sprite circleSprite(Color fill, Color ring, const char* name) {
-    const int n = 64;
-    std::vector<uint8_t> px(size_t(n * n * 4), 0);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x < n; ++x) {
-            const float d = std::hypot(float(x) - 31.5f, float(y) - 31.5f);
-            Color c = d < 26 ? fill : d < 31 ? ring : theme::clear;
-            uint8_t* p = &px[size_t((y * n + x) * 4)];
-            p[0] = uint8_t(c.r * 255);
-            p[1] = uint8_t(c.g * 255);
-            p[2] = uint8_t(c.b * 255);
-            p[3] = uint8_t(c.a * 255);
-        }
-    return {std::make_shared<platform::Texture>(n, n, std::move(px), name), 0, 0, 0, 0, name};
+platform::Sprite circleSprite(Color fill, Color ring, const char* name);
+SceneObject& titled(SceneObject& parent, const char* name, const char* title, const Place& place);
+platform::Image* image(SceneObject& o);
+platform::AnimatorEffect slideX(float from, float to, float seconds = kSlide);
+platform::AnimatorEffect width(float from, float to);
+// The "3rdTickprogress" fill animation of a progress segment.
+void progressTick(platform::Image& segment);
+
+// An option button of a step, named after its handler; white until its handler tints it.
+template <class M>
+SceneObject& option(SceneObject& parent, M& m, const char* name, void (M::*h)(),
+                    const char* caption, platform::Vec2 size) {
+    SceneObject& o =
+        ui::button(parent, m, ui::Action<M>{name, h, ""}, Place::sized(size.x, size.y)).object();
+    o.template getComponent<platform::Image>()->color = Color::white();
+    ui::label(o, "Text", caption, Place::fill(8, 8, 8, 8), 30).color = theme::ink;
+    return o;
 }
 
-platform::AnimatorEffect slideX(float from, float to, float seconds = kSlide) {
-    return platform::AnimatorEffect::value(from, to, seconds, [](SceneObject& o, float v) {
-        if (auto* r = o.getComponent<platform::RectArea>())
-            r->anchoredPosition.x = v;
-    });
-}
-
-platform::AnimatorEffect width(float from, float to) {
-    return platform::AnimatorEffect::value(from, to, kSlide, [](SceneObject& o, float v) {
-        if (auto* r = o.getComponent<platform::RectArea>())
-            r->sizeOffset.x = v;
-    });
-}
-
-// A button named `name` calling `handler`; without one it is made but does nothing.
-platform::Button& handlerButton(SceneObject& parent, const char* name,
-                                const std::function<void()>& handler, const Place& place,
-                                const char* caption) {
-    return ui::button(
-        parent, name, handler ? handler : [] {}, place, caption);
-}
-
-} // namespace
-
-SceneObject& titled(SceneObject& parent, const char* name, const char* title, const Place& place) {
-    SceneObject& p = ui::panel(parent, name, theme::surface, place);
-    ui::label(p, "Title", title, Place::at(Align::Top, 0, -16, 1000, 60), 40).color = theme::muted;
-    return p;
-}
-
-namespace {
-
-void header(SceneObject& root, M& m) {
+template <class M> void header(SceneObject& root, M& m) {
     SceneObject& bar = ui::panel(root, "HeaderBar", theme::ink, Place::top(200));
     ui::field<&M::headerText>(m, ui::style(ui::label(bar, {}, "Select Wall Color",
                                                      Place::at(Align::Centre, 0, -10, 640, 90)),
@@ -113,13 +93,7 @@ void header(SceneObject& root, M& m) {
         seg.setEnabled(false);
         *segments[i] = &seg;
     }
-    auto& tick = m._progressStep2->object().addComponent<platform::Animator>();
-    tick.addState("Idle");
-    tick.addState("3rdTickprogress")
-        .add(platform::AnimatorEffect::value(0, 1, 0.5f, [](SceneObject& o, float v) {
-            if (auto* i = o.getComponent<platform::Image>())
-                i->setFillAmount(v);
-        }));
+    progressTick(*m._progressStep2);
     for (int i = 0; i < 8; ++i) {
         platform::Image& c =
             ui::image(progress, circleNames[i], i < 2 ? current : previous,
@@ -129,7 +103,7 @@ void header(SceneObject& root, M& m) {
     }
 }
 
-void colourSwatches(SceneObject& parent, M& m, bool frames) {
+template <class M> void colourSwatches(SceneObject& parent, M& m, bool frames) {
     static const std::array<ui::Action<M>, 6> swatches{
         ui::action<&M::onColor1Clicked>(""), ui::action<&M::OnColor2Clicked>(""),
         ui::action<&M::OnColor3Clicked>(""), ui::action<&M::OnColor4Clicked>(""),
@@ -148,52 +122,104 @@ void colourSwatches(SceneObject& parent, M& m, bool frames) {
             m.ColorFrame.push_back(
                 &ui::image(cell, "Frame", Color::white(), Place::at(Align::Top, 0, 0, 150, 150)));
         auto& b = ui::button(cell, m, swatches[i], Place::at(Align::Top, 0, -10, 130, 130));
-        b.object().getComponent<platform::Image>()->color = colours[i];
+        b.object().template getComponent<platform::Image>()->color = colours[i];
         if (frames)
             ui::label(cell, "Text", captions[i], Place::at(Align::Bottom, 0, 0, 165, 60), 26)
                 .color = theme::muted;
     }
 }
 
-void stepButtons(SceneObject& root, M& m, const RoomSceneParts& parts) {
-    SceneObject& bar = ui::panel(root, "BottomBar", theme::ink, Place::bottom(kBottomBar));
-    struct Pair {
-        const char* back;
-        std::function<void()> onBack;
-        SceneObject* M::*backField;
-        const char* forward;
-        std::function<void()> onForward;
-        SceneObject* M::*forwardField;
+// What the glass, trims, mesh and bars panels say about the product.
+struct OptionTexts {
+    const char* noMesh = "This window has no mesh option.";
+    const char* barsNeedGlass = "Georgian bars come with single or double glass.";
+};
+
+template <class M> void optionPanels(SceneObject& panels, M& m, const OptionTexts& texts = {}) {
+    m.glassPanel = &titled(panels, "glassPanel", "Glass", Place::fill());
+    SceneObject& glassRow = ui::area(*m.glassPanel, "Glasses", Place::fill(20, 40, 20, 90));
+    ui::horizontal(glassRow, 16, {}, Align::Centre);
+    m._SingleGlass = image(option(glassRow, m, "onSingleGlassClicked", &M::onSingleGlassClicked,
+                                  "Single", {220, 160}));
+    m._DoubleGlass = image(option(glassRow, m, "onDoubleGlassClicked", &M::onDoubleGlassClicked,
+                                  "Double", {220, 160}));
+    m.TripleGlass = &option(glassRow, m, "onTripleGlassClicked", &M::onTripleGlassClicked, "Triple",
+                            {220, 160});
+    m.FrostedGlass =
+        &option(glassRow, m, "onFrostedClicked", &M::onFrostedClicked, "Frosted", {220, 160});
+    m.FrostedGlass->setActive(false);
+
+    m.TrimsPanel = &titled(panels, "TrimsPanel", "Trims", Place::fill());
+    SceneObject& trimRow = ui::area(*m.TrimsPanel, "Trims", Place::fill(20, 40, 20, 90));
+    ui::horizontal(trimRow, 16, {}, Align::Centre);
+    struct TrimButton {
+        const char* caption;
+        const char* handler;
+        void (M::*h)();
     };
-    auto call = [&m](Handler h) { return [&m, h] { (m.*h)(); }; };
-    const std::array<Pair, 8> pairs{{
-        {"_backFromColorPanel", call(&M::onbackFromColorSelClick), &M::_backFromColorPanel,
-         "_forwardFromColorPanel", call(&M::onforwardFromColorClick), &M::_forwardFromColorPanel},
-        {"_backFromWindowSelPanel", call(&M::onbackFromWinSelClick), &M::_backFromWindowSelPanel,
-         "_forwardFromWindowSelPanel", call(&M::onforwardFromSelClick),
-         &M::_forwardFromWindowSelPanel},
-        {"_backFromTextureSelPanel", call(&M::onBackfromTextureSel), &M::_backFromTextureSelPanel,
-         "_forwardFromTextureSelPanel", call(&M::onForwardFromTextureSel),
-         &M::_forwardFromTextureSelPanel},
-        {"_backFromHandlePanel", call(&M::onBackfromHandlesSel), &M::_backFromHandlePanel,
-         "_forwardFromHandlePanel", call(&M::onforwardFromHandlesClick),
-         &M::_forwardFromHandlePanel},
-        {"_backFromGlassPanel", call(&M::onBackfromGlassSel), &M::_backFromGlassPanel,
-         "_forwardFromGlassPanel", call(&M::onforwardFromGlassClick), &M::_forwardFromGlassPanel},
-        {"_backFromTrimPanel", parts.trimsBack, &M::_backFromTrimPanel, "_forwardFromTrimPanel",
-         parts.trimsForward, &M::_forwardFromTrimPanel},
-        {"_backFromMeshPanel", call(&M::onBackfromMeshSel), &M::_backFromMeshPanel,
-         "_forwardFromMeshPanel", call(&M::onforwardFromMeshClick), &M::_forwardFromMeshPanel},
-        {"_backFromBarPanel", parts.barsBack, &M::_backFromBarPanel, "_forwardFromBarPanel",
-         parts.barsForward, &M::_forwardFromBarPanel},
+    const std::array<TrimButton, 4> trimButtons{{
+        {"Bullnose", "onBullNoseClicked", &M::onBullNoseClicked},
+        {"L-Trim", "onLTrimClicked", &M::onLTrimClicked},
+        {"Pencil", "onPencilTrimClidked", &M::onPencilTrimClidked},
+        {"Quadrant", "onQuadrantClicked", &M::onQuadrantClicked},
     }};
-    for (const Pair& p : pairs) {
-        m.*p.backField =
-            &handlerButton(bar, p.back, p.onBack, Place::at(Align::Left, 30, 0, 260, 130), "Back")
-                 .object();
-        auto& next = handlerButton(bar, p.forward, p.onForward,
-                                   Place::at(Align::Right, -30, 0, 260, 130), "Next");
-        next.object().getComponent<platform::Image>()->color = theme::accent;
+    for (size_t i = 0; i < trimButtons.size(); ++i)
+        m.trimsColor[i] = image(option(trimRow, m, trimButtons[i].handler, trimButtons[i].h,
+                                       trimButtons[i].caption, {220, 160}));
+
+    m.meshPanel = &titled(panels, "meshPanel", "Mesh", Place::fill());
+    SceneObject& meshRow = ui::area(*m.meshPanel, "Meshes", Place::fill(20, 120, 20, 90));
+    ui::horizontal(meshRow, 16, {}, Align::Centre);
+    m._NormalMesh =
+        &option(meshRow, m, "onNormalMeshClicked", &M::onNormalMeshClicked, "Normal", {220, 160});
+    m._PullDownMesh = &option(meshRow, m, "onPullDownMeshClicked", &M::onPullDownMeshClicked,
+                              "Pull-down", {220, 160});
+    m._pleatedMesh = &option(meshRow, m, "onPleatedMeshClicked", &M::onPleatedMeshClicked,
+                             "Pleated", {220, 160});
+    m._slidingMesh = &option(meshRow, m, "onSlidingMeshClicked", &M::onSlidingMeshClicked,
+                             "Sliding", {220, 160});
+    m._messageMesh =
+        &ui::label(*m.meshPanel, "_messageMesh", texts.noMesh, Place::bottom(100, 20), 36).object();
+
+    m.barPanel = &titled(panels, "barPanel", "Grills and bars", Place::fill());
+    SceneObject& barRow = ui::area(*m.barPanel, "Bars", Place::fill(20, 120, 20, 90));
+    ui::horizontal(barRow, 16, {}, Align::Centre);
+    m._SingleGeorgian = &option(barRow, m, "onSingleGeorgianClicked", &M::onSingleGeorgianClicked,
+                                "Single Georgian", {260, 160});
+    m.SingleGeorgian = m._SingleGeorgian->template getComponent<platform::Image>();
+    m._DoubleGeorgian = &option(barRow, m, "onDoubleGeorgianClicked", &M::onDoubleGeorgianClicked,
+                                "Double Georgian", {260, 160});
+    m.DoubleGeorgian = m._DoubleGeorgian->template getComponent<platform::Image>();
+    m._Grill = &option(barRow, m, "onGrillClicked", &M::onGrillClicked, "Grill", {260, 160});
+    m.grill = m._Grill->template getComponent<platform::Image>();
+    m._messageBar =
+        &ui::label(*m.barPanel, "_messageBar", texts.barsNeedGlass, Place::bottom(100, 20), 34)
+             .object();
+    // The first step leaves the bars panel as the scene has it.
+    m.barPanel->setActive(false);
+}
+
+// One step's back and forward buttons: the handlers and the fields that hold the buttons, named
+// after the fields.
+template <class M> struct StepPair {
+    const char* back;
+    void (M::*onBack)();
+    SceneObject* M::*backField;
+    const char* forward;
+    void (M::*onForward)();
+    SceneObject* M::*forwardField;
+};
+
+template <class M>
+void stepButtons(SceneObject& root, M& m, const std::vector<StepPair<M>>& pairs) {
+    SceneObject& bar = ui::panel(root, "BottomBar", theme::ink, Place::bottom(kBottomBar));
+    for (const StepPair<M>& p : pairs) {
+        m.*p.backField = &ui::button(bar, m, ui::Action<M>{p.back, p.onBack, "Back"},
+                                     Place::at(Align::Left, 30, 0, 260, 130))
+                              .object();
+        auto& next = ui::button(bar, m, ui::Action<M>{p.forward, p.onForward, "Next"},
+                                Place::at(Align::Right, -30, 0, 260, 130));
+        next.object().template getComponent<platform::Image>()->color = theme::accent;
         m.*p.forwardField = &next.object();
         (m.*p.backField)->setActive(false);
         (m.*p.forwardField)->setActive(false);
@@ -206,20 +232,20 @@ void stepButtons(SceneObject& root, M& m, const RoomSceneParts& parts) {
     m._FinalToMenu->setActive(false);
 }
 
-void finalScreen(SceneObject& root, M& m) {
-    // The final card: shown by the final screen and slid up by the house animation.
+// The final card: shown by the final screen and slid up by the house animation.
+template <class M> void finalScreen(SceneObject& root, M& m, const char* ready) {
     SceneObject& done = ui::area(root, "Share", Place::at(Align::Bottom, 0, kBottomBar, 1080, 420));
     m.Share = &done;
     auto& anim = done.addComponent<platform::Animator>();
     anim.addState("Shown").add(
         platform::AnimatorEffect::value(-100, kBottomBar, 0.6f, [](SceneObject& o, float v) {
-            if (auto* r = o.getComponent<platform::RectArea>())
+            if (auto* r = o.template getComponent<platform::RectArea>())
                 r->anchoredPosition.y = v;
         }));
     anim.setEnabled(false);
     m._HouseAnim = &anim;
     SceneObject& card = ui::panel(done, "Card", theme::surface, Place::fill(40, 0, 40, 20));
-    ui::label(card, "Text", "Your window is ready", Place::at(Align::Top, 0, -20, 900, 70), 44);
+    ui::label(card, "Text", ready, Place::at(Align::Top, 0, -20, 900, 70), 44);
     ui::style(
         ui::button<&M::onSaveClicked>(card, m, Place::at(Align::Top, -200, -100, 340, 100), "Save"),
         theme::button::primary);
@@ -235,7 +261,7 @@ void finalScreen(SceneObject& root, M& m) {
     done.setActive(false);
 }
 
-void viewControls(SceneObject& root, M& m) {
+template <class M> void viewControls(SceneObject& root, M& m) {
     SceneObject& touch =
         ui::area(root, "_gyroTouchUi", Place::fill(0, kBottomBar + kPanelArea, 0, 300));
     m._gyroTouchUi = &touch;
@@ -254,19 +280,37 @@ void viewControls(SceneObject& root, M& m) {
     ui::bind<&M::OnSliderChange>(slider.onValueChanged, m);
 }
 
-void journeyPanel(SceneObject& root, M& m, const RoomSceneParts& parts) {
+// What the journey panel says, and where the lines of the steps past the finish go: into the
+// panel's list, or into a block of their own (`_InternalJourneyPanel`) that a controller can hide.
+struct JourneyTexts {
+    const char* title = "Your window";
+    const char* modelCaption = "Window";
+    SceneObject** laterBlock = nullptr;
+};
+
+// The slide moves the panel in and out; `_JourneyPanel` is the content inside it, which a
+// controller may shift on its own.
+// A customiser with trims and grills-or-bars steps has their edit handlers.
+template <class M>
+concept HasTrimsAndBars = requires {
+    &M::onUpdateTrimsChange;
+    &M::onUpdateBarChange;
+    &M::UpdateTrims;
+    &M::UpdateBar;
+};
+
+template <class M> void journeyPanel(SceneObject& root, M& m, const JourneyTexts& texts = {}) {
     SceneObject& side = ui::field<&M::_rightPanelSideButton>(
                             m, ui::button<&M::onRightSideButtonClicked>(
                                    root, m, Place::at(Align::Right, 0, 200, 90, 260), "<"))
                             .object();
     // Opening hides the tab; the end of the closing slide shows it again.
-    side.getComponent<platform::Button>()->onClick.add([&side] { side.setActive(false); });
+    side.template getComponent<platform::Button>()->onClick.add([&side] { side.setActive(false); });
 
-    SceneObject& panel =
-        ui::panel(root, "_JourneyPanel", Color::white(),
+    SceneObject& slide =
+        ui::panel(root, "JourneySlide", Color::white(),
                   Place::at(Align::Right, kJourneyWidth, -60, kJourneyWidth, 1300));
-    m._JourneyPanel = &panel;
-    auto& anim = panel.addComponent<platform::Animator>();
+    auto& anim = slide.addComponent<platform::Animator>();
     anim.addState("Closed");
     anim.addState("RightSlider").add(slideX(kJourneyWidth, 0));
     auto& back = anim.addState("RightSliderBack");
@@ -275,9 +319,11 @@ void journeyPanel(SceneObject& root, M& m, const RoomSceneParts& parts) {
     anim.addState("RightExpander").add(width(kJourneyWidth, kJourneyWide));
     anim.addState("RightCollapse").add(width(kJourneyWide, kJourneyWidth));
     m._rightPanelAnim = &anim;
+    SceneObject& panel = ui::area(slide, "_JourneyPanel", Place::fill());
+    m._JourneyPanel = &panel;
 
-    ui::label(panel, "Title", "Your window", Place::at(Align::TopLeft, 30, -20, 400, 70), 44)
-        .color = theme::ink;
+    ui::label(panel, "Title", texts.title, Place::at(Align::TopLeft, 30, -20, 400, 70), 44).color =
+        theme::ink;
     ui::button<&M::onRightCloseButtonClicked>(panel, m,
                                               Place::at(Align::TopRight, -20, -20, 90, 80), "X");
     m._rightpanelClose =
@@ -289,8 +335,9 @@ void journeyPanel(SceneObject& root, M& m, const RoomSceneParts& parts) {
 
     SceneObject& list = ui::area(panel, "Lines", Place::fill(20, 20, 20, 110));
     ui::vertical(list, 6);
+    SceneObject* into = &list;
     auto line = [&](const char* name, const char* caption) -> SceneObject& {
-        SceneObject& l = ui::area(list, name, Place::sized(kJourneyWidth - 40, 84));
+        SceneObject& l = ui::area(*into, name, Place::sized(kJourneyWidth - 40, 84));
         ui::label(l, "Caption", caption, Place::at(Align::Left, 10, 0, 220, 70), 30, Align::Left)
             .color = theme::muted;
         return l;
@@ -299,23 +346,23 @@ void journeyPanel(SceneObject& root, M& m, const RoomSceneParts& parts) {
         return ui::label(l, name, "", Place::at(Align::Left, x, 0, 320, 70), 32, Align::Left);
     };
     // An edit slides the panel away so the step it opens can be seen.
-    auto edit = [&](SceneObject& l, const ui::Action<M>& row) {
+    auto edit = [&](SceneObject& l, const auto& row) {
         auto& b = ui::button(l, m, row, Place::at(Align::Right, -10, 0, 130, 70));
         ui::bind<&M::onRightCloseButtonClicked>(b.onClick, m);
         m.interactive.push_back(&b);
     };
-    // Blocks: environment, wall colour, window, each with expand and collapse.
+    // Blocks: environment, wall colour, model, each with expand and collapse.
     struct BlockSpec {
         const char* name;
         const char* caption;
-        ui::Action<M> expand, collapse;
+        ui::Action<StepController> expand, collapse;
     };
     const std::array<BlockSpec, 3> blocks{{
         {"EnvironmentBlock", "Room", ui::action<&M::roomPanelExpanderClicked>("+"),
          ui::action<&M::roomPanelCollapseClicked>("-")},
         {"WallColourBlock", "Wall", ui::action<&M::wallColorPanelExpandClicked>("+"),
          ui::action<&M::wallColorPanelCollapse>("-")},
-        {"WindowBlock", "Window", ui::action<&M::widnowPanelExpand>("+"),
+        {"WindowBlock", texts.modelCaption, ui::action<&M::widnowPanelExpand>("+"),
          ui::action<&M::windowPanelCollapse>("-")},
     }};
     std::array<SceneObject*, 3> details{};
@@ -343,22 +390,37 @@ void journeyPanel(SceneObject& root, M& m, const RoomSceneParts& parts) {
     SceneObject& tex = line("TextureLine", "Finish");
     m._SelectedTextureJourneyText = &text(tex, "_SelectedTextureJourneyText");
     edit(tex, ui::action<&M::onUpdateTextureChange>("Edit"));
+    if (texts.laterBlock) {
+        SceneObject& block = ui::area(list, "_InternalJourneyPanel",
+                                      Place::sized(kJourneyWidth - 40, 5 * 84 + 4 * 6));
+        ui::vertical(block, 6);
+        *texts.laterBlock = &block;
+        into = &block;
+    }
     SceneObject& hnd = line("HandleLine", "Handle");
     m._SelectedHandleJourneyText = &text(hnd, "_SelectedHandleJourneyText");
     m._DynamicHandleColorJourneyText = &text(hnd, "_DynamicHandleColorJourneyText", 420);
     edit(hnd, ui::action<&M::onUpdateHandleChange>("Edit"));
     m.interactive.push_back(m.interactive.back());
-    // The trims and bars lines keep their places in `interactive`; a customiser without those
-    // steps keeps them out of sight.
-    auto ownEdit = [&](SceneObject& l, const char* name, const std::function<void()>& h) {
-        auto& b = handlerButton(l, name, h, Place::at(Align::Right, -10, 0, 130, 70), "Edit");
-        ui::bind<&M::onRightCloseButtonClicked>(b.onClick, m);
-        m.interactive.push_back(&b);
-        l.setActive(bool(h));
+    // Without trims and bars steps their lines keep their places in `interactive`, out of sight.
+    auto laterEdit = [&](SceneObject& l, const ui::Action<M>* row, const char* name) {
+        if (row)
+            return edit(l, *row);
+        m.interactive.push_back(&ui::button(
+            l, name, [] {}, Place::at(Align::Right, -10, 0, 130, 70), "Edit"));
+        l.setActive(false);
     };
+    const ui::Action<M>* trimsEdit = nullptr;
+    const ui::Action<M>* barsEdit = nullptr;
+    if constexpr (HasTrimsAndBars<M>) {
+        static const ui::Action<M> t = ui::action<&M::onUpdateTrimsChange>("Edit");
+        static const ui::Action<M> b = ui::action<&M::onUpdateBarChange>("Edit");
+        trimsEdit = &t;
+        barsEdit = &b;
+    }
     SceneObject& trims = line("TrimsLine", "Trims");
     m._SelectedTrimJourneyText = &text(trims, "_SelectedTrimJourneyText");
-    ownEdit(trims, "onUpdateTrimsChange", parts.trimsEdit);
+    laterEdit(trims, trimsEdit, "onUpdateTrimsChange");
     SceneObject& gl = line("GlassLine", "Glass");
     m._SelectedGlassJourneyText = &text(gl, "_SelectedGlassJourneyText");
     edit(gl, ui::action<&M::onUpdateGlassChange>("Edit"));
@@ -367,7 +429,8 @@ void journeyPanel(SceneObject& root, M& m, const RoomSceneParts& parts) {
     edit(mesh, ui::action<&M::onUpdateMeshChange>("Edit"));
     SceneObject& bars = line("BarLine", "Grills/Bars");
     m._SelectedBarJourneyText = &text(bars, "_SelectedBarJourneyText");
-    ownEdit(bars, "onUpdateBarChange", parts.barsEdit);
+    laterEdit(bars, barsEdit, "onUpdateBarChange");
+    into = &list;
     SceneObject& doneLine = line("DoneLine", "");
     ui::field<&M::interactive>(m,
                                ui::button<&M::onRightCloseButtonClicked>(
@@ -381,13 +444,14 @@ void journeyPanel(SceneObject& root, M& m, const RoomSceneParts& parts) {
     m._DynamicHandleJourneyText = &ui::label(record, "_DynamicHandleJourneyText", "");
     m._DynamicGlassJourneyText = &ui::label(record, "_DynamicGlassJourneyText", "");
     m._DynamicMeshJourneyText = &ui::label(record, "_DynamicMeshJourneyText", "");
-    if (parts.trimsAndBarsSaved) {
+    // A customiser without those steps saves no trims and no bars.
+    if constexpr (HasTrimsAndBars<M>) {
         m._DynamicTrimsJourneyText = &ui::label(record, "_DynamicTrimsJourneyText", "");
         m._DynamicBarJourneyText = &ui::label(record, "_DynamicBarJourneyText", "");
     }
 }
 
-void editBars(SceneObject& root, M& m, const RoomSceneParts& parts) {
+template <class M> void editBars(SceneObject& root, M& m) {
     auto barPanel = [&](const char* name) -> SceneObject& {
         SceneObject& b = ui::panel(root, name, theme::ink, Place::bottom(kBottomBar));
         b.setActive(false);
@@ -399,19 +463,23 @@ void editBars(SceneObject& root, M& m, const RoomSceneParts& parts) {
     ui::button<&M::cancelwindowchange>(window, m, Place::at(Align::Left, 30, 0, 260, 130),
                                        "Cancel");
     m.bottomChange.push_back(&window);
-    auto call = [&m](Handler h) { return std::function<void()>([&m, h] { (m.*h)(); }); };
-    const std::array<std::pair<const char*, std::function<void()>>, 6> closers{{
-        {"onUpdatefromTexture", call(&M::onUpdatefromTexture)},
-        {"UpdateHandle", call(&M::UpdateHandle)},
-        {"UpdateTrims", parts.trimsUpdate},
-        {"UpdateGlass", call(&M::UpdateGlass)},
-        {"UpdateMesh", call(&M::UpdateMesh)},
-        {"UpdateBar", parts.barsUpdate},
-    }};
+    // In the order of `bottomChange`; the trims and bars bars stay empty without those steps.
+    std::array<const ui::Action<M>*, 6> closers{};
+    static const ui::Action<M> texture = ui::action<&M::onUpdatefromTexture>("Update");
+    static const ui::Action<M> handle = ui::action<&M::UpdateHandle>("Update");
+    static const ui::Action<M> glass = ui::action<&M::UpdateGlass>("Update");
+    static const ui::Action<M> mesh = ui::action<&M::UpdateMesh>("Update");
+    closers = {&texture, &handle, nullptr, &glass, &mesh, nullptr};
+    if constexpr (HasTrimsAndBars<M>) {
+        static const ui::Action<M> trims = ui::action<&M::UpdateTrims>("Update");
+        static const ui::Action<M> bars = ui::action<&M::UpdateBar>("Update");
+        closers[2] = &trims;
+        closers[5] = &bars;
+    }
     for (size_t i = 0; i < closers.size(); ++i) {
         SceneObject& b = barPanel(fmt::format("bottomChange {}", i + 1).c_str());
-        handlerButton(b, closers[i].first, closers[i].second,
-                      Place::at(Align::Centre, 0, 0, 360, 130), "Update");
+        if (closers[i])
+            ui::button(b, m, *closers[i], Place::at(Align::Centre, 0, 0, 360, 130));
         m.bottomChange.push_back(&b);
     }
     m.bottompanelUpdate = &barPanel("bottompanelUpdate");
@@ -427,13 +495,18 @@ void editBars(SceneObject& root, M& m, const RoomSceneParts& parts) {
     m._RightColorPanel->setActive(false);
 }
 
-void overlays(platform::Engine& engine, M& m) {
+struct OverlayTexts {
+    const char* pickFirst = "Please select a window to continue.";
+    const char* leave = "Leave this window? Your choices will be cleared.";
+};
+
+template <class M> void overlays(platform::Engine& engine, M& m, const OverlayTexts& texts = {}) {
     SceneObject& top = ui::canvas(engine, "WarningCanvas", 20);
     ui::field<&M::_WarningPanel>(m, ui::panel(top, {}, theme::dim));
     m._wrongSelection =
         &ui::panel(*m._WarningPanel, "_wrongSelection", Color::white(), Place::centre(860, 420));
-    ui::label(*m._wrongSelection, "Text", "Please select a window to continue.",
-              Place::at(Align::Top, 0, -60, 780, 140), 42);
+    ui::label(*m._wrongSelection, "Text", texts.pickFirst, Place::at(Align::Top, 0, -60, 780, 140),
+              42);
     ui::button<&M::onOkayFromWrongSelClicked>(*m._wrongSelection, m,
                                               Place::at(Align::Bottom, 0, 40, 300, 120), "OK");
     m._WarningPanel->setActive(false);
@@ -441,8 +514,7 @@ void overlays(platform::Engine& engine, M& m) {
 
     ui::field<&M::_ExitWarning>(m, ui::panel(top, {}, theme::dim));
     SceneObject& box = ui::panel(*m._ExitWarning, "Box", Color::white(), Place::centre(860, 460));
-    ui::label(box, "Text", "Leave this window? Your choices will be cleared.",
-              Place::at(Align::Top, 0, -50, 780, 180), 42);
+    ui::label(box, "Text", texts.leave, Place::at(Align::Top, 0, -50, 780, 180), 42);
     ui::button<&M::onNoFromWarningPanelClicked>(
         box, m, Place::at(Align::BottomLeft, 60, 40, 320, 120), "No");
     ui::style(ui::button<&M::onYesFromWarningPanelClicked>(
@@ -457,109 +529,4 @@ void overlays(platform::Engine& engine, M& m) {
                                               "Customise"));
 }
 
-} // namespace
-
-void familyButtons(RoomStepController& m, const std::vector<FamilyButton>& buttons) {
-    SceneObject& parent = *m.windowSelectionPanel->findChild("Families");
-    for (const FamilyButton& f : buttons) {
-        auto& b =
-            ui::button(parent, f.row.name, f.row.handler, Place::sized(200, 160), f.row.caption);
-        b.object().getComponent<platform::Image>()->color = theme::clear;
-        *f.bg = &ui::image(b.object(), fmt::format("{}ImageBgStyle", f.prefix), theme::clear,
-                           Place::fill());
-        *f.icon = &ui::image(b.object(), fmt::format("{}ImageColor", f.prefix), Color::white(),
-                             Place::at(Align::Top, 0, -12, 70, 70));
-        *f.text = &ui::label(b.object(), fmt::format("{}TextColor", f.prefix), f.caption,
-                             Place::at(Align::Bottom, 0, 8, 196, 56), 30);
-        (*f.text)->color = Color::rgba8(147, 149, 149);
-        for (auto* g :
-             {static_cast<platform::Graphic*>(*f.bg), static_cast<platform::Graphic*>(*f.icon),
-              static_cast<platform::Graphic*>(*f.text)})
-            g->catchesPointer = false;
-        m.windowSelections.push_back(&b.object());
-    }
-}
-
-void modelButtons(RoomStepController& m, const std::vector<ModelPanel>& panels,
-                  const std::vector<ModelButton>& buttons) {
-    std::vector<SceneObject*> made;
-    for (const ModelPanel& p : panels) {
-        SceneObject& o = ui::area(*m.windowTypeSelPanel, p.name, Place::fill(20, 20, 20, 90));
-        ui::grid(o, {196, 84}, {8, 8}, 5);
-        *p.field = &o;
-        made.push_back(&o);
-    }
-    for (const ModelButton& b : buttons) {
-        if (b.panel < 0 || size_t(b.panel) >= made.size())
-            continue;
-        auto& button = ui::button(*made[size_t(b.panel)], b.row.name, b.row.handler,
-                                  Place::sized(196, 84), b.row.caption);
-        button.object().getComponent<platform::Image>()->color = theme::pale;
-        if (auto* t = button.object().findChild("Text"))
-            t->getComponent<platform::TextLabel>()->fontSize = 28;
-        m.WindowTypeSelections.push_back(&button.object());
-    }
-}
-
-void useRooms(RoomStepController& m, const room::RoomSet& rooms) {
-    auto view = [](SceneObject* own, SceneObject* balconyView) { return own ? own : balconyView; };
-    m.interiorDrawing = view(rooms.interiorDrawing, rooms.balconyInterior);
-    m.interiorBed = view(rooms.interiorBed, rooms.balconyInterior);
-    m.interiorBath = view(rooms.interiorBath, rooms.balconyInterior);
-    m.interiorKitchen = view(rooms.interiorKitchen, rooms.balconyInterior);
-    m.exteriorDrawing = view(rooms.exteriorDrawing, rooms.balconyExterior);
-    m.exteriorBed = view(rooms.exteriorBed, rooms.balconyExterior);
-    m.exteriorBath = view(rooms.exteriorBath, rooms.balconyExterior);
-    m.exxteriorKitchen = view(rooms.exxteriorKitchen, rooms.balconyExterior);
-    m.activeSurfaces = rooms.activeSurfaces;
-    m.wallColors = rooms.wallColors;
-}
-
-void build(platform::Engine& engine, RoomStepController& m, const RoomSceneParts& parts,
-           const std::function<void(SceneObject& panels)>& stepPanels,
-           const std::function<void()>& models) {
-    m.imagectr = &engine.createObject("imagectr").addComponent<ImagePickAndSave>();
-    auto& saver = engine.createObject("DesignSaver").addComponent<customise::DesignSaver>();
-    saver.settings.category_type = "0";
-    saver.settings.record = [&m] { return m.record(); };
-    saver.imagectr = m.imagectr;
-    m.saver = &saver;
-
-    SceneObject& root = ui::canvas(engine, "BackgroundCanvas", 0);
-    m.BackgroundCanvas = root.getComponent<platform::Canvas>();
-    viewControls(root, m);
-    header(root, m);
-
-    const Place area = Place::at(Align::Bottom, 0, kBottomBar, 1080, kPanelArea);
-    SceneObject& panels = ui::area(root, "StepPanels", area);
-    m._ColorPanel = &titled(panels, "_ColorPanel", "Choose a wall colour", Place::fill());
-    colourSwatches(*m._ColorPanel, m, true);
-    // Window step: families below, models above.
-    m.windowSelectionPanel =
-        &titled(panels, "windowSelectionPanel", "Choose a window family", Place::bottom(260));
-    SceneObject& families =
-        ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 80));
-    ui::horizontal(families, 10, {}, Align::Centre);
-    m.windowTypeSelPanel =
-        &titled(panels, "windowTypeSelPanel", "Choose a model", Place::top(kPanelArea - 270));
-    m.windowTypeText = &ui::label(*m.windowTypeSelPanel, "windowTypeText", "",
-                                  Place::at(Align::TopRight, -30, -16, 300, 60), 34, Align::Right);
-    m.windowTypeText->color = theme::accent;
-    stepPanels(panels);
-
-    finalScreen(root, m);
-    stepButtons(root, m, parts);
-    journeyPanel(root, m, parts);
-    editBars(root, m, parts);
-    overlays(engine, m);
-    models();
-    SceneObject& saving = ui::canvas(engine, "SaveCanvas", 25);
-    customise::buildSaveControls(saving, saver, "customisedWindowNameInput");
-    m.customisedWindowNameInput = saver.nameInput;
-    saver._gyroTouchUi = m._gyroTouchUi;
-    SceneObject& extras = ui::canvas(engine, "OverlayCanvas", 30);
-    addOnBoarding(extras);
-    addFadeOut(engine, 1.0f);
-}
-
-} // namespace talvero::room_scene
+} // namespace talvero::steps::scene

@@ -1,0 +1,303 @@
+#include "customise/common/finishes/CustomiseWoodTexBalcony.h"
+#include "customise/common/save/DesignSaver.h"
+#include "customise/common/steps/StepSceneParts.h"
+#include "customise/internal_door/InternalDoorScenes.h"
+#include "customise/internal_door/stepsManagerInternal.h"
+#include "customise/internal_door/stepsManagerInternal_AL.h"
+#include "pictures/ImagePickAndSave.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "shell/ShellScenes.h"
+#include "shell/Statics_NonDestructables.h"
+#include "shell/Theme.h"
+
+#include <array>
+
+namespace talvero {
+
+namespace {
+
+using namespace steps::scene;
+using M = stepsManagerInternal;
+using Handler = void (M::*)();
+using F = CustomiseWoodTexBalcony;
+
+struct Button {
+    const char* caption;
+    const char* handler;
+    Handler h;
+};
+
+// Finish swatches: one cell per finish with its frame, button and caption.
+struct FinishButton {
+    ui::Action<F> row;
+    const char* caption;
+    Color colour;
+};
+
+void finishCells(SceneObject& holder, F& panel, const std::vector<FinishButton>& buttons) {
+    ui::grid(holder, {140, 260}, {8, 8}, 7);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const FinishButton& f = buttons[i];
+        SceneObject& cell =
+            ui::area(holder, fmt::format("TextureFrame {}", i), Place::sized(140, 260));
+        panel.TextureFrame.push_back(
+            &ui::image(cell, "Frame", Color::white(), Place::at(Align::Top, 0, 0, 136, 136)));
+        auto& b = ui::button(cell, panel, f.row, Place::at(Align::Top, 0, -8, 120, 120));
+        b.object().getComponent<platform::Image>()->color = f.colour;
+        ui::label(cell, "Text", f.caption, Place::at(Align::Bottom, 0, 0, 140, 110), 26).color =
+            theme::muted;
+    }
+}
+
+void doorStep(SceneObject& panels, M& m) {
+    m.windowSelectionPanel =
+        &titled(panels, "windowSelectionPanel", "Choose a door type", Place::bottom(260));
+    SceneObject& families =
+        ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 80));
+    ui::horizontal(families, 10, {}, Align::Centre);
+    struct FamilyButton {
+        ui::Action<M> row;
+        const char* prefix;
+        const char* caption;
+        platform::Image* M::*bg;
+        platform::Image* M::*icon;
+        platform::TextLabel* M::*text;
+    };
+    // In the order of `windowSelections`: casement, internal.
+    const std::array<FamilyButton, 2> familyButtons{{
+        {ui::action<&M::onCasementDoorClicked>(""), "Casement", "Casement",
+         &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
+        {ui::action<&M::onInternalClicked>(""), "TiltTurn", "Internal", &M::TiltTurnImageBgStyle,
+         &M::TiltTurnImageColor, &M::TiltTurnTextColor},
+    }};
+    for (const FamilyButton& f : familyButtons) {
+        auto& b = ui::button(families, m, f.row, Place::sized(260, 160));
+        b.object().getComponent<platform::Image>()->color = theme::clear;
+        m.*f.bg = &ui::image(b.object(), fmt::format("{}ImageBgStyle", f.prefix), theme::clear,
+                             Place::fill());
+        m.*f.icon = &ui::image(b.object(), fmt::format("{}ImageColor", f.prefix), Color::white(),
+                               Place::at(Align::Top, 0, -12, 70, 70));
+        m.*f.text = &ui::label(b.object(), fmt::format("{}TextColor", f.prefix), f.caption,
+                               Place::at(Align::Bottom, 0, 8, 256, 56), 30);
+        (m.*f.text)->color = Color::rgba8(147, 149, 149);
+        for (auto* g :
+             {static_cast<platform::Graphic*>(m.*f.bg), static_cast<platform::Graphic*>(m.*f.icon),
+              static_cast<platform::Graphic*>(m.*f.text)})
+            g->catchesPointer = false;
+        m.windowSelections.push_back(&b.object());
+    }
+
+    m.windowTypeSelPanel =
+        &titled(panels, "windowTypeSelPanel", "Choose a model", Place::top(kPanelArea - 270));
+    m.windowTypeText = &ui::label(*m.windowTypeSelPanel, "windowTypeText", "",
+                                  Place::at(Align::TopRight, -30, -16, 300, 60), 34, Align::Right);
+    m.windowTypeText->color = theme::accent;
+    const std::array<std::pair<const char*, SceneObject * M::*>, 2> groups{{
+        {"casementType", &M::casementType},
+        {"internalType", &M::internalType},
+    }};
+    const std::array<std::vector<ui::Action<M>>, 2> models{{
+        {ui::action<&M::oncasement1Clicked>("Casement 1"),
+         ui::action<&M::oncasement2Clicked>("Casement 2"),
+         ui::action<&M::oncasement3Clicked>("Casement 3"),
+         ui::action<&M::oncasement4Clicked>("Casement 4")},
+        {ui::action<&M::oninternal1Clicked>("Internal 1"),
+         ui::action<&M::oninternal2Clicked>("Internal 2")},
+    }};
+    for (size_t g = 0; g < groups.size(); ++g) {
+        SceneObject& p =
+            ui::area(*m.windowTypeSelPanel, groups[g].first, Place::fill(20, 20, 20, 90));
+        ui::grid(p, {230, 84}, {8, 8}, 4);
+        m.*groups[g].second = &p;
+        for (const auto& row : models[g]) {
+            auto& button = ui::button(p, m, row, Place::sized(230, 84));
+            button.object().getComponent<platform::Image>()->color = theme::pale;
+        }
+    }
+}
+
+void handleStep(SceneObject& panels, M& m) {
+    m.HandlePanel = &titled(panels, "HandlePanel", "Handles", Place::fill());
+    SceneObject& styles = ui::area(*m.HandlePanel, "Styles", Place::fill(20, 200, 20, 90));
+    ui::grid(styles, {230, 100}, {12, 12}, 4);
+    // By style index: the scroll handles are 3, bi-fold 7, DSC 8.
+    const std::array<Button, 9> styleButtons{{
+        {"Inline", "onInlineClicked", &M::onInlineClicked},
+        {"Flush", "onFlushClicked", &M::onFlushClicked},
+        {"Pull", "onPullClicked", &M::onPullClicked},
+        {"Scroll", "onScrollClicked", &M::onScrollClicked},
+        {"Patio", "onPatioFlushClicked", &M::onPatioFlushClicked},
+        {"D-Line", "onDLineClicked", &M::onDLineClicked},
+        {"Offset", "onOffsetClicked", &M::onOffsetClicked},
+        {"Bi-Fold", "onBiFoldClicked", &M::onBiFoldClicked},
+        {"DSC", "onDSCClicked", &M::onDSCClicked},
+    }};
+    for (const Button& b : styleButtons) {
+        SceneObject& t = option(styles, m, b.handler, b.h, b.caption, {230, 100});
+        t.setActive(false);
+        m._handlesType.push_back(&t);
+    }
+    m._HandleColorPanel = &ui::area(*m.HandlePanel, "_HandleColorPanel", Place::bottom(180, 10));
+    const std::array<std::vector<Button>, 9> colourButtons{{
+        {{"White", "onInline1Clicked", &M::onInline1Clicked},
+         {"Black", "onInline2Clicked", &M::onInline2Clicked}},
+        {{"Gold", "onFlush1Clicked", &M::onFlush1Clicked},
+         {"Chrome", "onFlush2Clicked", &M::onFlush2Clicked},
+         {"White", "onFlush3Clicked", &M::onFlush3Clicked},
+         {"Black", "onFlush4Clicked", &M::onFlush4Clicked}},
+        {{"Gold", "onPull1Clicked", &M::onPull1Clicked},
+         {"Chrome", "onPull2Clicked", &M::onPull2Clicked}},
+        {{"Gold", "onScroll1Clicked", &M::onScroll1Clicked},
+         {"Black", "onScroll2Clicked", &M::onScroll2Clicked},
+         {"Chrome", "onScroll3Clicked", &M::onScroll3Clicked},
+         {"White", "onScroll4Clicked", &M::onScroll4Clicked}},
+        {{"Gold", "onPatioFlush1Clicked", &M::onPatioFlush1Clicked},
+         {"Chrome", "onPatioFlush2Clicked", &M::onPatioFlush2Clicked},
+         {"White", "onPatioFlush3Clicked", &M::onPatioFlush3Clicked},
+         {"Black", "onPatioFlush4Clicked", &M::onPatioFlush4Clicked}},
+        {},
+        {{"Gold", "onOffset1Clicked", &M::onOffset1Clicked},
+         {"Chrome", "onOffset2Clicked", &M::onOffset2Clicked},
+         {"White", "onOffset3Clicked", &M::onOffset3Clicked}},
+        {{"Gold", "onBiFold1Clicked", &M::onBiFold1Clicked},
+         {"Chrome", "onBiFold2Clicked", &M::onBiFold2Clicked}},
+        {{"Gold", "onDSC1Clicked", &M::onDSC1Clicked},
+         {"Chrome", "onDSC2Clicked", &M::onDSC2Clicked}},
+    }};
+    for (size_t i = 0; i < colourButtons.size(); ++i) {
+        SceneObject& g = ui::area(*m._HandleColorPanel,
+                                  fmt::format("_HandleColorTypes {}", i).c_str(), Place::fill());
+        ui::horizontal(g, 16, {}, Align::Centre);
+        for (const Button& c : colourButtons[i])
+            option(g, m, c.handler, c.h, c.caption, {200, 140});
+        g.setActive(false);
+        m._HandleColorTypes.push_back(&g);
+    }
+}
+
+void stepPanels(SceneObject& root, M& m, F*& casementFinishes, F*& internalFinishes) {
+    SceneObject& panels =
+        ui::area(root, "StepPanels", Place::at(Align::Bottom, 0, kBottomBar, 1080, kPanelArea));
+    m._ColorPanel = &titled(panels, "_ColorPanel", "Choose a wall colour", Place::fill());
+    colourSwatches(*m._ColorPanel, m, true);
+    doorStep(panels, m);
+
+    m.texturePanel = &titled(panels, "texturePanel", "Choose a finish", Place::fill());
+    SceneObject& casement =
+        ui::area(*m.texturePanel, "CustomiseWoodTexBalcony", Place::fill(20, 20, 20, 90));
+    casementFinishes = &casement.addComponent<F>();
+    finishCells(
+        casement, *casementFinishes,
+        {{ui::action<&F::onDarkOakClicked>(""), "Dark Oak", Color::rgba8(92, 58, 36)},
+         {ui::action<&F::onLightOakClicked>(""), "Light Oak", Color::rgba8(196, 150, 98)},
+         {ui::action<&F::onWhitePristineClicked>(""), "White Pristine",
+          Color::rgba8(246, 246, 244)},
+         {ui::action<&F::onMahagonyClicked>(""), "Mahagony", Color::rgba8(120, 46, 32)},
+         {ui::action<&F::onSilverBrushClicked>(""), "Silver Brush", Color::rgba8(176, 180, 186)},
+         {ui::action<&F::onFlemishGoldClicked>(""), "Flemish Gold", Color::rgba8(190, 150, 70)},
+         {ui::action<&F::onWalnutClicked>(""), "Walnut", Color::rgba8(110, 76, 50)}});
+    m.internaldoortexturePanel =
+        &titled(panels, "internaldoortexturePanel", "Choose a finish", Place::fill());
+    SceneObject& internal = ui::area(*m.internaldoortexturePanel, "CustomiseWoodTexBalcony",
+                                     Place::fill(20, 20, 20, 90));
+    internalFinishes = &internal.addComponent<F>();
+    finishCells(
+        internal, *internalFinishes,
+        {{ui::action<&F::onNaturalOakClicked>(""), "Natural Oak", Color::rgba8(200, 160, 110)},
+         {ui::action<&F::onTeakClicked>(""), "Teak", Color::rgba8(150, 96, 52)},
+         {ui::action<&F::onWhiteOakClicked>(""), "White Oak", Color::rgba8(222, 206, 178)},
+         {ui::action<&F::onWalnutDoorClicked>(""), "Walnut", Color::rgba8(104, 72, 48)}});
+    m.internaldoortexturePanel->setActive(false);
+
+    handleStep(panels, m);
+    optionPanels(panels, m,
+                 {.noMesh = "This door has no mesh option.",
+                  .barsNeedGlass = "Georgian bars come with single or double glass on a "
+                                   "casement door."});
+    m._pleatedMeshImg = image(*m._pleatedMesh);
+    // The doors' mesh is the pleated one.
+    for (SceneObject* o : {m._NormalMesh, m._PullDownMesh, m._slidingMesh, m._messageMesh})
+        o->setActive(false);
+}
+
+void stepButtons(SceneObject& root, M& m) {
+    steps::scene::stepButtons<M>(
+        root, m,
+        {{"_backFromColorPanel", &M::onbackFromColorSelClick, &M::_backFromColorPanel,
+          "_forwardFromColorPanel", &M::onforwardFromColorClick, &M::_forwardFromColorPanel},
+         {"_backFromWindowSelPanel", &M::onbackFromWinSelClick, &M::_backFromWindowSelPanel,
+          "_forwardFromWindowSelPanel", &M::onforwardFromSelClick, &M::_forwardFromWindowSelPanel},
+         {"_backFromTextureSelPanel", &M::onBackfromTextureSel, &M::_backFromTextureSelPanel,
+          "_forwardFromTextureSelPanel", &M::onForwardFromTextureSel,
+          &M::_forwardFromTextureSelPanel},
+         {"_backFromInternalTextureSelPanel", &M::onBackFromInternalTexture,
+          &M::_backFromInternalTextureSelPanel, "_forwardFromInternalTextureSelPanel",
+          &M::onForwardFromInternalTextureSelection, &M::_forwardFromInternalTextureSelPanel},
+         {"_backFromHandlePanel", &M::onBackfromHandlesSel, &M::_backFromHandlePanel,
+          "_forwardFromHandlePanel", &M::onforwardFromHandlesClick, &M::_forwardFromHandlePanel},
+         {"_backFromGlassPanel", &M::onBackfromGlassSel, &M::_backFromGlassPanel,
+          "_forwardFromGlassPanel", &M::onforwardFromGlassClick, &M::_forwardFromGlassPanel},
+         {"_backFromTrimPanel", &M::onBackfromTrimClick, &M::_backFromTrimPanel,
+          "_forwardFromTrimPanel", &M::onforwardFromTrimsClick, &M::_forwardFromTrimPanel},
+         {"_backFromMeshPanel", &M::onBackfromMeshSel, &M::_backFromMeshPanel,
+          "_forwardFromMeshPanel", &M::onforwardFromMeshClick, &M::_forwardFromMeshPanel},
+         {"_backFromBarPanel", &M::onBackfromGrillsBarsSel, &M::_backFromBarPanel,
+          "_forwardFromBarPanel", &M::onforwardFromGrillsBarsClick, &M::_forwardFromBarPanel}});
+}
+
+// The scene's objects around one controller; `C` names the controller's object.
+template <class C> void buildFor(platform::Engine& engine, const char* name) {
+    SceneObject& controller = engine.createObject(name);
+    M& m = controller.addComponent<C>();
+    m.imagectr = &engine.createObject("imagectr").addComponent<ImagePickAndSave>();
+    auto& saver = engine.createObject("DesignSaver").addComponent<customise::DesignSaver>();
+    saver.settings.category_type = "1";
+    saver.settings.record = [&m] { return m.record(); };
+    saver.imagectr = m.imagectr;
+    m.saver = &saver;
+
+    SceneObject& root = ui::canvas(engine, "BackgroundCanvas", 0);
+    m.BackgroundCanvas = root.getComponent<platform::Canvas>();
+    F* casementFinishes = nullptr;
+    F* internalFinishes = nullptr;
+    viewControls(root, m);
+    header(root, m);
+    stepPanels(root, m, casementFinishes, internalFinishes);
+    m._messageBar->setActive(m.hasMessageBar());
+    finalScreen(root, m, "Your door is ready");
+    stepButtons(root, m);
+    journeyPanel(
+        root, m,
+        {.title = "Your door", .modelCaption = "Door", .laterBlock = &m._InternalJourneyPanel});
+    editBars(root, m);
+    overlays(engine, m,
+             {.pickFirst = "Please select a door to continue.",
+              .leave = "Leave this door? Your choices will be cleared."});
+    buildInternalDoorModels(engine, m, *casementFinishes, *internalFinishes);
+    SceneObject& saving = ui::canvas(engine, "SaveCanvas", 25);
+    customise::buildSaveControls(saving, saver, "customisedDoorNameInput");
+    m.customisedDoorNameInput = saver.nameInput;
+    saver._gyroTouchUi = m._gyroTouchUi;
+    SceneObject& extras = ui::canvas(engine, "OverlayCanvas", 30);
+    addOnBoarding(extras);
+    addFadeOut(engine, 1.0f);
+}
+
+} // namespace
+
+void buildInternalDoorScene(platform::Engine& engine) {
+    addSurvivingObjects(engine);
+    // The aluminium door menu clears the uPVC range before it opens this scene.
+    auto* s = Statics_NonDestructables::inst.get();
+    if (s && !s->_isUPVCCategory)
+        buildFor<stepsManagerInternal_AL>(engine, "stepsManagerInternal_AL");
+    else
+        buildFor<stepsManagerInternal>(engine, "stepsManagerInternal");
+}
+
+void registerInternalDoorScenes(platform::SceneRegistry& registry) {
+    registry.add("New_AllComplete Customise DoorsEnv", buildInternalDoorScene);
+}
+
+} // namespace talvero

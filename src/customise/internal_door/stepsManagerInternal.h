@@ -1,0 +1,383 @@
+#pragma once
+
+#include "customise/common/choices/OptionGroup.h"
+#include "customise/common/room/RoomCameras.h"
+#include "customise/common/steps/StepController.h"
+#include "platform/core/Math.h"
+#include "services/Records.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class InputField;
+class Material;
+class Slider;
+} // namespace platform
+
+namespace talvero {
+
+// The uPVC door customiser of the house's rooms: casement doors in the kitchen, internal doors
+// in every room. An internal door skips from its own finish step to the final screen.
+class stepsManagerInternal : public steps::StepController {
+public:
+    using Objects = std::vector<platform::SceneObject*>;
+
+    stepsManagerInternal();
+
+    // Rows of the step table, in flow order; the internal door's finish comes last.
+    enum Row {
+        wallColourRow,
+        doorRow,
+        textureRow,
+        handleRow,
+        glassRow,
+        trimsRow,
+        meshRow,
+        barsRow,
+        internalTextureRow
+    };
+    enum ResetRow {
+        envReset,
+        windowsReset,
+        texReset,
+        internalTexReset,
+        handlesReset,
+        glassReset,
+        trimsReset,
+        meshReset,
+        barsReset
+    };
+    enum EditRow { doorEdit, textureEdit, handleEdit, trimsEdit, glassEdit, meshEdit, barEdit };
+    enum Family { casementFamily, internalFamily };
+    enum Model { casement1, casement2, casement3, casement4, internal1, internal2 };
+    enum GlassRow { singleGlass, doubleGlass, tripleGlass, frostedGlass };
+    enum HandleStyle { scrollStyle = 3, biFoldStyle = 7, dscStyle = 8 };
+
+    // Nothing chosen yet in the later steps.
+    bool _noHandleSelected = false;
+    bool _noTrimsSelected = false;
+    bool _noGlassSelected = false;
+    bool _noMeshSelected = false;
+    bool _noBarSelected = false;
+    bool _isHandleSelected = false;
+    // The family of the door on show.
+    bool isCasementDoorSelected = false;
+    bool isInternalDoorSelected = false;
+    std::string _customisedWindowCategory;
+
+    // Step panels.
+    platform::SceneObject* _ColorPanel = nullptr;
+    platform::SceneObject* windowSelectionPanel = nullptr;
+    platform::SceneObject* windowTypeSelPanel = nullptr;
+    platform::SceneObject* texturePanel = nullptr;
+    platform::SceneObject* internaldoortexturePanel = nullptr;
+    platform::SceneObject* HandlePanel = nullptr;
+    platform::SceneObject* _HandleColorPanel = nullptr;
+    platform::SceneObject* TrimsPanel = nullptr;
+    platform::SceneObject* glassPanel = nullptr;
+    platform::SceneObject* meshPanel = nullptr;
+    platform::SceneObject* barPanel = nullptr;
+    // Back and forward of each step.
+    platform::SceneObject* _backFromColorPanel = nullptr;
+    platform::SceneObject* _forwardFromColorPanel = nullptr;
+    platform::SceneObject* _backFromWindowSelPanel = nullptr;
+    platform::SceneObject* _forwardFromWindowSelPanel = nullptr;
+    platform::SceneObject* _backFromTextureSelPanel = nullptr;
+    platform::SceneObject* _forwardFromTextureSelPanel = nullptr;
+    platform::SceneObject* _backFromInternalTextureSelPanel = nullptr;
+    platform::SceneObject* _forwardFromInternalTextureSelPanel = nullptr;
+    platform::SceneObject* _backFromHandlePanel = nullptr;
+    platform::SceneObject* _forwardFromHandlePanel = nullptr;
+    platform::SceneObject* _backFromTrimPanel = nullptr;
+    platform::SceneObject* _forwardFromTrimPanel = nullptr;
+    platform::SceneObject* _backFromGlassPanel = nullptr;
+    platform::SceneObject* _forwardFromGlassPanel = nullptr;
+    platform::SceneObject* _backFromMeshPanel = nullptr;
+    platform::SceneObject* _forwardFromMeshPanel = nullptr;
+    platform::SceneObject* _backFromBarPanel = nullptr;
+    platform::SceneObject* _forwardFromBarPanel = nullptr;
+    platform::SceneObject* _messageBar = nullptr;
+    platform::SceneObject* _InternalJourneyPanel = nullptr;
+
+    // Wall colour.
+    platform::TextLabel* _wallColor = nullptr;
+    platform::Image* _wallColorimg = nullptr;
+    bool color1Sel = false, color2Sel = false, color3Sel = false, color4Sel = false,
+         color5Sel = false, color6Sel = false;
+    Objects activeSurfaces;
+    std::vector<std::shared_ptr<platform::Material>> wallColors;
+    std::vector<platform::Image*> ColorFrame;
+    platform::SceneObject* bottompanelUpdate = nullptr;
+    platform::SceneObject* _RightColorPanel = nullptr;
+    platform::SceneObject* updatefromColor = nullptr;
+    platform::SceneObject* cancelfromColor = nullptr;
+
+    // Door step: family buttons (0 casement, 1 internal), model groups, the six doors.
+    Objects windowSelections;
+    platform::SceneObject* casementType = nullptr;
+    platform::SceneObject* internalType = nullptr;
+    platform::Image* CasementImageBgStyle = nullptr;
+    platform::Image* CasementImageColor = nullptr;
+    platform::TextLabel* CasementTextColor = nullptr;
+    platform::Image* TiltTurnImageBgStyle = nullptr;
+    platform::Image* TiltTurnImageColor = nullptr;
+    platform::TextLabel* TiltTurnTextColor = nullptr;
+    platform::SceneObject *_CasementDoor1 = nullptr, *_CasementDoor2 = nullptr,
+                          *_CasementDoor3 = nullptr, *_CasementDoor4 = nullptr;
+    platform::SceneObject *_Casement1Wall = nullptr, *_Casement2Wall = nullptr,
+                          *_Casement3Wall = nullptr, *_Casement4Wall = nullptr;
+    platform::SceneObject* _InternalKitchenDoor1 = nullptr;
+    platform::SceneObject* _InternalKitchenDoor2 = nullptr;
+    platform::SceneObject* _InternalKitchenWall = nullptr;
+    // Where the internal doors stand: drawing room 0, bedroom 1, kitchen 2, bathroom 3.
+    std::vector<platform::Vec3> _InternalDoorPosition;
+
+    // Handles: style buttons, colour groups by style, the casement doors' handles.
+    Objects _handlesType;
+    Objects _HandleColorTypes;
+    Objects scrollHandleMat;
+    Objects casementDoorHandle;
+    std::vector<std::shared_ptr<platform::Material>> _colors; // white, gold, black, chrome
+
+    // Trims, glass, mesh, bars.
+    Objects trims;
+    std::array<platform::Image*, 4> trimsColor{};
+    bool _AlreadyBullTrimClicked = false, _AlreadyLTrimClicked = false,
+         _AlreadyPencilTrimClicked = false, _AlreadyQuadTrimClicked = false;
+    Objects glass; // three sheets a pane, pane by pane
+    platform::Image* _SingleGlass = nullptr;
+    platform::Image* _DoubleGlass = nullptr;
+    platform::SceneObject* TripleGlass = nullptr;
+    platform::SceneObject* FrostedGlass = nullptr;
+    platform::SceneObject* _NormalMesh = nullptr;
+    platform::SceneObject* _PullDownMesh = nullptr;
+    platform::SceneObject* _pleatedMesh = nullptr;
+    platform::SceneObject* _slidingMesh = nullptr;
+    platform::SceneObject* _messageMesh = nullptr;
+    platform::Image* _pleatedMeshImg = nullptr;
+    platform::SceneObject *_pleatedCasement1 = nullptr, *_pleatedCasement2 = nullptr,
+                          *_pleatedCasement3 = nullptr, *_pleatedCasement4 = nullptr;
+    int meshClickCount = 0;
+    platform::SceneObject* _SingleGeorgian = nullptr;
+    platform::SceneObject* _DoubleGeorgian = nullptr;
+    platform::Image* SingleGeorgian = nullptr;
+    platform::Image* DoubleGeorgian = nullptr;
+    platform::Image* grill = nullptr;
+    platform::SceneObject* _Grill = nullptr;
+    Objects SingleGeorgianCasement, DoubleGeorgianCasement;
+    bool _AlreadySingleBarClicked = false, _AlreadyDoubleBarClicked = false,
+         _AlreadyGrillClicked = false;
+
+    // Cameras and the field-of-view slider.
+    bool isInteriorClicked = false;
+    bool isExteriorClicked = false;
+    platform::SceneObject* intButton = nullptr;
+    platform::SceneObject* extButton = nullptr;
+    platform::SceneObject* interiorDrawing = nullptr;
+    platform::SceneObject* interiorBed = nullptr;
+    platform::SceneObject* interiorKitchen = nullptr;
+    platform::SceneObject* interiorBath = nullptr;
+    platform::SceneObject* exteriorDrawing = nullptr;
+    platform::SceneObject* exteriorBed = nullptr;
+    platform::SceneObject* exteriorBath = nullptr;
+    platform::SceneObject* exxteriorKitchen = nullptr;
+    platform::SceneObject* activeCamera = nullptr;
+    float intCameraFieldOfView = 90;
+    float _viewOffSet = 30;
+    float _minCameraValue = 0;
+    float _maxCameraValue = 0;
+    platform::Slider* _Slider = nullptr;
+
+    // Save and share.
+    platform::InputField* customisedDoorNameInput = nullptr;
+
+    void beforeFirstFrame() override;
+
+    // Step entries.
+    void initialScreen() { enter(wallColourRow); }
+    void WindowSelStep() { enter(doorRow); }
+    void TextureSelStep() { enter(textureRow); }
+    void InternalDoorTextureSelStep() { enter(internalTextureRow); }
+    void HandleSelStep() { enter(handleRow); }
+    void GlassSelStep() { enter(glassRow); }
+    void TrimsSelStep() { enter(trimsRow); }
+    void MeshSelStep() { enter(meshRow); }
+    void BarSelStep() { enter(barsRow); }
+    void FinaliseScreen() { finalise(); }
+    // Forward.
+    void onforwardFromColorClick() { forward(wallColourRow); }
+    void onforwardFromSelClick() { forward(doorRow); }
+    void onForwardFromTextureSel() { forward(textureRow); }
+    void onForwardFromInternalTextureSelection() { forward(internalTextureRow); }
+    void onforwardFromHandlesClick() { forward(handleRow); }
+    void onforwardFromGlassClick() { forward(glassRow); }
+    void onforwardFromTrimsClick() { forward(trimsRow); }
+    void onforwardFromMeshClick() { forward(meshRow); }
+    void onforwardFromGrillsBarsClick() { forward(barsRow); }
+    // Back.
+    void onbackFromColorSelClick() { back(wallColourRow); }
+    void onbackFromWinSelClick() { back(doorRow); }
+    void onBackfromTextureSel() { back(textureRow); }
+    void onBackFromInternalTexture() { back(internalTextureRow); }
+    void onBackfromHandlesSel() { back(handleRow); }
+    void onBackfromGlassSel() { back(glassRow); }
+    void onBackfromTrimClick() { back(trimsRow); }
+    void onBackfromMeshSel() { back(meshRow); }
+    void onBackfromGrillsBarsSel() { back(barsRow); }
+    // Warnings, final screen, modes.
+    // Reset family.
+    void ResetAllStaticsEnv() { reset(envReset); }
+    void ResetAllStaticsWindows() { reset(windowsReset); }
+    void ResetAllStaticsTex() { reset(texReset); }
+    void ResetAllStaticsInternalTex() { reset(internalTexReset); }
+    void ResetAllStaticsHandles() { reset(handlesReset); }
+    void ResetAllStaticsGlass() { reset(glassReset); }
+    void ResetAllStaticsTrims() { reset(trimsReset); }
+    void ResetAllStaticsMesh() { reset(meshReset); }
+    void ResetAllStaticsBars() { reset(barsReset); }
+
+    // Journey texts and panel.
+    void UpdateColorSelection();
+    void UpdateJourneyToWindow();
+    void UpdateJourneyToTex();
+    // Journey edit.
+    void onUpdatewindowname() { openEdit(doorEdit); }
+    void onUpdateTextureChange() { openEdit(textureEdit); }
+    void onUpdateHandleChange() { openEdit(handleEdit); }
+    void onUpdateTrimsChange() { openEdit(trimsEdit); }
+    void onUpdateGlassChange() { openEdit(glassEdit); }
+    void onUpdateMeshChange() { openEdit(meshEdit); }
+    void onUpdateBarChange() { openEdit(barEdit); }
+    void updatewindowChange() { closeEdit(doorEdit); }
+    void cancelwindowchange() { closeEdit(doorEdit); }
+    void onUpdatefromTexture() { closeEdit(textureEdit); }
+    void UpdateHandle() { closeEdit(handleEdit); }
+    void UpdateTrims() { closeEdit(trimsEdit); }
+    void UpdateGlass() { closeEdit(glassEdit); }
+    void UpdateMesh() { closeEdit(meshEdit); }
+    void UpdateBar() { closeEdit(barEdit); }
+
+    // Rooms, cameras, wall colour.
+    void InitializeCameraState();
+    void onInteriorClicked();
+    void onExteriorClicked();
+    void onZoomClidked();
+    void ZoomOut();
+    virtual void OnSliderChange();
+    void onColor1Clicked() { wallColour(0); }
+    void OnColor2Clicked() { wallColour(1); }
+    void OnColor3Clicked() { wallColour(2); }
+    void OnColor4Clicked() { wallColour(3); }
+    void OnColor5Clicked() { wallColour(4); }
+    void OnColor6Clicked() { wallColour(5); }
+
+    // Door catalogue.
+    void onCasementDoorClicked() { family(casementFamily); }
+    void onInternalClicked() { family(internalFamily); }
+    void changeCasementButtonStyleActive() { familyStyle(casementFamily, true); }
+    void changeCasementButtonStyleDeActive() { familyStyle(casementFamily, false); }
+    void changeTiltTurnButtonStyleActive() { familyStyle(internalFamily, true); }
+    void changeTiltTurnButtonStyleDeActive() { familyStyle(internalFamily, false); }
+    void oncasement1Clicked() { model(casement1); }
+    void oncasement2Clicked() { model(casement2); }
+    void oncasement3Clicked() { model(casement3); }
+    void oncasement4Clicked() { model(casement4); }
+    void oninternal1Clicked() { model(internal1); }
+    void oninternal2Clicked() { model(internal2); }
+
+    // Handles: only the scroll handles are on the doors; the other buttons do nothing.
+    void onInlineClicked() {}
+    void onFlushClicked() {}
+    void onPullClicked() {}
+    void onScrollClicked() { handleStyle(scrollStyle); }
+    void onPatioFlushClicked() {}
+    void onDLineClicked() {}
+    void onBiFoldClicked() { handleStyle(biFoldStyle); }
+    void onDSCClicked() { handleStyle(dscStyle); }
+    void onOffsetClicked() {}
+    void onScroll1Clicked() { scrollColour(1, "GOLD"); }
+    void onScroll2Clicked() { scrollColour(2, "BLACK"); }
+    void onScroll3Clicked() { scrollColour(3, "CHROME"); }
+    void onScroll4Clicked() { scrollColour(0, "WHITE"); }
+    void onInline1Clicked() {}
+    void onInline2Clicked() {}
+    void onFlush1Clicked() {}
+    void onFlush2Clicked() {}
+    void onFlush3Clicked() {}
+    void onFlush4Clicked() {}
+    void onPull1Clicked() {}
+    void onPull2Clicked() {}
+    void onPatioFlush1Clicked() {}
+    void onPatioFlush2Clicked() {}
+    void onPatioFlush3Clicked() {}
+    void onPatioFlush4Clicked() {}
+    void onBiFold1Clicked() {}
+    void onBiFold2Clicked() {}
+    void onDSC1Clicked() {}
+    void onDSC2Clicked() {}
+    void onOffset1Clicked() {}
+    void onOffset2Clicked() {}
+    void onOffset3Clicked() {}
+    // Trims, glass, mesh, bars.
+    void onBullNoseClicked() { trimOptions_.press(0, 0); }
+    void onLTrimClicked() { trimOptions_.press(0, 1); }
+    void onPencilTrimClidked() { trimOptions_.press(0, 2); }
+    void onQuadrantClicked() { trimOptions_.press(0, 3); }
+    void onSingleGlassClicked() { glassChoice(singleGlass); }
+    void onDoubleGlassClicked() { glassChoice(doubleGlass); }
+    void onTripleGlassClicked() { glassChoice(tripleGlass); }
+    void onFrostedClicked() { glassChoice(frostedGlass); }
+    void onNormalMeshClicked() { _noMeshSelected = false; }
+    void onPullDownMeshClicked() {}
+    void onPleatedMeshClicked();
+    void onSlidingMeshClicked() {}
+    void onSingleGeorgianClicked() { barOptions_.press(0, 0); }
+    void onDoubleGeorgianClicked() { barOptions_.press(0, 1); }
+    void onGrillClicked() { barOptions_.press(0, 2); }
+
+    // Save and share of the final screen.
+
+    // Whether the first step and the glass options show the bars message.
+    virtual bool hasMessageBar() const { return true; }
+
+    // Row of the door on show, or -1.
+    int modelOnShow() const { return shownModel_; }
+
+protected:
+    room::Interiors interiors() const;
+    // The first step's end: the active camera and what the slider may do with it.
+    virtual void cameraRange();
+    // The interior or exterior camera of the chosen room, the other seven hidden.
+    void showRoomCamera();
+    // After a view button and at scene start: the cameras follow the view at once.
+    virtual void camerasFollowView();
+    // The journey panel by door family, every frame.
+    void panelShift();
+
+private:
+    void roomSetUp();
+    void doorOffer();
+    void wallColour(int index);
+    void family(int index);
+    void familyStyle(int index, bool active);
+    void model(int index);
+    void setFamily(int family);
+    void hideFirstStepOptions();
+    void defaultHandles();
+    void handleStyle(int style);
+    void scrollColour(int colour, const char* text);
+    void glassChoice(int row);
+    choices::Step trimStep();
+    choices::Step meshStep();
+    choices::Step barStep();
+
+    int shownModel_ = -1;
+    choices::OptionGroup trimOptions_{trimStep()};
+    choices::OptionGroup meshOptions_{meshStep()};
+    choices::OptionGroup barOptions_{barStep()};
+};
+
+} // namespace talvero
