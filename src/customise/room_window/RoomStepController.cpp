@@ -2,6 +2,7 @@
 
 #include "customise/common/choices/FamilyButton.h"
 #include "customise/common/room/WallColours.h"
+#include "customise/common/steps/JourneyEdits.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -262,49 +263,12 @@ void RoomStepController::sharedTable(const char* menu, std::vector<steps::Flag> 
 
     // Expand and collapse buttons and detail area of the room, wall colour and window blocks.
     table.blocks = {{0, 1, 0}, {2, 3, 1}, {4, 5, 2}};
-    // The ids of the extras are step ids.
-    const steps::Extra colourOnHandles{{4}, &_HandleColorPanel};
-    const steps::Extra modelsOnWindow{{2}, &windowTypeSelPanel};
-    table.edits = {
-        {.step = windowRow,
-         .nonInteractable = {0},
-         .interactable = {1, 2},
-         .bar = 0,
-         .openHide = {colourOnHandles},
-         .closeUpTo = 2,
-         .closeHide = {&windowTypeSelPanel}},
-        {.step = textureRow,
-         .nonInteractable = {0, 1, 2, 4, 5, 6},
-         .interactable = {3},
-         .bar = 1,
-         .openHide = {colourOnHandles},
-         .closeUpTo = 3,
-         .beforeClose = [this] { UpdateJourneyToTex(); },
-         .closeHide = {&windowTypeSelPanel},
-         .closeHideFor = {{{4, 5, 6, 7, 8}, &windowSelectionPanel}}},
-        {.step = handleRow,
-         .nonInteractable = {0, 1, 2, 3, 6},
-         .interactable = {4, 5},
-         .bar = 2,
-         .openHide = {modelsOnWindow,
-                      {{3}, &windowSelectionPanel},
-                      {{3}, &windowTypeSelPanel},
-                      {{5, 6, 7, 8}, &windowSelectionPanel}},
-         .closeUpTo = 5,
-         .closeHide = {&_HandleColorPanel}},
-        {.step = glassRow,
-         .nonInteractable = {0, 1, 2, 3, 4, 5, 6},
-         .interactable = {7},
-         .bar = 4,
-         .openHide = {modelsOnWindow, colourOnHandles},
-         .closeUpTo = 7},
-        {.step = meshRow_,
-         .nonInteractable = {0, 1, 2, 3, 4, 5, 6, 7},
-         .interactable = {8},
-         .bar = 5,
-         .openHide = {modelsOnWindow, colourOnHandles},
-         .closeUpTo = 8},
-    };
+    // The shared edits without those of trims and bars, which the rows below leave out.
+    table.edits = steps::modelToBarsEdits(
+        {windowRow, textureRow, handleRow, -1, glassRow, meshRow_, -1},
+        {&windowSelectionPanel, &windowTypeSelPanel, &_HandleColorPanel},
+        [this] { UpdateJourneyToTex(); });
+    std::erase_if(table.edits, [](const steps::Edit& e) { return e.step < 0; });
     table.colourEdit = {
         .openInteractable = {0},
         .closeInteractable = {0, 1, 2},

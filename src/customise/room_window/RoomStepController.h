@@ -313,8 +313,8 @@ protected:
 
     // The rows and tables both customisers have alike. `sharedTable` fills the resets (with the
     // customiser's finish flags), the ways out (first back and exit to `menu`), the blocks,
-    // the window, texture, handle, glass and mesh edits, the wall-colour edit and the final
-    // screen.
+    // the window, texture, handle, glass and mesh edits (in `EditRow` order; `meshRow_` set
+    // first), the wall-colour edit and the final screen.
     // Each takes the panels its entry hides; the rest of the row is the same in both.
     steps::Step wallColourStep(std::vector<steps::ObjectRef> hide, steps::Hook afterEnter,
                                steps::Hook onForward);
