@@ -5,6 +5,7 @@
 #include "app/Placeholders.h"
 #include "content/ContentScenes.h"
 #include "content/EnquiryScenes.h"
+#include "customise/balcony_door/BalconyDoorScenes.h"
 #include "customise/internal_door/InternalDoorScenes.h"
 #include "customise/menus/EnvironmentMenuScenes.h"
 #include "customise/room_window/RoomWindowScenes.h"
@@ -22,6 +23,7 @@ void registerAllScenes(platform::SceneRegistry& registry) {
     talvero::registerEnquiryScenes(registry);
     talvero::registerRoomWindowScenes(registry);
     talvero::registerInternalDoorScenes(registry);
+    talvero::registerBalconyDoorScenes(registry);
     // Stand-ins for every scene not built yet; keep this line last.
     registerPlaceholders(registry);
 }

@@ -11,6 +11,7 @@
 #include "services/StoredUser.h"
 #include "services/WebServiceClient.h"
 #include "shell/onBoarding.h"
+#include "support/CaptureChecks.h"
 #include "support/DummySettings.h"
 #include "support/RecordingDevices.h"
 #include "support/TempFolder.h"
@@ -30,30 +31,8 @@ constexpr const char* kSignedIn =
     R"({"status":true,"message":"","key":"k","userdetail":{"user_id":"42","name":"Asha"}})";
 const std::string kBoundary = "9i2ObQRkdoEBlAkb3LDs1UwNFWJmRUtq5NKIB9LO"; // seed 7
 
-std::vector<std::string> lines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);)
-        out.push_back(l);
-    return out;
-}
-
-long differingPixels(const std::string& a, const std::string& b) {
-    const auto x = platform::render::decodeImageFile(a);
-    const auto y = platform::render::decodeImageFile(b);
-    if (!x.ok() || !y.ok() || x.image.width != y.image.width || x.image.height != y.image.height)
-        return -1;
-    long n = 0;
-    const size_t px = size_t(x.image.width) * size_t(x.image.height);
-    const size_t channels = x.image.pixels.size() / px;
-    for (size_t i = 0; i < px; ++i)
-        for (size_t c = 0; c < std::min<size_t>(channels, 3); ++c)
-            if (x.image.pixels[i * channels + c] != y.image.pixels[i * channels + c]) {
-                ++n;
-                break;
-            }
-    return n;
-}
+using testing_support::differingPixels;
+using testing_support::fileLines;
 
 // The app with every scene, signed in, on desktop devices in a fresh folder, talking to the peer.
 class InternalDoorScript : public ::testing::Test {
@@ -176,7 +155,7 @@ wait 2
     auto custom = [&](const char* key, const char* value) {
         return fmt::format(R"({{"kind":"custom",{},"values":{{"{}":"{}"}}}})", n, key, value);
     };
-    EXPECT_EQ(lines(folder.file("analytics.jsonl")),
+    EXPECT_EQ(fileLines(folder.file("analytics.jsonl")),
               (std::vector<std::string>{
                   R"({"kind":"level_start",)" + n + R"(,"values":{}})",
                   custom("WallColor", "Pink"),
@@ -227,7 +206,7 @@ wait 2
                  R"("handle":"","trims":"","glass":"","mesh":"","bars":""})");
     const std::string room = R"("name":"Customized_Door_Bedroom")";
     const std::string door = R"("name":"Customized_Door_Internal2")";
-    EXPECT_EQ(lines(folder.file("analytics.jsonl")),
+    EXPECT_EQ(fileLines(folder.file("analytics.jsonl")),
               (std::vector<std::string>{
                   R"({"kind":"level_start",)" + room + R"(,"values":{}})",
                   R"({"kind":"custom",)" + room + R"(,"values":{"WallColor":"White"}})",

@@ -11,6 +11,7 @@
 #include "services/StoredUser.h"
 #include "services/WebServiceClient.h"
 #include "shell/onBoarding.h"
+#include "support/CaptureChecks.h"
 #include "support/DummySettings.h"
 #include "support/RecordingDevices.h"
 #include "support/TempFolder.h"
@@ -30,31 +31,8 @@ namespace {
 constexpr const char* kSignedIn =
     R"({"status":true,"message":"","key":"k","userdetail":{"user_id":"42","name":"Asha"}})";
 
-std::vector<std::string> lines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);)
-        out.push_back(l);
-    return out;
-}
-
-// Pixels that differ between two captures of the same size.
-long differingPixels(const std::string& a, const std::string& b) {
-    const auto x = platform::render::decodeImageFile(a);
-    const auto y = platform::render::decodeImageFile(b);
-    if (!x.ok() || !y.ok() || x.image.width != y.image.width || x.image.height != y.image.height)
-        return -1;
-    long n = 0;
-    const size_t px = size_t(x.image.width) * size_t(x.image.height);
-    const size_t channels = x.image.pixels.size() / px;
-    for (size_t i = 0; i < px; ++i)
-        for (size_t c = 0; c < std::min<size_t>(channels, 3); ++c)
-            if (x.image.pixels[i * channels + c] != y.image.pixels[i * channels + c]) {
-                ++n;
-                break;
-            }
-    return n;
-}
+using testing_support::differingPixels;
+using testing_support::fileLines;
 
 // The app against the loopback service, signed in, with the scenes registered.
 struct ScriptWorld {
@@ -168,7 +146,7 @@ tap _forwardFromBarPanel
              R"("handle":"OFFSET","trims":"None","glass":"Single","mesh":"Name","bars":"Name"})");
 
     const std::string n = R"("name":"Customized_Window_Bedroom")";
-    EXPECT_EQ(lines(folder.file("analytics.jsonl")),
+    EXPECT_EQ(fileLines(folder.file("analytics.jsonl")),
               (std::vector<std::string>{
                   R"({"kind":"level_start",)" + n + R"(,"values":{}})",
                   R"({"kind":"custom",)" + n + R"(,"values":{"WallColor":"Light Green"}})",
@@ -284,7 +262,7 @@ expect text headerText Select Handles
 
     expectOneUpload(app, w.record);
 
-    const auto logged = lines(app.folder.file("analytics.jsonl"));
+    const auto logged = fileLines(app.folder.file("analytics.jsonl"));
     ASSERT_EQ(logged.size(), 2 + w.events.size());
     for (size_t i = 0; i < w.events.size(); ++i)
         EXPECT_EQ(logged[1 + i],

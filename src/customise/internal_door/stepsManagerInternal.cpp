@@ -2,6 +2,7 @@
 
 #include "customise/common/choices/FamilyButton.h"
 #include "customise/common/room/WallColours.h"
+#include "customise/common/steps/GlassToBarsSteps.h"
 #include "customise/common/steps/JourneyEdits.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -230,72 +231,6 @@ stepsManagerInternal::stepsManagerInternal() {
              .eventValue = &_DynamicHandleJourneyText,
              .eventTime = EventTime::Before,
              .reset = handlesReset},
-        Step{.name = "glass",
-             .id = 6,
-             .header = "Select Glass",
-             .panel = &glassPanel,
-             .back = &_backFromGlassPanel,
-             .forward = &_forwardFromGlassPanel,
-             .interactable = {7},
-             .hide = {&texturePanel, &TrimsPanel, &meshPanel, &HandlePanel, &_HandleColorPanel,
-                      &barPanel},
-             .nothingChosen = {.own = &_noGlassSelected},
-             .defaults = {{&_SelectedGlassJourneyText, "Single"},
-                          {&_DynamicGlassJourneyText, "Single"}},
-             .defaultObjects = [this] { setShown(glass, 0, true); },
-             .tick = {.segment = &_progressStep4, .circle = &SixthCircle},
-             .eventKey = "GlassType",
-             .eventValue = &_DynamicGlassJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = glassReset},
-        Step{.name = "trims",
-             .id = 5,
-             .header = "Select Trims",
-             .panel = &TrimsPanel,
-             .back = &_backFromTrimPanel,
-             .forward = &_forwardFromTrimPanel,
-             .interactable = {6},
-             .hide = {&_ColorPanel, &glassPanel, &texturePanel, &HandlePanel, &_HandleColorPanel,
-                      &meshPanel, &barPanel},
-             .nothingChosen = {.own = &_noTrimsSelected},
-             .defaults = {{&_SelectedTrimJourneyText, "None"}, {&_DynamicTrimsJourneyText, "None"}},
-             .tick = {.segment = &_progressStep5, .circle = &SeventhCircle},
-             .eventKey = "TrimsType",
-             .eventValue = &_DynamicTrimsJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = trimsReset},
-        Step{.name = "mesh",
-             .id = 7,
-             .header = "Select Mesh",
-             .panel = &meshPanel,
-             .back = &_backFromMeshPanel,
-             .forward = &_forwardFromMeshPanel,
-             .interactable = {8},
-             .hide = {&texturePanel, &HandlePanel, &TrimsPanel, &glassPanel, &barPanel},
-             .nothingChosen = {.own = &_noMeshSelected},
-             .defaults = {{&_SelectedMeshJourneyText, "None"}, {&_DynamicMeshJourneyText, "None"}},
-             .tick = {.segment = &_progressStep6, .circle = &EighthCircle},
-             .eventKey = "MeshType",
-             .eventValue = &_DynamicMeshJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = meshReset},
-        Step{.name = "grills or bars",
-             .id = 8,
-             .header = "Select Grills/Bars",
-             .panel = &barPanel,
-             .back = &_backFromBarPanel,
-             .forward = &_forwardFromBarPanel,
-             .interactable = {9},
-             .hide = {&_HandleColorPanel, &texturePanel, &HandlePanel, &TrimsPanel, &glassPanel,
-                      &meshPanel},
-             .nothingChosen = {.own = &_noBarSelected},
-             .defaults = {{&_SelectedBarJourneyText, "None"}, {&_DynamicBarJourneyText, "None"}},
-             .tick = {.segment = &_progressStep7},
-             .eventKey = "GrillType",
-             .eventValue = &_DynamicBarJourneyText,
-             .eventTime = EventTime::Before,
-             .next = [] { return steps::kFinalRow; },
-             .reset = barsReset},
         Step{.name = "internal finish",
              .id = 3,
              .header = "Select Texture",
@@ -313,6 +248,14 @@ stepsManagerInternal::stepsManagerInternal() {
              .reset = internalTexReset,
              .previous = doorRow},
     };
+    {
+        auto later =
+            steps::glassToBarsSteps(*this, {"TrimsType", "MeshType", "None", "GrillType", "None"},
+                                    {glassReset, trimsReset, meshReset, barsReset});
+        // The casement door's last step ends on the final screen; the internal finish follows.
+        later[3].next = [] { return steps::kFinalRow; };
+        table.steps.insert(table.steps.begin() + glassRow, later.begin(), later.end());
+    }
 
     const std::vector<steps::Flag> finishes{&S::_DarkOakSelected,      &S::_WalnutSelected,
                                             &S::_FlemishGoldSelected,  &S::_LightOakSelected,
@@ -371,26 +314,10 @@ void stepsManagerInternal::beforeFirstFrame() {
     initialScreen();
     setShown(casementType, false);
     setShown(internalType, false);
-    if (_rightPanelAnim)
-        _rightPanelAnim->setEnabled(false);
-    setShown(_customise, false);
-    if (_progressStep1)
-        _progressStep1->setEnabled(false);
-    if (_progressStep2)
-        _progressStep2->setEnabled(false);
-    setShown(_FinalToMenu, false);
-    setShown(_gyroTouchUi, true);
-    setShown(_gyroTouchFull, false);
-    if (auto* s = Statics_NonDestructables::inst.get())
-        s->_noWindowSelected = true;
+    startState();
     _noBarSelected = _noHandleSelected = _noTrimsSelected = _noGlassSelected = _noMeshSelected =
         true;
-    setShown(intButton, false);
-    setShown(extButton, true);
-    isInteriorClicked = true;
-    isExteriorClicked = false;
-    if (_Slider)
-        setShown(_Slider->object().parent(), true);
+    room::chooseView(*this, true);
     setShown(Visualise, true);
     camerasFollowView();
 }
@@ -543,22 +470,12 @@ void stepsManagerInternal::camerasFollowView() {
 }
 
 void stepsManagerInternal::onInteriorClicked() {
-    setShown(extButton, true);
-    setShown(intButton, false);
-    isInteriorClicked = true;
-    isExteriorClicked = false;
-    if (_Slider)
-        setShown(_Slider->object().parent(), true);
+    room::chooseView(*this, true);
     camerasFollowView();
 }
 
 void stepsManagerInternal::onExteriorClicked() {
-    setShown(intButton, true);
-    setShown(extButton, false);
-    isInteriorClicked = false;
-    isExteriorClicked = true;
-    if (_Slider)
-        setShown(_Slider->object().parent(), false);
+    room::chooseView(*this, false);
     camerasFollowView();
 }
 

@@ -3,6 +3,7 @@
 #include "customise/common/choices/FamilyButton.h"
 #include "customise/common/room/RoomCameras.h"
 #include "customise/common/room/WallColours.h"
+#include "customise/common/steps/GlassToBarsSteps.h"
 #include "customise/common/steps/JourneyEdits.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -319,72 +320,13 @@ stepsManager::stepsManager() {
              .eventValue = &_DynamicHandleJourneyText,
              .eventTime = EventTime::Before,
              .reset = handlesReset},
-        Step{.name = "glass",
-             .id = 6,
-             .header = "Select Glass",
-             .panel = &glassPanel,
-             .back = &_backFromGlassPanel,
-             .forward = &_forwardFromGlassPanel,
-             .interactable = {7},
-             .hide = {&_ColorPanel, &texturePanel, &HandlePanel, &_HandleColorPanel, &TrimsPanel,
-                      &meshPanel},
-             .nothingChosen = {.own = &_noGlassSelected},
-             .defaults = {{&_SelectedGlassJourneyText, "Single"},
-                          {&_DynamicGlassJourneyText, "Single"}},
-             .defaultObjects = [this] { setShown(glass, 0, true); },
-             .tick = {.segment = &_progressStep4, .circle = &SixthCircle},
-             .eventKey = "GlassType",
-             .eventValue = &_DynamicGlassJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = glassReset},
-        Step{.name = "trims",
-             .id = 5,
-             .header = "Select Trims",
-             .panel = &TrimsPanel,
-             .back = &_backFromTrimPanel,
-             .forward = &_forwardFromTrimPanel,
-             .interactable = {6},
-             .hide = {&_ColorPanel, &glassPanel, &texturePanel, &HandlePanel, &_HandleColorPanel,
-                      &meshPanel, &barPanel},
-             .nothingChosen = {.own = &_noTrimsSelected},
-             .defaults = {{&_SelectedTrimJourneyText, "None"}, {&_DynamicTrimsJourneyText, "None"}},
-             .tick = {.segment = &_progressStep5, .circle = &SeventhCircle},
-             .eventKey = "TrimType",
-             .eventValue = &_DynamicTrimsJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = trimsReset},
-        Step{.name = "mesh",
-             .id = 7,
-             .header = "Select Mesh",
-             .panel = &meshPanel,
-             .back = &_backFromMeshPanel,
-             .forward = &_forwardFromMeshPanel,
-             .interactable = {8},
-             .hide = {&texturePanel, &HandlePanel, &TrimsPanel, &glassPanel, &barPanel},
-             .nothingChosen = {.own = &_noMeshSelected},
-             .defaults = {{&_SelectedMeshJourneyText, "None"}, {&_DynamicMeshJourneyText, "Name"}},
-             .tick = {.segment = &_progressStep6, .circle = &EighthCircle},
-             .eventKey = "MeshType",
-             .eventValue = &_DynamicMeshJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = meshReset},
-        Step{.name = "grills or bars",
-             .id = 8,
-             .header = "Select Grills/Bars",
-             .panel = &barPanel,
-             .back = &_backFromBarPanel,
-             .forward = &_forwardFromBarPanel,
-             .interactable = {9},
-             .hide = {&_HandleColorPanel, &texturePanel, &HandlePanel, &TrimsPanel, &glassPanel,
-                      &meshPanel},
-             .nothingChosen = {.own = &_noBarSelected},
-             .defaults = {{&_SelectedBarJourneyText, "None"}, {&_DynamicBarJourneyText, "Name"}},
-             .tick = {.segment = &_progressStep7},
-             .eventKey = "Grills",
-             .eventValue = &_DynamicBarJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = barsReset},
     };
+    {
+        auto later =
+            steps::glassToBarsSteps(*this, {"TrimType", "MeshType", "Name", "Grills", "Name"},
+                                    {glassReset, trimsReset, meshReset, barsReset});
+        table.steps.insert(table.steps.begin() + glassRow, later.begin(), later.end());
+    }
 
     table.resets = {
         {"ResetAllStaticsEnv",
@@ -431,27 +373,11 @@ void stepsManager::beforeFirstFrame() {
     initialScreen();
     for (const FamilyRow& f : kFamilies)
         setShown(this->*f.panel, false);
-    if (_rightPanelAnim)
-        _rightPanelAnim->setEnabled(false);
-    setShown(_customise, false);
-    if (_progressStep1)
-        _progressStep1->setEnabled(false);
-    if (_progressStep2)
-        _progressStep2->setEnabled(false);
-    setShown(_FinalToMenu, false);
-    setShown(_gyroTouchUi, true);
-    setShown(_gyroTouchFull, false);
-    if (auto* s = Statics_NonDestructables::inst.get())
-        s->_noWindowSelected = true;
+    startState();
     _noHandleSelected = _noTrimsSelected = _noGlassSelected = _noMeshSelected = _noBarSelected =
         true;
     // Interior view; the interior cameras stand still.
-    setShown(intButton, false);
-    setShown(extButton, true);
-    isInteriorClicked = true;
-    isExteriorClicked = false;
-    if (_Slider)
-        setShown(_Slider->object().parent(), true);
+    room::chooseView(*this, true);
     for (ObjField c : kInteriors)
         if (auto* o = this->*c)
             if (auto* a = o->getComponent<platform::Animator>())
@@ -643,22 +569,12 @@ void stepsManager::defaultHandles() {
 // --- room, cameras, wall colour ------------------------------------------------------------
 
 void stepsManager::onInteriorClicked() {
-    setShown(extButton, true);
-    setShown(intButton, false);
-    isInteriorClicked = true;
-    isExteriorClicked = false;
-    if (_Slider)
-        setShown(_Slider->object().parent(), true);
+    room::chooseView(*this, true);
     InitializeCameraState();
 }
 
 void stepsManager::onExteriorClicked() {
-    setShown(intButton, true);
-    setShown(extButton, false);
-    isInteriorClicked = false;
-    isExteriorClicked = true;
-    if (_Slider)
-        setShown(_Slider->object().parent(), false);
+    room::chooseView(*this, false);
     InitializeCameraState();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Slider.h"
+#include "support/StepTableContract.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,11 @@ TEST_P(DoorScene, EveryObjectItsHandlersReachIsThere) {
     EXPECT_EQ(panels[1]->_InternalDoorTextures.size(), 4u);
     EXPECT_EQ(panels[1]->TextureFrame.size(), 4u);
     EXPECT_FALSE(panels[1]->_InternalDoorsWood.empty());
+}
+
+TEST_P(DoorScene, EveryReferenceOfItsStepTableIsSet) {
+    InternalDoorWorld w(GetParam());
+    testing_support::checkStepTable(w.m());
 }
 
 TEST_P(DoorScene, AFinishIsPaintedOnTheDoorOnShow) {

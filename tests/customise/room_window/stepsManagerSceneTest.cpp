@@ -5,6 +5,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Slider.h"
+#include "support/StepTableContract.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Slider.h"
+
 #include <array>
 
 namespace platform {
 class Camera;
-class SceneObject;
 } // namespace platform
 
 namespace talvero::room {
@@ -44,5 +46,21 @@ bool absoluteSlider(platform::SceneObject* active, float start, float min, float
 // value whenever there is a camera.
 void relativeSlider(platform::SceneObject* active, float start, float speed, float value,
                     float& previous);
+
+// The view buttons of a room scene: the interior view offers the exterior button and shows the
+// slider's frame, the exterior view offers the interior button without the slider. The cameras
+// are the caller's.
+template <class C> void chooseView(C& c, bool interior) {
+    auto show = [](platform::SceneObject* o, bool on) {
+        if (o)
+            o->setActive(on);
+    };
+    show(c.extButton, interior);
+    show(c.intButton, !interior);
+    c.isInteriorClicked = interior;
+    c.isExteriorClicked = !interior;
+    if (c._Slider)
+        show(c._Slider->object().parent(), interior);
+}
 
 } // namespace talvero::room

@@ -297,6 +297,21 @@ void StepController::leave(const WayOut& way) {
         engine().loadScene(way.scene);
 }
 
+void StepController::startState() {
+    if (_rightPanelAnim)
+        _rightPanelAnim->setEnabled(false);
+    setShown(_customise, false);
+    if (_progressStep1)
+        _progressStep1->setEnabled(false);
+    if (_progressStep2)
+        _progressStep2->setEnabled(false);
+    setShown(_FinalToMenu, false);
+    setShown(_gyroTouchUi, true);
+    setShown(_gyroTouchFull, false);
+    if (auto* s = Statics_NonDestructables::inst.get())
+        s->_noWindowSelected = true;
+}
+
 // --- warnings and visualise mode -----------------------------------------------------------
 
 void StepController::closeSelectionWarning() {

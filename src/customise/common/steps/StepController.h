@@ -166,6 +166,11 @@ public:
     void openColourEdit();
     void closeColourEdit(bool update);
 
+    // What every customiser's scene start sets after its first step: the journey panel still,
+    // the visualise and final controls away, the first two ticks off, the touch controls on and
+    // no model chosen yet.
+    void startState();
+
     bool onFinalScreen() const { return final_; }
     std::string eventName() const;
 

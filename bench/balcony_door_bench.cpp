@@ -1,0 +1,47 @@
+// The uPVC balcony door customiser: building its scene to the first frame, one frame of the
+// scene in the texture step, and one 1080x1920 picture of it.
+#include "CustomiserBench.h"
+#include "customise/balcony_door/BalconyDoorScenes.h"
+#include "customise/balcony_door/stepsManagerDoor.h"
+
+namespace {
+
+using talvero::Statics_NonDestructables;
+
+std::unique_ptr<platform::Engine> openScene() {
+    return customiser_bench::openScene(talvero::registerBalconyDoorScenes,
+                                       &Statics_NonDestructables::_BalconySelected,
+                                       "New_AllComplete CustomisePelvarDoor");
+}
+
+// In the texture step with the second slide-and-fold door in the balcony.
+std::unique_ptr<platform::Engine> textureStep() {
+    auto engine = openScene();
+    auto* m = engine->findComponent<talvero::stepsManagerDoor>();
+    m->onforwardFromColorClick();
+    m->onCombinationClicked();
+    m->oncomb2Clicked();
+    m->onforwardFromSelClick();
+    for (int i = 0; i < 120; ++i)
+        engine->step(); // past the fade
+    return engine;
+}
+
+void BM_BuildToFirstFrame(benchmark::State& state) {
+    customiser_bench::buildToFirstFrame(state, openScene);
+}
+BENCHMARK(BM_BuildToFirstFrame)->Unit(benchmark::kMillisecond);
+
+void BM_FrameUpdate(benchmark::State& state) {
+    customiser_bench::frameUpdate(state, textureStep);
+}
+BENCHMARK(BM_FrameUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_Render(benchmark::State& state) {
+    customiser_bench::render(state, textureStep);
+}
+BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

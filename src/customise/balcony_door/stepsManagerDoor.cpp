@@ -1,0 +1,593 @@
+#include "customise/balcony_door/stepsManagerDoor.h"
+
+#include "customise/common/choices/FamilyButton.h"
+#include "customise/common/room/RoomCameras.h"
+#include "customise/common/room/WallColours.h"
+#include "customise/common/steps/JourneyEdits.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/Permissions.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/TextLabel.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace talvero {
+
+namespace {
+
+using S = Statics_NonDestructables;
+using platform::Color;
+using platform::SceneObject;
+using steps::EventTime;
+using steps::FlagText;
+using Self = stepsManagerDoor;
+using ObjField = SceneObject* Self::*;
+
+constexpr const char* kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
+
+// Only the flags of the doors this scene offers: a flag another customiser left set does not
+// name this door.
+const std::vector<FlagText> kModelJourney{
+    {&S::_Casement1Sel, "Casement1"}, {&S::_Casement2Sel, "Casement2"},
+    {&S::_Casement3Sel, "Casement3"}, {&S::_Casement4Sel, "Casement4"},
+    {&S::_Comb1Sel, "S&FD1"},         {&S::_Comb2Sel, "S&FD2"},
+    {&S::_Comb3Sel, "S&FD3"},         {&S::_Comb4Sel, "S&FD4"},
+    {&S::_Sliding1Sel, "L&SD1"},      {&S::_Sliding2Sel, "L&SD2"},
+    {&S::_Sliding3Sel, "L&SD3"},      {&S::_Villa1Sel, "Sliding1"},
+    {&S::_Villa2Sel, "Sliding2"},     {&S::_Villa3Sel, "Sliding3"},
+    {&S::_Villa4Sel, "Sliding4"},
+};
+
+const std::vector<FlagText> kFinishJourney{
+    {&S::_DarkOakSelected, "DarkOak"},
+    {&S::_FlemishGoldSelected, "FlemishGold"},
+    {&S::_LightOakSelected, "LightOak"},
+    {&S::_MahagonySelected, "Mahagony"},
+    {&S::_WhitePristineSelected, "WhitePristine"},
+    {&S::_WalnutSelected, "Walnut"},
+    {&S::_SilverBrushSelected, "SilverBrush"},
+};
+
+// The wall colour flags in button order (names and tints: room::wallColourNames).
+const std::array<bool Self::*, 6> kWallColours{&Self::color1Sel, &Self::color2Sel,
+                                               &Self::color3Sel, &Self::color4Sel,
+                                               &Self::color5Sel, &Self::color6Sel};
+
+struct FamilyRow {
+    const char* text;
+    ObjField panel;
+    platform::Image* Self::*bg;
+    platform::Image* Self::*icon;
+    platform::TextLabel* Self::*label;
+    bool Self::*flag;
+    std::vector<int> handleTypes; // elements of `_handlesType` offered
+};
+// In the order the handle step reads the family flags.
+const std::array<FamilyRow, 5> kFamilies{{
+    {"L&SD",
+     &Self::slidingType,
+     &Self::slidingImageBgStyle,
+     &Self::slidingImageColor,
+     &Self::slidingTextColor,
+     &Self::isSlidingWindowSelected,
+     {0}},
+    {"CASEMENT",
+     &Self::casementType,
+     &Self::CasementImageBgStyle,
+     &Self::CasementImageColor,
+     &Self::CasementTextColor,
+     &Self::isCasementWindowSelected,
+     {5}},
+    {"Internal",
+     &Self::tiltTurnType,
+     &Self::TiltTurnImageBgStyle,
+     &Self::TiltTurnImageColor,
+     &Self::TiltTurnTextColor,
+     &Self::isTiltTurnWindowSelected,
+     {0}},
+    {"S&FD",
+     &Self::combinationType,
+     &Self::CombImageBgStyle,
+     &Self::CombImageColor,
+     &Self::CombTextColor,
+     &Self::isCombWindowSelected,
+     {8}},
+    {"Sliding",
+     &Self::villaType,
+     &Self::VillaImageBgStyle,
+     &Self::VillaImageColor,
+     &Self::VillaTextColor,
+     &Self::isVillaWindowSelected,
+     {2, 3, 4, 6, 7}},
+}};
+
+enum class Mesh { Pleated, Normal, NormalAndPullDown, None };
+
+// One model pick: its texts and flag, its door (or none), and what it offers later.
+struct PickRow {
+    const char* text;
+    steps::Flag flag;
+    int family;
+    ObjField door, wall; // null for a pick without a door
+    Mesh mesh;
+    bool triple;
+    bool hidesGrill;
+};
+constexpr int LS = Self::liftSlideFamily, CA = Self::casementFamily, IN = Self::internalFamily,
+              SF = Self::slideFoldFamily, SL = Self::slidingFamily;
+const std::array<PickRow, 18> kPicks{{
+    {"Casement1", &S::_Casement1Sel, CA, &Self::_casementDoor1, &Self::_casement1Wall,
+     Mesh::Pleated, true, false},
+    {"Casement2", &S::_Casement2Sel, CA, &Self::_casementDoor2, &Self::_casement2Wall,
+     Mesh::Pleated, true, false},
+    {"Casement3", &S::_Casement3Sel, CA, &Self::_casementDoor3, &Self::_casement3Wall,
+     Mesh::Pleated, true, false},
+    {"Casement4", &S::_Casement4Sel, CA, &Self::_casementDoor4, &Self::_casement4Wall,
+     Mesh::Pleated, true, false},
+    {"L&SD1", &S::_Sliding1Sel, LS, &Self::_LiftSlideDoor1, &Self::_LiftSlideWall1, Mesh::Pleated,
+     true, false},
+    {"L&SD2", &S::_Sliding2Sel, LS, &Self::_LiftSlideDoor2, &Self::_LiftSlideWall2, Mesh::Pleated,
+     true, false},
+    {"L&SD3", &S::_Sliding3Sel, LS, &Self::_LiftSlideDoor3, &Self::_LiftSlideWall3, Mesh::Pleated,
+     true, false},
+    {"S&FD1", &S::_Comb1Sel, SF, &Self::_SlideFoldDoor1, &Self::_SlideFoldWall1, Mesh::Pleated,
+     true, false},
+    {"S&FD2", &S::_Comb2Sel, SF, &Self::_SlideFoldDoor2, &Self::_SlideFoldWall2, Mesh::Pleated,
+     true, false},
+    {"S&FD3", &S::_Comb3Sel, SF, &Self::_SlideFoldDoor3, &Self::_SlideFoldWall3, Mesh::Pleated,
+     true, false},
+    {"S&FD4", &S::_Comb4Sel, SF, &Self::_SildeFoldDoor4, &Self::_SlideFoldWall4, Mesh::Pleated,
+     true, false},
+    {"Sliding1", &S::_Villa1Sel, SL, &Self::_slidingDoor1, &Self::_slidingDoor1Wall, Mesh::None,
+     false, true},
+    {"Sliding2", &S::_Villa2Sel, SL, &Self::_slidingDoor2, &Self::_slidingDoor2Wall, Mesh::None,
+     false, true},
+    {"Sliding3", &S::_Villa3Sel, SL, &Self::_slidingDoor3, &Self::_slidingDoor3Wall, Mesh::Normal,
+     false, true},
+    {"Sliding4", &S::_Villa4Sel, SL, &Self::_slidingDoor4, &Self::_slidingDoor4Wall, Mesh::Normal,
+     false, true},
+    {"TILT 1", &S::_TandT1Sel, IN, nullptr, nullptr, Mesh::None, true, false},
+    {"TILT 2", &S::_TandT2Sel, IN, nullptr, nullptr, Mesh::None, true, false},
+    {"L&SD4", &S::_Sliding4Sel, LS, nullptr, nullptr, Mesh::NormalAndPullDown, false, false},
+}};
+constexpr size_t kDoors = 15;
+
+using room::cameraOf;
+
+void tint(platform::Image* i, Color c) {
+    if (i)
+        i->color = c;
+}
+
+} // namespace
+
+stepsManagerDoor::stepsManagerDoor() {
+    using steps::Step;
+    table.eventPrefix = "Customized_Door_";
+    table.category = &_customisedWindowCategory;
+    table.everyForward = [this] { sliderParent(); };
+
+    table.steps = {
+        Step{.name = "wall colour",
+             .id = 1,
+             .header = "Select Wall Color",
+             .panel = &_ColorPanel,
+             .back = &_backFromColorPanel,
+             .forward = &_forwardFromColorPanel,
+             .onEnter =
+                 [this] {
+                     auto* s = Statics_NonDestructables::inst.get();
+                     if (s && s->_BalconySelected) {
+                         setShown(interiorDrawing, true);
+                         setText(_EnvSelJourneytext, "Balcony");
+                         setText(_selectedEnvironment, "BALCONY");
+                         _customisedWindowCategory = "Balcony";
+                     }
+                 },
+             .hide = {&windowSelectionPanel, &windowTypeSelPanel, &texturePanel, &_HandleColorPanel,
+                      &glassPanel, &TrimsPanel, &meshPanel, &_rightpanelClose},
+             .show = {&_JourneyPanel, &_rightPanelSideButton},
+             .levelStart = true,
+             .afterEnter =
+                 [this] {
+                     setShown(_pulldownCasement1, false);
+                     setShown(_Grill, false);
+                     // The family of the door still shown stays, for the handle offer,
+                     // the defaults and the bars rule.
+                     setFamily(shownDoor_ >= 0 ? kPicks[size_t(shownDoor_)].family : -1);
+                     setShown(_SingleGeorgian, false);
+                     setShown(_DoubleGeorgian, false);
+                     setShown(messageBar, true);
+                     hideBars();
+                     cameraRange();
+                     _isHandleSelected = false;
+                     setShown(HandlePanel, false);
+                     setShown(_Handle, false);
+                     setShown(_HandleColorPanel, false);
+                     // One view on screen, whichever was chosen last.
+                     InitializeCameraState();
+                 },
+             .onForward = [this] { setShown(_ColorPanel, false); },
+             .tick = {.segment = &_progressStep1, .fill = 0.3f},
+             .eventKey = "WallColor",
+             .eventValue = &_wallColor,
+             .eventTime = EventTime::Before},
+        Step{.name = "door",
+             .id = 2,
+             .header = "Select Door",
+             .panel = &windowSelectionPanel,
+             .back = &_backFromWindowSelPanel,
+             .forward = &_forwardFromWindowSelPanel,
+             .nonInteractable = {3, 4, 5, 6, 7, 8, 9},
+             .onEnter =
+                 [this] {
+                     UpdateColorSelection();
+                     auto* s = Statics_NonDestructables::inst.get();
+                     if (s && s->_BalconySelected) {
+                         setText(_EnvSelJourneytext, "Balcony");
+                         setText(_selectedEnvironment, "BALCONY");
+                     }
+                 },
+             .hide = {&windowTypeSelPanel, &texturePanel, &glassPanel, &_HandleColorPanel},
+             .show = {&_JourneyPanel},
+             .refuseWhile = &S::_noWindowSelected,
+             .onForward =
+                 [this] {
+                     setInteractable(1, true);
+                     setInteractable(2, true);
+                     setShown(_gyroTouchUi, true);
+                     setShown(_WarningPanel, false);
+                     setShown(_wrongSelection, false);
+                 },
+             .tick = {.segment = &_progressStep1,
+                      .fill = 1,
+                      .circle = &ThirdCircle,
+                      .undoFill = 0.3f,
+                      .undoEnabled = true},
+             .eventKey = "DoorType",
+             .eventValue = &windowTypeText,
+             .eventTime = EventTime::Before},
+        Step{.name = "texture",
+             .id = 3,
+             .header = "Select Texture",
+             .panel = &texturePanel,
+             .back = &_backFromTextureSelPanel,
+             .forward = &_forwardFromTextureSelPanel,
+             .interactable = {3},
+             .onEnter = [this] { UpdateJourneyToWindow(); },
+             .hide = {&windowTypeSelPanel, &windowSelectionPanel, &HandlePanel, &_HandleColorPanel,
+                      &TrimsPanel, &glassPanel},
+             .nothingChosen = {.shared = &S::_noTextureSelectedDoor},
+             .defaults = {{&_SelectedTextureJourneyText, "WhitePristine"}},
+             .onForward =
+                 [this] {
+                     setText(_DynamicTextureJourneyText, "WhitePristine");
+                     handleOffer();
+                 },
+             .tick = {.segment = &_progressStep2,
+                      .animation = "3rdTickprogress",
+                      .circle = &FourthCircle},
+             .eventKey = "TextureType",
+             .eventValue = &_DynamicTextureJourneyText,
+             .eventTime = EventTime::After,
+             .reset = texReset},
+        Step{.name = "handles",
+             .id = 4,
+             .header = "Select Handles",
+             .panel = &HandlePanel,
+             .back = &_backFromHandlePanel,
+             .forward = &_forwardFromHandlePanel,
+             .interactable = {4, 5},
+             .onEnter = [this] { UpdateJourneyToTex(); },
+             .hide = {&texturePanel, &TrimsPanel, &glassPanel, &meshPanel, &barPanel},
+             .nothingChosen = {.own = &_isHandleSelected, .inverted = true},
+             .defaultObjects = [this] { defaultHandles(); },
+             .tick = {.segment = &_progressStep3, .circle = &FifthCircle},
+             .eventKey = "HandleType",
+             .eventValue = &_DynamicHandleJourneyText,
+             .eventTime = EventTime::Before,
+             .reset = handlesReset},
+        Step{.name = "glass",
+             .id = 6,
+             .header = "Select Glass",
+             .panel = &glassPanel,
+             .back = &_backFromGlassPanel,
+             .forward = &_forwardFromGlassPanel,
+             .interactable = {7},
+             .hide = {&texturePanel, &TrimsPanel, &meshPanel, &barPanel, &HandlePanel,
+                      &_HandleColorPanel},
+             .nothingChosen = {.own = &_noGlassSelected},
+             .defaults = {{&_SelectedGlassJourneyText, "Single"},
+                          {&_DynamicGlassJourneyText, "Single"}},
+             .defaultObjects = [this] { setShown(glass, 0, true); },
+             .tick = {.segment = &_progressStep4, .circle = &SixthCircle},
+             .eventKey = "GlassType",
+             .eventValue = &_DynamicGlassJourneyText,
+             .eventTime = EventTime::Before,
+             .reset = glassReset},
+        Step{.name = "trims",
+             .id = 5,
+             .header = "Select Trims",
+             .panel = &TrimsPanel,
+             .back = &_backFromTrimPanel,
+             .forward = &_forwardFromTrimPanel,
+             .interactable = {6},
+             .hide = {&_ColorPanel, &glassPanel, &texturePanel, &HandlePanel, &_HandleColorPanel,
+                      &meshPanel, &barPanel},
+             .nothingChosen = {.own = &_noTrimsSelected},
+             .defaults = {{&_SelectedTrimJourneyText, "None"}, {&_DynamicTrimsJourneyText, "None"}},
+             .tick = {.segment = &_progressStep5, .circle = &SeventhCircle},
+             .eventKey = "TrimsType",
+             .eventValue = &_DynamicTrimsJourneyText,
+             .eventTime = EventTime::Before,
+             .reset = trimsReset},
+        Step{.name = "mesh",
+             .id = 7,
+             .header = "Select Mesh",
+             .panel = &meshPanel,
+             .back = &_backFromMeshPanel,
+             .forward = &_forwardFromMeshPanel,
+             .interactable = {8},
+             .hide = {&texturePanel, &HandlePanel, &TrimsPanel, &glassPanel, &barPanel},
+             .nothingChosen = {.own = &_noMeshSelected},
+             .defaults = {{&_SelectedMeshJourneyText, "None"}, {&_DynamicMeshJourneyText, "None"}},
+             .tick = {.segment = &_progressStep6, .circle = &EighthCircle},
+             .eventKey = "MeshType",
+             .eventValue = &_DynamicMeshJourneyText,
+             .eventTime = EventTime::Before,
+             .reset = meshReset},
+        Step{.name = "grills or bars",
+             .id = 8,
+             .header = "Select Grills/Bars",
+             .panel = &barPanel,
+             .back = &_backFromBarPanel,
+             .forward = &_forwardFromBarPanel,
+             .interactable = {9},
+             .hide = {&_HandleColorPanel, &texturePanel, &HandlePanel, &TrimsPanel, &glassPanel,
+                      &meshPanel},
+             .nothingChosen = {.own = &_noBarSelected},
+             .defaults = {{&_SelectedBarJourneyText, "None"}, {&_DynamicBarJourneyText, "None"}},
+             .tick = {.segment = &_progressStep7},
+             .eventKey = "GrillsType",
+             .eventValue = &_DynamicBarJourneyText,
+             .eventTime = EventTime::Before,
+             .reset = barsReset},
+    };
+
+    table.resets = {
+        {"ResetAllStaticsEnv", {&S::_BalconySelected}, {}},
+        {"ResetAllStaticsWindows", {}, {}},
+        {"ResetAllStaticsTex",
+         {&S::_DarkOakSelected, &S::_WalnutSelected, &S::_FlemishGoldSelected,
+          &S::_LightOakSelected, &S::_MahagonySelected, &S::_SilverBrushSelected,
+          &S::_WhitePristineSelected},
+         {&_SelectedWindowJourneyText}},
+        {"ResetAllStaticsHandles", {}, {&_SelectedTextureJourneyText, &_SelectedHandleJourneyText}},
+        {"ResetAllStaticsGlass", {}, {&_SelectedGlassJourneyText, &_SelectedHandleJourneyText}},
+        {"ResetAllStaticsTrims", {}, {&_SelectedTrimJourneyText, &_SelectedGlassJourneyText}},
+        {"ResetAllStaticsMesh", {}, {&_SelectedTrimJourneyText, &_SelectedMeshJourneyText}},
+        {"ResetAllStaticsBars", {}, {&_SelectedMeshJourneyText, &_SelectedBarJourneyText}},
+    };
+    table.firstBack = {{envReset}, "Live_MenuSelDoor", {}};
+    table.exitYes = {
+        {envReset, glassReset, barsReset, handlesReset, meshReset, texReset, trimsReset},
+        "Live_MenuSelDoor",
+        {}};
+    table.home = {{}, "Menu 1", {}};
+    table.final.nonInteractable = {10};
+    table.final.extra = [this] { play(_HouseAnim, "DoorAnimate"); };
+
+    table.blocks = {{0, 1, 0}, {2, 3, 1}, {4, 5, 2}};
+    table.edits = steps::modelToBarsEdits(
+        {doorRow, textureRow, handleRow, trimsRow, glassRow, meshRow, barsRow},
+        {&windowSelectionPanel, &windowTypeSelPanel, &_HandleColorPanel},
+        [this] { UpdateJourneyToTex(); });
+    table.colourEdit = {
+        .openInteractable = {0},
+        .closeInteractable = {0, 1, 2},
+        .controls = {&bottompanelUpdate, &_RightColorPanel, &cancelfromColor, &updatefromColor},
+        .onUpdate = [this] { UpdateColorSelection(); }};
+}
+
+void stepsManagerDoor::beforeFirstFrame() {
+    // Asked once and not waited for: the customiser works the same either way.
+    auto& permissions = platform::permissions(engine());
+    if (!permissions.isGranted(kStoragePermission))
+        permissions.request(kStoragePermission);
+    initialScreen();
+    for (const FamilyRow& f : kFamilies)
+        setShown(this->*f.panel, false);
+    if (_rightPanelAnim)
+        _rightPanelAnim->setEnabled(false);
+    setShown(_customise, false);
+    if (_progressStep1)
+        _progressStep1->setEnabled(false);
+    if (_progressStep2)
+        _progressStep2->setEnabled(false);
+    setShown(_FinalToMenu, false);
+    setShown(_GyroScript, false);
+    if (auto* s = Statics_NonDestructables::inst.get())
+        s->_noWindowSelected = true;
+    if (_Slider)
+        platform::log::debug("{}", _Slider->value());
+    setShown(intButton, false);
+    setShown(extButton, true);
+    isInteriorClicked = true;
+    isExteriorClicked = false;
+    if (_Slider)
+        setShown(_Slider->object().parent(), true);
+    if (interiorDrawing)
+        if (auto* a = interiorDrawing->getComponent<platform::Animator>())
+            a->setEnabled(false);
+    setShown(Visualise, true);
+    hideHandles();
+    _noBarSelected = _noTrimsSelected = _noGlassSelected = _noMeshSelected = true;
+    setShown(_gyroTouchUi, true);
+    setShown(_gyroTouchFull, false);
+    setShown(messageMesh, true);
+    InitializeCameraState();
+}
+
+// --- journey texts -------------------------------------------------------------------------
+
+void stepsManagerDoor::UpdateColorSelection() {
+    for (size_t i = 0; i < kWallColours.size(); ++i)
+        if (this->*kWallColours[i]) {
+            setText(_wallColor, room::wallColourNames()[i].journey);
+            tint(_wallColorimg, room::wallColourNames()[i].tint);
+        }
+}
+
+void stepsManagerDoor::UpdateJourneyToWindow() {
+    writeLastSet(kModelJourney, {_SelectedWindowJourneyText});
+}
+
+void stepsManagerDoor::UpdateJourneyToTex() {
+    writeLastSet(kFinishJourney, {_SelectedTextureJourneyText, _DynamicTextureJourneyText});
+}
+
+void stepsManagerDoor::wallColour(int index) {
+    for (size_t i = 0; i < kWallColours.size(); ++i)
+        this->*kWallColours[i] = int(i) == index;
+    room::applyWallColour(activeSurfaces, wallColors, ColorFrame, index);
+}
+
+// --- views ---------------------------------------------------------------------------------
+
+void stepsManagerDoor::sliderParent() {
+    if (_Slider)
+        setShown(_Slider->object().parent(), isInteriorClicked);
+}
+
+void stepsManagerDoor::cameraRange() {
+    activeCamera = interiorDrawing;
+    if (auto* cam = cameraOf(activeCamera))
+        intCameraFieldOfView = cam->fieldOfView;
+    _minCameraValue = intCameraFieldOfView - _viewOffSet;
+    _maxCameraValue = intCameraFieldOfView + _viewOffSet;
+}
+
+void stepsManagerDoor::view(bool interior) {
+    setShown(extButton, interior);
+    setShown(intButton, !interior);
+    isInteriorClicked = interior;
+    isExteriorClicked = !interior;
+    sliderParent();
+    InitializeCameraState();
+}
+
+void stepsManagerDoor::InitializeCameraState() {
+    auto* s = Statics_NonDestructables::inst.get();
+    if (!s || !s->_BalconySelected)
+        return;
+    if (isExteriorClicked) {
+        setShown(interiorDrawing, false);
+        setShown(exteriorDrawing, true);
+    }
+    if (isInteriorClicked) {
+        setShown(interiorDrawing, true);
+        setShown(exteriorDrawing, false);
+    }
+}
+
+void stepsManagerDoor::OnSliderChange() {
+    if (_Slider)
+        room::absoluteSlider(activeCamera, intCameraFieldOfView, _minCameraValue, _maxCameraValue,
+                             _Slider->value());
+}
+
+void stepsManagerDoor::onZoomClidked() {
+    // Each press narrows the outside view by 30 degrees, down to the narrowest a camera takes.
+    if (auto* cam = cameraOf(exteriorDrawing))
+        cam->fieldOfView = std::clamp(cam->fieldOfView - 30, 1.f, 179.f);
+}
+
+void stepsManagerDoor::ZoomOut() {
+    if (auto* cam = cameraOf(exteriorDrawing); cam && cam->fieldOfView < 89)
+        cam->fieldOfView = std::clamp(cam->fieldOfView + 30, 1.f, 179.f);
+}
+
+// --- catalogue -----------------------------------------------------------------------------
+
+void stepsManagerDoor::familyStyle(int index, bool active) {
+    const FamilyRow& f = kFamilies[size_t(index)];
+    choices::styleFamilyButton(this->*f.bg, this->*f.icon, this->*f.label, active);
+}
+
+void stepsManagerDoor::family(int index) {
+    setText(windowText, kFamilies[size_t(index)].text);
+    for (size_t i = 0; i < kFamilies.size(); ++i)
+        familyStyle(int(i), int(i) == index);
+    setShown(windowTypeSelPanel, true);
+    for (size_t i = 0; i < kFamilies.size(); ++i)
+        setShown(this->*kFamilies[i].panel, int(i) == index);
+}
+
+void stepsManagerDoor::setFamily(int index) {
+    for (size_t i = 0; i < kFamilies.size(); ++i)
+        this->*kFamilies[i].flag = int(i) == index;
+}
+
+int stepsManagerDoor::familyIndex() const {
+    for (size_t i = 0; i < kFamilies.size(); ++i)
+        if (this->*kFamilies[i].flag)
+            return int(i);
+    return -1;
+}
+
+void stepsManagerDoor::handleOffer() {
+    const int f = familyIndex();
+    if (f < 0)
+        return;
+    setAll(_handlesType, false);
+    for (int i : kFamilies[size_t(f)].handleTypes)
+        setShown(_handlesType, i, true);
+}
+
+void stepsManagerDoor::pick(int index) {
+    const PickRow& p = kPicks[size_t(index)];
+    const bool hasDoor = p.door != nullptr;
+    setText(windowTypeText, p.text);
+    if (auto* s = Statics_NonDestructables::inst.get()) {
+        s->_noWindowSelected = false;
+        if (hasDoor)
+            for (size_t i = 0; i < kDoors; ++i)
+                s->*kPicks[i].flag = false;
+        s->*p.flag = true;
+        if (index == internal2)
+            s->_Casement5Sel = false;
+    }
+    if (hasDoor) {
+        if (size_t(index) < interiorCams.size() && size_t(index) < exteriorCams.size()) {
+            if (interiorDrawing)
+                interiorDrawing->transform().setLocalPosition(interiorCams[size_t(index)]);
+            if (exteriorDrawing)
+                exteriorDrawing->transform().setLocalPosition(exteriorCams[size_t(index)]);
+        } else {
+            platform::log::error("stepsManagerDoor: no camera places for {}", p.text);
+        }
+        for (size_t i = 0; i < kDoors; ++i) {
+            setShown(this->*kPicks[i].door, i == size_t(index));
+            setShown(this->*kPicks[i].wall, i == size_t(index));
+        }
+        shownDoor_ = index;
+    }
+    setShown(_pleatedMesh, p.mesh == Mesh::Pleated);
+    setShown(_NormalMesh, p.mesh == Mesh::Normal || p.mesh == Mesh::NormalAndPullDown);
+    setShown(_PullDownMesh, p.mesh == Mesh::NormalAndPullDown);
+    setShown(_slidingMesh, false);
+    setShown(messageMesh, p.mesh == Mesh::None);
+    setFamily(p.family);
+    setShown(TripleGlass, p.triple);
+    setShown(FrostedGlass, false);
+    if (p.hidesGrill)
+        setShown(_Grill, false);
+}
+
+} // namespace talvero

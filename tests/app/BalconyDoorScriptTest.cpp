@@ -1,0 +1,186 @@
+// The uPVC balcony door customiser walked by a runner script from the door menu to a saved and
+// shared design, against the loopback service.
+#include "app/Scenes.h"
+#include "app/ScriptRunner.h"
+#include "peer/LoopbackPeer.h"
+#include "platform/device/DesktopDevices.h"
+#include "platform/device/ShareSheet.h"
+#include "platform/io/Files.h"
+#include "platform/render/ImageDecode.h"
+#include "services/ServiceSetup.h"
+#include "services/StoredUser.h"
+#include "services/WebServiceClient.h"
+#include "shell/onBoarding.h"
+#include "support/DummySettings.h"
+#include "support/RecordingDevices.h"
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSignedIn =
+    R"({"status":true,"message":"","key":"k","userdetail":{"user_id":"42","name":"Asha"}})";
+
+std::vector<std::string> lines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    for (std::string l; std::getline(in, l);)
+        out.push_back(l);
+    return out;
+}
+
+long differingPixels(const std::string& a, const std::string& b) {
+    const auto x = platform::render::decodeImageFile(a);
+    const auto y = platform::render::decodeImageFile(b);
+    if (!x.ok() || !y.ok() || x.image.width != y.image.width || x.image.height != y.image.height)
+        return -1;
+    long n = 0;
+    const size_t px = size_t(x.image.width) * size_t(x.image.height);
+    const size_t channels = x.image.pixels.size() / px;
+    for (size_t i = 0; i < px; ++i)
+        for (size_t c = 0; c < std::min<size_t>(channels, 3); ++c)
+            if (x.image.pixels[i * channels + c] != y.image.pixels[i * channels + c]) {
+                ++n;
+                break;
+            }
+    return n;
+}
+
+TEST(BalconyDoorScript, DoorMenuToASavedAndSharedSlideAndFoldDesign) {
+    talvero::peer::LoopbackPeer peer;
+    ASSERT_TRUE(peer.start());
+    testing_support::TempFolder folder;
+    testing_support::TestWorld world;
+    testing_support::useDummySettings(peer.baseUrl());
+    talvero::services::installWebServices(*world);
+    platform::installDesktopDevices(*world, folder.path());
+    auto share = std::make_shared<testing_support::RecordingShareSheet>();
+    world->services().set<platform::ShareSheet>(share);
+    talvero::app::registerAllScenes(world->sceneRegistry());
+    world.prefs->setString(talvero::services::userDataKey, kSignedIn);
+    world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
+
+    const std::string before = folder.file("before.png"), after = folder.file("after.png");
+    const std::string script = fmt::format(R"script(load Live_MenuSelDoor
+wait 3
+tap onBalconyClicked
+wait 4
+expect scene New_AllComplete CustomisePelvarDoor
+expect text headerText Select Wall Color
+tap OnColor3Clicked
+tap _forwardFromColorPanel
+expect text headerText Select Door
+tap onCombinationClicked
+tap oncomb2Clicked
+expect active _SlideFoldDoor2 yes
+expect active _casementDoor1 no
+tap _forwardFromWindowSelPanel
+expect text headerText Select Texture
+tap onLightOakClicked
+wait 1
+capture {}
+tap onMahagonyClicked
+wait 1
+capture {}
+tap _forwardFromTextureSelPanel
+expect text headerText Select Handles
+tap onBiFoldClicked
+tap onBiFold1Clicked
+tap _forwardFromHandlePanel
+expect text headerText Select Glass
+tap onDoubleGlassClicked
+tap _forwardFromGlassPanel
+expect text headerText Select Trims
+tap onQuadrantClicked
+tap _forwardFromTrimPanel
+expect text headerText Select Mesh
+tap onPleatedMeshClicked
+tap _forwardFromMeshPanel
+expect text headerText Select Grills/Bars
+tap onSingleGeorgianClicked
+tap _forwardFromBarPanel
+expect text headerText Customization Successful
+wait 1
+tap onSaveClicked
+wait 1
+expect active savePanelPopUp yes
+type customisedDoorNameInput Balcony doors
+tap onSavePanelPopupClicked
+wait 2
+expect active savePanelPopUp no
+tap onShareClicked
+wait 2
+)script",
+                                           before, after);
+    std::ostringstream out, err;
+    ASSERT_EQ(talvero::app::runScriptText(*world, script, out, err), 0) << err.str();
+    world.runUntil([&] { return !peer.requests().empty() && !world->outsideWorkPending(); }, 1200);
+
+    // The finish is on the door: the two captures differ.
+    EXPECT_GT(differingPixels(before, after), 1000);
+
+    const auto requests = peer.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const auto& q = requests[0];
+    EXPECT_EQ(q.method, "POST");
+    EXPECT_EQ(q.path, "/apitalvero/services/user_file_submission");
+    // The service's six headers go in their order.
+    const auto names = q.headerNames();
+    size_t at = 0;
+    for (const char* h : {"Authorization", "X-API-KEY", "user_id", "category_type", "file_name",
+                          "customised_data"}) {
+        auto it = std::find(names.begin() + long(at), names.end(), h);
+        ASSERT_NE(it, names.end()) << h;
+        at = size_t(it - names.begin());
+    }
+    EXPECT_EQ(q.header("user_id"), "42");
+    EXPECT_EQ(q.header("category_type"), "1");
+    EXPECT_EQ(q.header("file_name"), "Balcony doors");
+    EXPECT_EQ(q.header("customised_data"),
+              R"({"environment":"BALCONY","window":"S&FD2","texture":"Mahagony",)"
+              R"("handle":"BiFold","trims":"Quadrant","glass":"Double","mesh":"Pleated",)"
+              R"("bars":"SingleBar"})");
+    // The body, byte for byte: one file part with the saved picture.
+    ASSERT_EQ(q.parts.size(), 1u);
+    const std::string file = q.parts[0].fileName;
+    const auto saved = platform::files::readAll(file);
+    ASSERT_TRUE(saved.has_value()) << file;
+    const std::string type = q.header("Content-Type");
+    const std::string marker = "boundary=\"";
+    const size_t from = type.find(marker);
+    ASSERT_NE(from, std::string::npos) << type;
+    const std::string boundary =
+        type.substr(from + marker.size(), type.size() - from - marker.size() - 1);
+    EXPECT_EQ(q.body, "\r\n--" + boundary +
+                          "\r\nContent-Disposition: form-data; name=\"userfile\"; filename=\"" +
+                          file + "\"\r\nContent-Type: image/png\r\n\r\n" + *saved + "\r\n--" +
+                          boundary + "--\r\n");
+    ASSERT_EQ(share->shares.size(), 1u);
+    EXPECT_EQ(share->shares[0].mimeType, "image/png");
+
+    const std::string n = R"("name":"Customized_Door_Balcony")";
+    EXPECT_EQ(lines(folder.file("analytics.jsonl")),
+              (std::vector<std::string>{
+                  R"({"kind":"level_start",)" + n + R"(,"values":{}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"WallColor":""}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"DoorType":"S&FD2"}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"TextureType":"Mahagony"}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"HandleType":"BiFold"}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"GlassType":"Double"}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"TrimsType":"Quadrant"}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"MeshType":"Pleated"}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"GrillsType":"SingleBar"}})",
+                  R"({"kind":"level_complete",)" + n + R"(,"values":{}})",
+              }));
+}
+
+} // namespace
