@@ -210,7 +210,7 @@ tap _forwardFromMeshPanel
     auto custom = [&n](const char* key, const char* value) {
         return fmt::format(R"({{"kind":"custom",{},"values":{{"{}":"{}"}}}})", n, key, value);
     };
-    EXPECT_EQ(lines(app.folder.file("analytics.jsonl")),
+    EXPECT_EQ(fileLines(app.folder.file("analytics.jsonl")),
               (std::vector<std::string>{
                   R"({"kind":"level_start",)" + n + R"(,"values":{}})",
                   custom("WallColor", "Light Pink"),
