@@ -18,7 +18,7 @@ namespace customiser_bench {
 using Flag = bool talvero::Statics_NonDestructables::*;
 
 inline std::unique_ptr<platform::Engine> openScene(void (*registerScenes)(platform::SceneRegistry&),
-                                                   Flag room, const char* scene) {
+                                                   Flag room, const char* scene, bool upvc = true) {
     platform::EngineConfig cfg;
     cfg.screenWidth = 1080;
     cfg.screenHeight = 1920;
@@ -28,6 +28,7 @@ inline std::unique_ptr<platform::Engine> openScene(void (*registerScenes)(platfo
     engine->createObject("Statics_NonDestructables")
         .addComponent<talvero::Statics_NonDestructables>();
     talvero::Statics_NonDestructables::inst.get()->*room = true;
+    talvero::Statics_NonDestructables::inst->_isUPVCCategory = upvc;
     engine->loadSceneNow(scene);
     engine->step();
     return engine;

@@ -9,6 +9,7 @@
 #include "customise/internal_door/InternalDoorScenes.h"
 #include "customise/menus/EnvironmentMenuScenes.h"
 #include "customise/room_window/RoomWindowScenes.h"
+#include "legacy/LegacyScenes.h"
 #include "platform/core/Scene.h"
 #include "shell/ShellScenes.h"
 
@@ -24,6 +25,7 @@ void registerAllScenes(platform::SceneRegistry& registry) {
     talvero::registerRoomWindowScenes(registry);
     talvero::registerInternalDoorScenes(registry);
     talvero::registerBalconyDoorScenes(registry);
+    talvero::registerLegacyScenes(registry);
     // Stand-ins for every scene not built yet; keep this line last.
     registerPlaceholders(registry);
 }

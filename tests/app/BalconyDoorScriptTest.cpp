@@ -11,6 +11,7 @@
 #include "services/StoredUser.h"
 #include "services/WebServiceClient.h"
 #include "shell/onBoarding.h"
+#include "support/CaptureChecks.h"
 #include "support/DummySettings.h"
 #include "support/RecordingDevices.h"
 #include "support/TempFolder.h"
@@ -30,30 +31,8 @@ namespace {
 constexpr const char* kSignedIn =
     R"({"status":true,"message":"","key":"k","userdetail":{"user_id":"42","name":"Asha"}})";
 
-std::vector<std::string> lines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> out;
-    for (std::string l; std::getline(in, l);)
-        out.push_back(l);
-    return out;
-}
-
-long differingPixels(const std::string& a, const std::string& b) {
-    const auto x = platform::render::decodeImageFile(a);
-    const auto y = platform::render::decodeImageFile(b);
-    if (!x.ok() || !y.ok() || x.image.width != y.image.width || x.image.height != y.image.height)
-        return -1;
-    long n = 0;
-    const size_t px = size_t(x.image.width) * size_t(x.image.height);
-    const size_t channels = x.image.pixels.size() / px;
-    for (size_t i = 0; i < px; ++i)
-        for (size_t c = 0; c < std::min<size_t>(channels, 3); ++c)
-            if (x.image.pixels[i * channels + c] != y.image.pixels[i * channels + c]) {
-                ++n;
-                break;
-            }
-    return n;
-}
+using testing_support::differingPixels;
+using testing_support::fileLines;
 
 TEST(BalconyDoorScript, DoorMenuToASavedAndSharedSlideAndFoldDesign) {
     talvero::peer::LoopbackPeer peer;
@@ -168,7 +147,7 @@ wait 2
     EXPECT_EQ(share->shares[0].mimeType, "image/png");
 
     const std::string n = R"("name":"Customized_Door_Balcony")";
-    EXPECT_EQ(lines(folder.file("analytics.jsonl")),
+    EXPECT_EQ(fileLines(folder.file("analytics.jsonl")),
               (std::vector<std::string>{
                   R"({"kind":"level_start",)" + n + R"(,"values":{}})",
                   R"({"kind":"custom",)" + n + R"(,"values":{"WallColor":""}})",

@@ -30,7 +30,7 @@ TEST_F(ShellTest, EverySceneTheAppLoadsIsRegistered) {
     auto stand = app::placeholderSceneNames(engine().sceneRegistry());
     EXPECT_EQ(std::count(stand.begin(), stand.end(), "Menu 1"), 0);
     EXPECT_EQ(std::count(stand.begin(), stand.end(), "Splash"), 0);
-    EXPECT_EQ(std::count(stand.begin(), stand.end(), "ARW"), 1);
+    EXPECT_EQ(std::count(stand.begin(), stand.end(), "ARW"), 0);
 }
 
 TEST_F(ShellTest, ReadmeListsExactlyTheScenesStillStandIns) {

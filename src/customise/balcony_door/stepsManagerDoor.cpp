@@ -3,6 +3,7 @@
 #include "customise/common/choices/FamilyButton.h"
 #include "customise/common/room/RoomCameras.h"
 #include "customise/common/room/WallColours.h"
+#include "customise/common/steps/GlassToBarsSteps.h"
 #include "customise/common/steps/JourneyEdits.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -293,72 +294,13 @@ stepsManagerDoor::stepsManagerDoor() {
              .eventValue = &_DynamicHandleJourneyText,
              .eventTime = EventTime::Before,
              .reset = handlesReset},
-        Step{.name = "glass",
-             .id = 6,
-             .header = "Select Glass",
-             .panel = &glassPanel,
-             .back = &_backFromGlassPanel,
-             .forward = &_forwardFromGlassPanel,
-             .interactable = {7},
-             .hide = {&texturePanel, &TrimsPanel, &meshPanel, &barPanel, &HandlePanel,
-                      &_HandleColorPanel},
-             .nothingChosen = {.own = &_noGlassSelected},
-             .defaults = {{&_SelectedGlassJourneyText, "Single"},
-                          {&_DynamicGlassJourneyText, "Single"}},
-             .defaultObjects = [this] { setShown(glass, 0, true); },
-             .tick = {.segment = &_progressStep4, .circle = &SixthCircle},
-             .eventKey = "GlassType",
-             .eventValue = &_DynamicGlassJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = glassReset},
-        Step{.name = "trims",
-             .id = 5,
-             .header = "Select Trims",
-             .panel = &TrimsPanel,
-             .back = &_backFromTrimPanel,
-             .forward = &_forwardFromTrimPanel,
-             .interactable = {6},
-             .hide = {&_ColorPanel, &glassPanel, &texturePanel, &HandlePanel, &_HandleColorPanel,
-                      &meshPanel, &barPanel},
-             .nothingChosen = {.own = &_noTrimsSelected},
-             .defaults = {{&_SelectedTrimJourneyText, "None"}, {&_DynamicTrimsJourneyText, "None"}},
-             .tick = {.segment = &_progressStep5, .circle = &SeventhCircle},
-             .eventKey = "TrimsType",
-             .eventValue = &_DynamicTrimsJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = trimsReset},
-        Step{.name = "mesh",
-             .id = 7,
-             .header = "Select Mesh",
-             .panel = &meshPanel,
-             .back = &_backFromMeshPanel,
-             .forward = &_forwardFromMeshPanel,
-             .interactable = {8},
-             .hide = {&texturePanel, &HandlePanel, &TrimsPanel, &glassPanel, &barPanel},
-             .nothingChosen = {.own = &_noMeshSelected},
-             .defaults = {{&_SelectedMeshJourneyText, "None"}, {&_DynamicMeshJourneyText, "None"}},
-             .tick = {.segment = &_progressStep6, .circle = &EighthCircle},
-             .eventKey = "MeshType",
-             .eventValue = &_DynamicMeshJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = meshReset},
-        Step{.name = "grills or bars",
-             .id = 8,
-             .header = "Select Grills/Bars",
-             .panel = &barPanel,
-             .back = &_backFromBarPanel,
-             .forward = &_forwardFromBarPanel,
-             .interactable = {9},
-             .hide = {&_HandleColorPanel, &texturePanel, &HandlePanel, &TrimsPanel, &glassPanel,
-                      &meshPanel},
-             .nothingChosen = {.own = &_noBarSelected},
-             .defaults = {{&_SelectedBarJourneyText, "None"}, {&_DynamicBarJourneyText, "None"}},
-             .tick = {.segment = &_progressStep7},
-             .eventKey = "GrillsType",
-             .eventValue = &_DynamicBarJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = barsReset},
     };
+    {
+        auto later =
+            steps::glassToBarsSteps(*this, {"TrimsType", "MeshType", "None", "GrillsType", "None"},
+                                    {glassReset, trimsReset, meshReset, barsReset});
+        table.steps.insert(table.steps.begin() + glassRow, later.begin(), later.end());
+    }
 
     table.resets = {
         {"ResetAllStaticsEnv", {&S::_BalconySelected}, {}},
@@ -403,33 +345,17 @@ void stepsManagerDoor::beforeFirstFrame() {
     initialScreen();
     for (const FamilyRow& f : kFamilies)
         setShown(this->*f.panel, false);
-    if (_rightPanelAnim)
-        _rightPanelAnim->setEnabled(false);
-    setShown(_customise, false);
-    if (_progressStep1)
-        _progressStep1->setEnabled(false);
-    if (_progressStep2)
-        _progressStep2->setEnabled(false);
-    setShown(_FinalToMenu, false);
+    startState();
     setShown(_GyroScript, false);
-    if (auto* s = Statics_NonDestructables::inst.get())
-        s->_noWindowSelected = true;
     if (_Slider)
         platform::log::debug("{}", _Slider->value());
-    setShown(intButton, false);
-    setShown(extButton, true);
-    isInteriorClicked = true;
-    isExteriorClicked = false;
-    if (_Slider)
-        setShown(_Slider->object().parent(), true);
+    room::chooseView(*this, true);
     if (interiorDrawing)
         if (auto* a = interiorDrawing->getComponent<platform::Animator>())
             a->setEnabled(false);
     setShown(Visualise, true);
     hideHandles();
     _noBarSelected = _noTrimsSelected = _noGlassSelected = _noMeshSelected = true;
-    setShown(_gyroTouchUi, true);
-    setShown(_gyroTouchFull, false);
     setShown(messageMesh, true);
     InitializeCameraState();
 }
@@ -474,11 +400,7 @@ void stepsManagerDoor::cameraRange() {
 }
 
 void stepsManagerDoor::view(bool interior) {
-    setShown(extButton, interior);
-    setShown(intButton, !interior);
-    isInteriorClicked = interior;
-    isExteriorClicked = !interior;
-    sliderParent();
+    room::chooseView(*this, interior);
     InitializeCameraState();
 }
 

@@ -32,61 +32,40 @@ void doorStep(SceneObject& panels, M& m) {
     SceneObject& families =
         ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 80));
     ui::horizontal(families, 10, {}, Align::Centre);
-    struct FamilyButton {
-        ui::Action<M> row;
-        const char* prefix;
-        const char* caption;
-        platform::Image* M::*bg;
-        platform::Image* M::*icon;
-        platform::TextLabel* M::*text;
+    struct Family {
+        FamilyButton<M> button;
         SceneObject* M::*panel;
         const char* panelName;
         std::vector<ui::Action<M>> models;
     };
     // The internal family and the fourth lift-and-slide door have no door in this scene, so
     // their buttons are left out.
-    const std::array<FamilyButton, 4> buttons{{
-        {ui::action<&M::onCasementWindowClicked>(""),
-         "Casement",
-         "Casement",
-         &M::CasementImageBgStyle,
-         &M::CasementImageColor,
-         &M::CasementTextColor,
+    const std::array<Family, 4> buttons{{
+        {{ui::action<&M::onCasementWindowClicked>(""), "Casement", "Casement",
+          &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
          &M::casementType,
          "casementType",
          {ui::action<&M::oncasement1Clicked>("Casement 1"),
           ui::action<&M::oncasement2Clicked>("Casement 2"),
           ui::action<&M::oncasement3Clicked>("Casement 3"),
           ui::action<&M::oncasement4Clicked>("Casement 4")}},
-        {ui::action<&M::onSlidingWindowClicked>(""),
-         "sliding",
-         "Lift & Slide",
-         &M::slidingImageBgStyle,
-         &M::slidingImageColor,
-         &M::slidingTextColor,
+        {{ui::action<&M::onSlidingWindowClicked>(""), "sliding", "Lift & Slide",
+          &M::slidingImageBgStyle, &M::slidingImageColor, &M::slidingTextColor},
          &M::slidingType,
          "slidingType",
          {ui::action<&M::onsliding1Clicked>("Lift & Slide 1"),
           ui::action<&M::onsliding2Clicked>("Lift & Slide 2"),
           ui::action<&M::onsliding3Clicked>("Lift & Slide 3")}},
-        {ui::action<&M::onCombinationClicked>(""),
-         "Comb",
-         "Slide & Fold",
-         &M::CombImageBgStyle,
-         &M::CombImageColor,
-         &M::CombTextColor,
+        {{ui::action<&M::onCombinationClicked>(""), "Comb", "Slide & Fold", &M::CombImageBgStyle,
+          &M::CombImageColor, &M::CombTextColor},
          &M::combinationType,
          "combinationType",
          {ui::action<&M::oncomb1Clicked>("Slide & Fold 1"),
           ui::action<&M::oncomb2Clicked>("Slide & Fold 2"),
           ui::action<&M::oncomb3Clicked>("Slide & Fold 3"),
           ui::action<&M::oncomb4Clicked>("Slide & Fold 4")}},
-        {ui::action<&M::onVillaClicked>(""),
-         "Villa",
-         "Sliding",
-         &M::VillaImageBgStyle,
-         &M::VillaImageColor,
-         &M::VillaTextColor,
+        {{ui::action<&M::onVillaClicked>(""), "Villa", "Sliding", &M::VillaImageBgStyle,
+          &M::VillaImageColor, &M::VillaTextColor},
          &M::villaType,
          "villaType",
          {ui::action<&M::onVilla1Clicked>("Sliding 1"),
@@ -94,28 +73,15 @@ void doorStep(SceneObject& panels, M& m) {
           ui::action<&M::onVilla3Clicked>("Sliding 3"),
           ui::action<&M::onVilla4Clicked>("Sliding 4")}},
     }};
-    for (const FamilyButton& f : buttons) {
-        auto& b = ui::button(families, m, f.row, Place::sized(240, 160));
-        b.object().getComponent<platform::Image>()->color = theme::clear;
-        m.*f.bg = &ui::image(b.object(), fmt::format("{}ImageBgStyle", f.prefix), theme::clear,
-                             Place::fill());
-        m.*f.icon = &ui::image(b.object(), fmt::format("{}ImageColor", f.prefix), Color::white(),
-                               Place::at(Align::Top, 0, -12, 70, 70));
-        m.*f.text = &ui::label(b.object(), fmt::format("{}TextColor", f.prefix), f.caption,
-                               Place::at(Align::Bottom, 0, 8, 236, 56), 30);
-        (m.*f.text)->color = Color::rgba8(147, 149, 149);
-        for (auto* g :
-             {static_cast<platform::Graphic*>(m.*f.bg), static_cast<platform::Graphic*>(m.*f.icon),
-              static_cast<platform::Graphic*>(m.*f.text)})
-            g->catchesPointer = false;
-    }
+    for (const Family& f : buttons)
+        familyButton(families, m, f.button, 240);
 
     m.windowTypeSelPanel =
         &titled(panels, "windowTypeSelPanel", "Choose a model", Place::top(kPanelArea - 270));
     m.windowTypeText = &ui::label(*m.windowTypeSelPanel, "windowTypeText", "",
                                   Place::at(Align::TopRight, -30, -16, 300, 60), 34, Align::Right);
     m.windowTypeText->color = theme::accent;
-    for (const FamilyButton& f : buttons) {
+    for (const Family& f : buttons) {
         SceneObject& p = ui::area(*m.windowTypeSelPanel, f.panelName, Place::fill(20, 20, 20, 90));
         ui::grid(p, {230, 84}, {8, 8}, 4);
         m.*f.panel = &p;
@@ -133,32 +99,7 @@ void finishStep(SceneObject& panels, M& m, F*& finishes) {
     SceneObject& holder =
         ui::area(*m.texturePanel, "CustomiseWoodTexBalcony", Place::fill(20, 20, 20, 90));
     finishes = &holder.addComponent<F>();
-    ui::grid(holder, {140, 260}, {8, 8}, 7);
-    struct FinishButton {
-        ui::Action<F> row;
-        const char* caption;
-        Color colour;
-    };
-    const std::array<FinishButton, 7> buttons{{
-        {ui::action<&F::onDarkOakClicked>(""), "Dark Oak", Color::rgba8(92, 58, 36)},
-        {ui::action<&F::onLightOakClicked>(""), "Light Oak", Color::rgba8(196, 150, 98)},
-        {ui::action<&F::onWhitePristineClicked>(""), "White Pristine", Color::rgba8(246, 246, 244)},
-        {ui::action<&F::onMahagonyClicked>(""), "Mahagony", Color::rgba8(120, 46, 32)},
-        {ui::action<&F::onSilverBrushClicked>(""), "Silver Brush", Color::rgba8(176, 180, 186)},
-        {ui::action<&F::onFlemishGoldClicked>(""), "Flemish Gold", Color::rgba8(190, 150, 70)},
-        {ui::action<&F::onWalnutClicked>(""), "Walnut", Color::rgba8(110, 76, 50)},
-    }};
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        SceneObject& cell =
-            ui::area(holder, fmt::format("TextureFrame {}", i), Place::sized(140, 260));
-        finishes->TextureFrame.push_back(
-            &ui::image(cell, "Frame", Color::white(), Place::at(Align::Top, 0, 0, 136, 136)));
-        auto& b =
-            ui::button(cell, *finishes, buttons[i].row, Place::at(Align::Top, 0, -8, 120, 120));
-        b.object().getComponent<platform::Image>()->color = buttons[i].colour;
-        ui::label(cell, "Text", buttons[i].caption, Place::at(Align::Bottom, 0, 0, 140, 110), 26)
-            .color = theme::muted;
-    }
+    upvcFinishCells(holder, *finishes);
 }
 
 void handleStep(SceneObject& panels, M& m) {

@@ -28,65 +28,21 @@ struct Button {
     Handler h;
 };
 
-// Finish swatches: one cell per finish with its frame, button and caption.
-struct FinishButton {
-    ui::Action<F> row;
-    const char* caption;
-    Color colour;
-};
-
-void finishCells(SceneObject& holder, F& panel, const std::vector<FinishButton>& buttons) {
-    ui::grid(holder, {140, 260}, {8, 8}, 7);
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        const FinishButton& f = buttons[i];
-        SceneObject& cell =
-            ui::area(holder, fmt::format("TextureFrame {}", i), Place::sized(140, 260));
-        panel.TextureFrame.push_back(
-            &ui::image(cell, "Frame", Color::white(), Place::at(Align::Top, 0, 0, 136, 136)));
-        auto& b = ui::button(cell, panel, f.row, Place::at(Align::Top, 0, -8, 120, 120));
-        b.object().getComponent<platform::Image>()->color = f.colour;
-        ui::label(cell, "Text", f.caption, Place::at(Align::Bottom, 0, 0, 140, 110), 26).color =
-            theme::muted;
-    }
-}
-
 void doorStep(SceneObject& panels, M& m) {
     m.windowSelectionPanel =
         &titled(panels, "windowSelectionPanel", "Choose a door type", Place::bottom(260));
     SceneObject& families =
         ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 80));
     ui::horizontal(families, 10, {}, Align::Centre);
-    struct FamilyButton {
-        ui::Action<M> row;
-        const char* prefix;
-        const char* caption;
-        platform::Image* M::*bg;
-        platform::Image* M::*icon;
-        platform::TextLabel* M::*text;
-    };
     // In the order of `windowSelections`: casement, internal.
-    const std::array<FamilyButton, 2> familyButtons{{
+    const std::array<FamilyButton<M>, 2> familyButtons{{
         {ui::action<&M::onCasementDoorClicked>(""), "Casement", "Casement",
          &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
         {ui::action<&M::onInternalClicked>(""), "TiltTurn", "Internal", &M::TiltTurnImageBgStyle,
          &M::TiltTurnImageColor, &M::TiltTurnTextColor},
     }};
-    for (const FamilyButton& f : familyButtons) {
-        auto& b = ui::button(families, m, f.row, Place::sized(260, 160));
-        b.object().getComponent<platform::Image>()->color = theme::clear;
-        m.*f.bg = &ui::image(b.object(), fmt::format("{}ImageBgStyle", f.prefix), theme::clear,
-                             Place::fill());
-        m.*f.icon = &ui::image(b.object(), fmt::format("{}ImageColor", f.prefix), Color::white(),
-                               Place::at(Align::Top, 0, -12, 70, 70));
-        m.*f.text = &ui::label(b.object(), fmt::format("{}TextColor", f.prefix), f.caption,
-                               Place::at(Align::Bottom, 0, 8, 256, 56), 30);
-        (m.*f.text)->color = Color::rgba8(147, 149, 149);
-        for (auto* g :
-             {static_cast<platform::Graphic*>(m.*f.bg), static_cast<platform::Graphic*>(m.*f.icon),
-              static_cast<platform::Graphic*>(m.*f.text)})
-            g->catchesPointer = false;
-        m.windowSelections.push_back(&b.object());
-    }
+    for (const FamilyButton<M>& f : familyButtons)
+        m.windowSelections.push_back(&familyButton(families, m, f, 260));
 
     m.windowTypeSelPanel =
         &titled(panels, "windowTypeSelPanel", "Choose a model", Place::top(kPanelArea - 270));
@@ -187,22 +143,13 @@ void stepPanels(SceneObject& root, M& m, F*& casementFinishes, F*& internalFinis
     SceneObject& casement =
         ui::area(*m.texturePanel, "CustomiseWoodTexBalcony", Place::fill(20, 20, 20, 90));
     casementFinishes = &casement.addComponent<F>();
-    finishCells(
-        casement, *casementFinishes,
-        {{ui::action<&F::onDarkOakClicked>(""), "Dark Oak", Color::rgba8(92, 58, 36)},
-         {ui::action<&F::onLightOakClicked>(""), "Light Oak", Color::rgba8(196, 150, 98)},
-         {ui::action<&F::onWhitePristineClicked>(""), "White Pristine",
-          Color::rgba8(246, 246, 244)},
-         {ui::action<&F::onMahagonyClicked>(""), "Mahagony", Color::rgba8(120, 46, 32)},
-         {ui::action<&F::onSilverBrushClicked>(""), "Silver Brush", Color::rgba8(176, 180, 186)},
-         {ui::action<&F::onFlemishGoldClicked>(""), "Flemish Gold", Color::rgba8(190, 150, 70)},
-         {ui::action<&F::onWalnutClicked>(""), "Walnut", Color::rgba8(110, 76, 50)}});
+    upvcFinishCells(casement, *casementFinishes);
     m.internaldoortexturePanel =
         &titled(panels, "internaldoortexturePanel", "Choose a finish", Place::fill());
     SceneObject& internal = ui::area(*m.internaldoortexturePanel, "CustomiseWoodTexBalcony",
                                      Place::fill(20, 20, 20, 90));
     internalFinishes = &internal.addComponent<F>();
-    finishCells(
+    finishCells<F>(
         internal, *internalFinishes,
         {{ui::action<&F::onNaturalOakClicked>(""), "Natural Oak", Color::rgba8(200, 160, 110)},
          {ui::action<&F::onTeakClicked>(""), "Teak", Color::rgba8(150, 96, 52)},

@@ -38,16 +38,8 @@ void stepPanels(SceneObject& root, M& m, customiseCasement*& finishes) {
     SceneObject& families =
         ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 80));
     ui::horizontal(families, 10, {}, Align::Centre);
-    struct FamilyButton {
-        ui::Action<M> row;
-        const char* prefix;
-        const char* caption;
-        platform::Image* M::*bg;
-        platform::Image* M::*icon;
-        platform::TextLabel* M::*text;
-    };
     // In the order of `windowSelections`: casement, sliding, tilt & turn, comb, villa.
-    const std::array<FamilyButton, 5> familyButtons{{
+    const std::array<FamilyButton<M>, 5> familyButtons{{
         {ui::action<&M::onCasementWindowClicked>(""), "Casement", "Casement",
          &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
         {ui::action<&M::onSlidingWindowClicked>(""), "sliding", "Sliding", &M::slidingImageBgStyle,
@@ -59,22 +51,8 @@ void stepPanels(SceneObject& root, M& m, customiseCasement*& finishes) {
         {ui::action<&M::onVillaClicked>(""), "Villa", "Villa", &M::VillaImageBgStyle,
          &M::VillaImageColor, &M::VillaTextColor},
     }};
-    for (const FamilyButton& f : familyButtons) {
-        auto& b = ui::button(families, m, f.row, Place::sized(200, 160));
-        b.object().getComponent<platform::Image>()->color = theme::clear;
-        m.*f.bg = &ui::image(b.object(), fmt::format("{}ImageBgStyle", f.prefix), theme::clear,
-                             Place::fill());
-        m.*f.icon = &ui::image(b.object(), fmt::format("{}ImageColor", f.prefix), Color::white(),
-                               Place::at(Align::Top, 0, -12, 70, 70));
-        m.*f.text = &ui::label(b.object(), fmt::format("{}TextColor", f.prefix), f.caption,
-                               Place::at(Align::Bottom, 0, 8, 196, 56), 30);
-        (m.*f.text)->color = Color::rgba8(147, 149, 149);
-        for (auto* g :
-             {static_cast<platform::Graphic*>(m.*f.bg), static_cast<platform::Graphic*>(m.*f.icon),
-              static_cast<platform::Graphic*>(m.*f.text)})
-            g->catchesPointer = false;
-        m.windowSelections.push_back(&b.object());
-    }
+    for (const FamilyButton<M>& f : familyButtons)
+        m.windowSelections.push_back(&familyButton(families, m, f, 200));
 
     m.windowTypeSelPanel =
         &titled(panels, "windowTypeSelPanel", "Choose a model", Place::top(kPanelArea - 270));
@@ -132,33 +110,7 @@ void stepPanels(SceneObject& root, M& m, customiseCasement*& finishes) {
     SceneObject& finishObject =
         ui::area(*m.texturePanel, "customiseCasement", Place::fill(20, 20, 20, 90));
     finishes = &finishObject.addComponent<customiseCasement>();
-    ui::grid(finishObject, {140, 260}, {8, 8}, 7);
-    using F = customiseCasement;
-    struct FinishButton {
-        ui::Action<F> row;
-        const char* caption;
-        Color colour; // the finish's own colour
-    };
-    const std::array<FinishButton, 7> finishButtons{{
-        {ui::action<&F::onDarkOakClicked>(""), "Dark Oak", Color::rgba8(92, 58, 36)},
-        {ui::action<&F::onLightOakClicked>(""), "Light Oak", Color::rgba8(196, 150, 98)},
-        {ui::action<&F::onWhitePristineClicked>(""), "White Pristine", Color::rgba8(246, 246, 244)},
-        {ui::action<&F::onMahagonyClicked>(""), "Mahagony", Color::rgba8(120, 46, 32)},
-        {ui::action<&F::onSilverBrushClicked>(""), "Silver Brush", Color::rgba8(176, 180, 186)},
-        {ui::action<&F::onFlemishGoldClicked>(""), "Flemish Gold", Color::rgba8(190, 150, 70)},
-        {ui::action<&F::onWalnutClicked>(""), "Walnut", Color::rgba8(110, 76, 50)},
-    }};
-    for (size_t i = 0; i < finishButtons.size(); ++i) {
-        const FinishButton& f = finishButtons[i];
-        SceneObject& cell =
-            ui::area(finishObject, fmt::format("TextureFrame {}", i), Place::sized(140, 260));
-        finishes->TextureFrame.push_back(
-            &ui::image(cell, "Frame", Color::white(), Place::at(Align::Top, 0, 0, 136, 136)));
-        auto& b = ui::button(cell, *finishes, f.row, Place::at(Align::Top, 0, -8, 120, 120));
-        b.object().getComponent<platform::Image>()->color = f.colour;
-        ui::label(cell, "Text", f.caption, Place::at(Align::Bottom, 0, 0, 140, 110), 26).color =
-            theme::muted;
-    }
+    upvcFinishCells(finishObject, *finishes);
 
     m.HandlePanel = &titled(panels, "HandlePanel", "Handles", Place::fill());
     SceneObject& styles = ui::area(*m.HandlePanel, "Styles", Place::fill(20, 200, 20, 90));

@@ -82,6 +82,18 @@ struct Viewport {
     IRect clip;
 };
 
+// The camera's rectangle in a width x height target, and the whole pixels it covers.
+Viewport viewportOf(const Camera& camera, int width, int height) {
+    const ViewportRect v = camera.viewport;
+    Viewport vp{
+        v.x * float(width), v.y * float(height), v.w * float(width), v.h * float(height), {}};
+    const int x0 = int(std::lround(vp.x)), y0 = int(std::lround(vp.y));
+    vp.clip = render::clipRect(
+        {x0, y0, int(std::lround(vp.x + vp.w)) - x0, int(std::lround(vp.y + vp.h)) - y0}, width,
+        height);
+    return vp;
+}
+
 RasterVertex toScreen(const ClipVertex& c, const Viewport& vp) {
     const float iw = 1.0f / c.p.w;
     return {vp.x + (c.p.x * iw * 0.5f + 0.5f) * vp.w,
@@ -336,16 +348,7 @@ const render::RgbaImage& ScreenRenderer::finishedFrame() {
 }
 
 void ScreenRenderer::drawCamera(Camera& camera, RgbaImage& out, DepthBuffer& depth) {
-    const ViewportRect v = camera.viewport;
-    Viewport vp{v.x * float(out.width),
-                v.y * float(out.height),
-                v.w * float(out.width),
-                v.h * float(out.height),
-                {}};
-    const int x0 = int(std::lround(vp.x)), y0 = int(std::lround(vp.y));
-    vp.clip = render::clipRect(
-        {x0, y0, int(std::lround(vp.x + vp.w)) - x0, int(std::lround(vp.y + vp.h)) - y0}, out.width,
-        out.height);
+    const Viewport vp = viewportOf(camera, out.width, out.height);
     if (vp.clip.empty())
         return;
     std::optional<uint32_t> clear;
@@ -384,14 +387,19 @@ void ScreenRenderer::drawCamera(Camera& camera, RgbaImage& out, DepthBuffer& dep
 void ScreenRenderer::drawScreen(RgbaImage& out) {
     const int w = std::max(1, engine_.input().screenWidth);
     const int h = std::max(1, engine_.input().screenHeight);
+    const auto cameras = Camera::allInDrawOrder(engine_);
+    // Black first, unless the first camera on the screen clears all of it to its colour anyway.
+    const auto first =
+        std::find_if(cameras.begin(), cameras.end(), [](const Camera* c) { return !c->target; });
+    const bool clearedWhole = first != cameras.end() && (*first)->clear == CameraClear::Colour &&
+                              viewportOf(**first, w, h).clip == IRect{0, 0, w, h};
     if (out.width != w || out.height != h)
         out = RgbaImage(w, h, 0, 0, 0, 255);
-    else
+    else if (!clearedWhole)
         render::blend::fillRow(out.pixels.data(), size_t(w) * size_t(h), 0xff000000u);
     if (depth_.width != w || depth_.height != h)
         depth_ = DepthBuffer(w, h);
 
-    const auto cameras = Camera::allInDrawOrder(engine_);
     // Cameras that draw into textures go first, so the screen shows this frame's pictures.
     for (Camera* c : cameras) {
         if (!c->target || c->target->width() <= 0 || c->target->height() <= 0)

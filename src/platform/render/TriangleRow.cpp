@@ -39,6 +39,40 @@ void FillRowImpl(const TriangleSetup& t, const float* rowTerm, const float* slop
     HWY_ALIGN float zs[HWY_MAX_BYTES / sizeof(float)];
     uint8_t bits[(HWY_MAX_BYTES / sizeof(float) + 7) / 8 + 8];
 
+    // Texture lookup as wrapIndex and texel do it, for a whole vector.
+    const SurfaceMaterial* m = t.material;
+    const bool canFetch = t.textured && m->texture.usable();
+    const uint32_t* texels =
+        canFetch ? reinterpret_cast<const uint32_t*>(m->texture.pixels) : nullptr;
+    const int tw = canFetch ? m->texture.width : 1, th = canFetch ? m->texture.height : 1;
+    const VF scaleU = hn::Set(df, canFetch ? m->scaleU : 0.f),
+             offsetU = hn::Set(df, canFetch ? m->offsetU : 0.f),
+             scaleV = hn::Set(df, canFetch ? m->scaleV : 0.f),
+             offsetV = hn::Set(df, canFetch ? m->offsetV : 0.f);
+    const VF one = hn::Set(df, 1.0f), inv255 = hn::Set(df, 1.0f / 255.0f),
+             by255 = hn::Set(df, 255.0f);
+    const VF base[4] = {hn::Set(df, t.base[0]), hn::Set(df, t.base[1]), hn::Set(df, t.base[2]),
+                        hn::Set(df, t.base[3])};
+    auto wrapped = [&](const VF& c, int n) {
+        VF f = hn::Sub(c, hn::Floor(c));
+        f = hn::IfThenZeroElse(hn::Ge(f, one), f);
+        auto i = hn::Min(hn::ConvertTo(di, hn::Mul(f, hn::Set(df, float(n)))), hn::Set(di, n - 1));
+        // Not finite: the first texel; NaN must not reach the conversion's result.
+        return hn::IfThenElseZero(hn::RebindMask(di, hn::IsFinite(c)), i);
+    };
+    auto texelIndex = [&](const VF& u, const VF& v) {
+        const auto x = wrapped(hn::Add(hn::Mul(u, scaleU), offsetU), tw);
+        const auto y = wrapped(hn::Add(hn::Mul(v, scaleV), offsetV), th);
+        return hn::BitCast(du,
+                           hn::Add(hn::Mul(hn::Sub(hn::Set(di, th - 1), y), hn::Set(di, tw)), x));
+    };
+    auto toBytes = [&](const VF& c) {
+        const auto b = hn::BitCast(du, hn::ConvertTo(di, hn::Add(hn::Mul(c, by255), half)));
+        return hn::IfThenElseZero(
+            hn::RebindMask(du, hn::Gt(c, zero)),
+            hn::IfThenElse(hn::RebindMask(du, hn::Lt(c, one)), b, hn::Set(du, 255)));
+    };
+
     auto covered = [&](const VF& w, int k) -> MF {
         return t.own[k] ? hn::Ge(w, zero) : hn::Gt(w, zero);
     };
@@ -85,9 +119,34 @@ void FillRowImpl(const TriangleSetup& t, const float* rowTerm, const float* slop
             hn::Add(hn::Add(hn::Mul(l0, hn::Set(df, t.vw[0])), hn::Mul(l1, hn::Set(df, t.vw[1]))),
                     hn::Mul(l2, hn::Set(df, t.vw[2]))),
             q);
+        // The texel and the shaded colour for every lane at once, as shadeTextured works
+        // them out; pixels that come out opaque are stored here, the rest blended one by one.
+        MF rest = in;
+        if (texels) {
+            const auto col = hn::GatherIndex(du, texels, hn::BitCast(di, texelIndex(u, v)));
+            auto shaded = hn::Zero(du);
+            for (int k = 0; k < 4; ++k) {
+                const auto channel = hn::And(hn::ShiftRightSame(col, 8 * k), hn::Set(du, 0xff));
+                const VF c =
+                    hn::Mul(base[k], hn::Mul(hn::ConvertTo(df, hn::BitCast(di, channel)), inv255));
+                shaded = hn::Or(shaded, hn::ShiftLeftSame(toBytes(c), 8 * k));
+            }
+            const MF solid = hn::And(
+                in, hn::RebindMask(df, hn::Eq(hn::ShiftRight<24>(shaded), hn::Set(du, 255))));
+            if (!hn::AllFalse(df, solid)) {
+                hn::StoreU(hn::IfThenElse(solid, z, depth), df, d);
+                auto* words = reinterpret_cast<uint32_t*>(p);
+                const auto old = hn::LoadU(du, words);
+                hn::StoreU(hn::IfThenElse(hn::RebindMask(du, solid), shaded, old), du, words);
+            }
+            rest = hn::AndNot(solid, in);
+            if (hn::AllFalse(df, rest))
+                continue;
+        }
         hn::Store(u, df, us);
         hn::Store(v, df, vs);
         hn::Store(z, df, zs);
+        hn::StoreMaskBits(df, rest, bits);
         for (int i = 0; i < lanes; ++i)
             if (bits[i / 8] >> (i % 8) & 1)
                 shadeTextured(t, us[i], vs[i], zs[i], p + i * 4, d + i);

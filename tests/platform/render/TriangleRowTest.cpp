@@ -32,6 +32,7 @@ struct RowCase {
     bool textured;
     float alpha; // material alpha
     bool ownAll;
+    bool opaqueTexels = false;
 };
 
 class TriangleRowMatch : public ::testing::TestWithParam<RowCase> {};
@@ -44,7 +45,7 @@ TEST_P(TriangleRowMatch, VectorRowEqualsThePixelLoop) {
     std::uniform_real_distribution<float> pos(-20.f, 120.f), slope(-3.f, 3.f), depth(0.f, 1.f);
     std::vector<uint8_t> tex(4 * 4 * 4);
     for (size_t i = 0; i < tex.size(); ++i)
-        tex[i] = uint8_t(i * 37 + (i % 4 == 3 ? 200 : 0));
+        tex[i] = i % 4 == 3 && c.opaqueTexels ? 255 : uint8_t(i * 37 + (i % 4 == 3 ? 200 : 0));
     SurfaceMaterial m;
     m.colour = {0.9f, 0.7f, 0.5f, c.alpha};
     if (c.textured)
@@ -98,7 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, TriangleRowMatch,
                                            RowCase{"flatEdges", false, 1.0f, false},
                                            RowCase{"seeThrough", false, 0.5f, false},
                                            RowCase{"textured", true, 1.0f, false},
-                                           RowCase{"texturedSeeThrough", true, 0.6f, true}),
+                                           RowCase{"texturedSeeThrough", true, 0.6f, true},
+                                           RowCase{"texturedOpaque", true, 1.0f, false, true},
+                                           RowCase{"texturedOpaqueOwned", true, 1.0f, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

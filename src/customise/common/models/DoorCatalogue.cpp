@@ -214,8 +214,10 @@ DoorCatalogue DoorCatalogue::build(platform::Engine& engine, SceneObject* parent
         // the widest doors fill its view.
         const float inside = std::clamp(distanceFor(row.width + 1.0f, 60), 2.6f, 4.8f);
         const float outside = std::clamp(distanceFor(row.width + 1.2f, 55), 3.5f, 8.0f);
-        c.interiorCameras.push_back(bay + Vec3{0, 1.35f, -inside});
-        c.exteriorCameras.push_back(bay + Vec3{0, 1.5f, outside});
+        // Set low, so the door stands in the upper part of the screen that the step panels
+        // leave free.
+        c.interiorCameras.push_back(bay + Vec3{0, 0.95f, -inside});
+        c.exteriorCameras.push_back(bay + Vec3{0, 1.05f, outside});
     }
     if (!c.glass.empty())
         if (auto* r = c.glass.front()->getComponent<platform::Renderer>())

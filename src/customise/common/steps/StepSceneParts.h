@@ -129,6 +129,72 @@ template <class M> void colourSwatches(SceneObject& parent, M& m, bool frames) {
     }
 }
 
+// A family button of the model step: a background, an icon and a caption named after `prefix`,
+// held in the controller's fields; taps on the parts reach the button.
+template <class M> struct FamilyButton {
+    ui::Action<M> row;
+    const char* prefix;
+    const char* caption;
+    platform::Image* M::*bg;
+    platform::Image* M::*icon;
+    platform::TextLabel* M::*text;
+};
+
+template <class M>
+SceneObject& familyButton(SceneObject& parent, M& m, const FamilyButton<M>& f, float width) {
+    auto& b = ui::button(parent, m, f.row, Place::sized(width, 160));
+    b.object().template getComponent<platform::Image>()->color = theme::clear;
+    m.*f.bg = &ui::image(b.object(), fmt::format("{}ImageBgStyle", f.prefix), theme::clear,
+                         Place::fill());
+    m.*f.icon = &ui::image(b.object(), fmt::format("{}ImageColor", f.prefix), Color::white(),
+                           Place::at(Align::Top, 0, -12, 70, 70));
+    m.*f.text = &ui::label(b.object(), fmt::format("{}TextColor", f.prefix), f.caption,
+                           Place::at(Align::Bottom, 0, 8, width - 4, 56), 30);
+    (m.*f.text)->color = Color::rgba8(147, 149, 149);
+    for (auto* g :
+         {static_cast<platform::Graphic*>(m.*f.bg), static_cast<platform::Graphic*>(m.*f.icon),
+          static_cast<platform::Graphic*>(m.*f.text)})
+        g->catchesPointer = false;
+    return b.object();
+}
+
+// Finish swatches of a finish panel: one cell per finish with its frame, button and caption.
+template <class F> struct FinishButton {
+    ui::Action<F> row;
+    const char* caption;
+    Color colour; // the finish's own colour
+};
+
+template <class F>
+void finishCells(SceneObject& holder, F& panel, const std::vector<FinishButton<F>>& buttons) {
+    ui::grid(holder, {140, 260}, {8, 8}, 7);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const FinishButton<F>& f = buttons[i];
+        SceneObject& cell =
+            ui::area(holder, fmt::format("TextureFrame {}", i), Place::sized(140, 260));
+        panel.TextureFrame.push_back(
+            &ui::image(cell, "Frame", Color::white(), Place::at(Align::Top, 0, 0, 136, 136)));
+        auto& b = ui::button(cell, panel, f.row, Place::at(Align::Top, 0, -8, 120, 120));
+        b.object().template getComponent<platform::Image>()->color = f.colour;
+        ui::label(cell, "Text", f.caption, Place::at(Align::Bottom, 0, 0, 140, 110), 26).color =
+            theme::muted;
+    }
+}
+
+// The seven uPVC finishes of a uPVC finish panel, in its material order.
+template <class F> void upvcFinishCells(SceneObject& holder, F& panel) {
+    finishCells<F>(
+        holder, panel,
+        {{ui::action<&F::onDarkOakClicked>(""), "Dark Oak", Color::rgba8(92, 58, 36)},
+         {ui::action<&F::onLightOakClicked>(""), "Light Oak", Color::rgba8(196, 150, 98)},
+         {ui::action<&F::onWhitePristineClicked>(""), "White Pristine",
+          Color::rgba8(246, 246, 244)},
+         {ui::action<&F::onMahagonyClicked>(""), "Mahagony", Color::rgba8(120, 46, 32)},
+         {ui::action<&F::onSilverBrushClicked>(""), "Silver Brush", Color::rgba8(176, 180, 186)},
+         {ui::action<&F::onFlemishGoldClicked>(""), "Flemish Gold", Color::rgba8(190, 150, 70)},
+         {ui::action<&F::onWalnutClicked>(""), "Walnut", Color::rgba8(110, 76, 50)}});
+}
+
 // What the glass, trims, mesh and bars panels say about the product.
 struct OptionTexts {
     const char* noMesh = "This window has no mesh option.";

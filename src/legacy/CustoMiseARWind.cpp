@@ -1,0 +1,13 @@
+#include "legacy/CustoMiseARWind.h"
+
+namespace talvero {
+
+void CustoMiseARWind::onHandlesClicked() {
+    openChooser(true);
+}
+
+void CustoMiseARWind::onTexturesClicked() {
+    openChooser(false);
+}
+
+} // namespace talvero
