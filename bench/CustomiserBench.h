@@ -62,4 +62,30 @@ inline void render(benchmark::State& state,
         benchmark::DoNotOptimize(r.renderNow().pixels.data());
 }
 
+// The three measures under their usual names: `open` builds the scene, `reach` leaves it in the
+// step that is measured.
+inline void registerMeasures(std::function<std::unique_ptr<platform::Engine>()> open,
+                             std::function<std::unique_ptr<platform::Engine>()> reach) {
+    benchmark::RegisterBenchmark("BM_BuildToFirstFrame", [open](benchmark::State& s) {
+        buildToFirstFrame(s, open);
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FrameUpdate", [reach](benchmark::State& s) {
+        frameUpdate(s, reach);
+    })->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_Render", [reach](benchmark::State& s) {
+        render(s, reach);
+    })->Unit(benchmark::kMillisecond);
+}
+
+// A benchmark program's whole main: the three measures, then the command line's run.
+inline int runMeasures(int argc, char** argv,
+                       std::function<std::unique_ptr<platform::Engine>()> open,
+                       std::function<std::unique_ptr<platform::Engine>()> reach) {
+    registerMeasures(std::move(open), std::move(reach));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 } // namespace customiser_bench

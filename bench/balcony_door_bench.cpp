@@ -27,21 +27,8 @@ std::unique_ptr<platform::Engine> textureStep() {
     return engine;
 }
 
-void BM_BuildToFirstFrame(benchmark::State& state) {
-    customiser_bench::buildToFirstFrame(state, openScene);
-}
-BENCHMARK(BM_BuildToFirstFrame)->Unit(benchmark::kMillisecond);
-
-void BM_FrameUpdate(benchmark::State& state) {
-    customiser_bench::frameUpdate(state, textureStep);
-}
-BENCHMARK(BM_FrameUpdate)->Unit(benchmark::kMicrosecond);
-
-void BM_Render(benchmark::State& state) {
-    customiser_bench::render(state, textureStep);
-}
-BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond);
-
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return customiser_bench::runMeasures(argc, argv, openScene, textureStep);
+}

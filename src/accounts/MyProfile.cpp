@@ -64,8 +64,15 @@ void MyProfile::beforeFirstFrame() {
     if (auto login = storedUser(engine()); login && holdsUser(login->userdetail))
         startRoutine(GetUserDetails(login->userdetail.user_email));
     setActive(_popUp, false);
-    if (imageCtr)
+    if (imageCtr) {
         imageCtr->PickCompleted.add([this](const std::string& p) { OnPickCompleted(p); });
+        // A pick that cannot happen says why, instead of nothing happening.
+        imageCtr->Failed.add([this](const std::string& why) {
+            show(message, why.find("no picture chooser") != std::string::npos
+                              ? kNoChooserText
+                              : "The picture could not be opened.");
+        });
+    }
     setActive(_ChangeNamepopuo, false);
     setActive(_fullProductPanelView, false);
     if (_selectWindowType)
@@ -83,18 +90,23 @@ platform::Routine MyProfile::GetUserDetails(std::string email) {
     co_await call;
     if (call->isNetworkError() || call->isHttpError()) {
         log::error("Error{}", call->error());
+        showLoadFailed();
         co_return;
     }
     log::debug("Success{}", call->text());
     setActive(_editProfileButton, true);
     const auto* reply = call->reply();
-    if (!reply || !reply->status)
+    if (!reply || !reply->status) {
+        showLoadFailed();
         co_return;
+    }
     customizedWindowListing.clear();
     customizedDoorListing.clear();
     const auto& user = reply->userdetail;
-    if (!holdsUser(user))
+    if (!holdsUser(user)) {
+        showLoadFailed();
         co_return;
+    }
 
     if (!user.file_path.empty())
         startRoutine(UpdateImage(user.file_path));
@@ -120,6 +132,14 @@ platform::Routine MyProfile::GetUserDetails(std::string email) {
          nonCustomizedWindowPanel, &MyProfile::AddNewWindow);
     list(user.doors, customizedDoorListing, myDoorText, "My Doors", nonCustomizedDoorPanel,
          &MyProfile::AddNewDoor);
+}
+
+// Without the reply, counts and loaders would read as "no designs" or a wait for ever.
+void MyProfile::showLoadFailed() {
+    setActive(_loaderView, false);
+    show(myWindowText, "My Windows");
+    show(myDoorText, "My Doors");
+    show(message, kLoadFailedText);
 }
 
 void MyProfile::AddNewWindow(const std::string& url, const std::string& designName,

@@ -58,6 +58,10 @@ public:
 
     MyProfile();
 
+    static constexpr const char* kNoChooserText = "No file chooser is available on this computer.";
+    static constexpr const char* kLoadFailedText =
+        "Your profile could not be loaded. Check your connection and open it again.";
+
     void beforeFirstFrame() override;
     void everyFrame() override;
 
@@ -103,6 +107,7 @@ public:
     static platform::Vec2 SizeToParent(platform::PictureView& image, float fraction);
 
 private:
+    void showLoadFailed();
     void addTile(platform::SceneObject& templateObject, platform::SceneObject& grid, int index,
                  const std::string& url, const std::string& designName,
                  const std::string& createdOn);

@@ -107,16 +107,17 @@ void userParts(platform::SceneObject& canvas, platform::SceneObject& page, P& p,
 
     // Picture source popup.
     auto& popUp = ui::field<&P::_popUp>(p, ui::panel(canvas, {}, theme::dim));
-    auto& popBox = popupBox(popUp, "Change profile picture", 800, 560);
-    ui::style(ui::button<&P::GalleryLoad>(popBox, p, Place::at(Align::Centre, 0, 40, 600, 120),
+    // Buttons stand apart (a finger's width at least), Close well clear of Camera.
+    auto& popBox = popupBox(popUp, "Change profile picture", 800, 640);
+    ui::style(ui::button<&P::GalleryLoad>(popBox, p, Place::at(Align::Centre, 0, 70, 600, 120),
                                           "Gallery"),
               primary);
-    ui::style(ui::button<&P::CameraLoad>(popBox, p, Place::at(Align::Centre, 0, -110, 600, 120),
-                                         "Camera"),
-              primary);
-    ui::style(ui::button<&P::onClosefromPopup>(popBox, p, Place::at(Align::Bottom, 0, 20, 300, 90),
+    ui::style(
+        ui::button<&P::CameraLoad>(popBox, p, Place::at(Align::Centre, 0, -80, 600, 120), "Camera"),
+        primary);
+    ui::style(ui::button<&P::onClosefromPopup>(popBox, p, Place::at(Align::Bottom, 0, 30, 300, 90),
                                                "Close"),
-              primary);
+              theme::button::secondary);
 
     // Name edit popup.
     auto& namePopup = ui::field<&P::_ChangeNamepopuo>(p, ui::panel(canvas, {}, theme::dim));

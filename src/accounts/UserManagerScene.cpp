@@ -4,6 +4,7 @@
 #include "accounts/UserManager.h"
 #include "platform/ui/Bind.h"
 #include "platform/ui/PointerEvents.h"
+#include "shell/LoadingPanel.h"
 #include "shell/Theme.h"
 
 namespace talvero {
@@ -29,10 +30,7 @@ platform::TextLabel& message(SceneObject& parent, float y) {
 }
 
 SceneObject& loader(SceneObject& parent) {
-    auto& o = ui::panel(parent, {}, theme::dim);
-    ui::style(ui::label(o, "Text", "Please wait...", Place::centre(800, 120)),
-              theme::textStyle::loading);
-    return o;
+    return loadingPanel(parent, {}, "Please wait...");
 }
 
 SceneObject& popup(SceneObject& parent, float y, float h) {

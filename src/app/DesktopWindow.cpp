@@ -1,5 +1,7 @@
 #include "app/DesktopWindow.h"
 
+#include "app/KeyboardEvents.h"
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/AppServices.h"
@@ -42,50 +44,6 @@ struct WindowDeleter {
     void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 };
 
-std::string keyName(SDL_Keycode k) {
-    if (k >= SDLK_a && k <= SDLK_z)
-        return std::string(1, char('a' + (k - SDLK_a)));
-    if (k >= SDLK_0 && k <= SDLK_9)
-        return std::string(1, char('0' + (k - SDLK_0)));
-    switch (k) {
-    case SDLK_ESCAPE:
-        return "escape";
-    case SDLK_LCTRL:
-        return "lctrl";
-    case SDLK_RCTRL:
-        return "rctrl";
-    case SDLK_LSHIFT:
-        return "lshift";
-    case SDLK_RSHIFT:
-        return "rshift";
-    case SDLK_SPACE:
-        return "space";
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return "return";
-    case SDLK_BACKSPACE:
-        return "backspace";
-    case SDLK_TAB:
-        return "tab";
-    case SDLK_PERIOD:
-        return "period";
-    case SDLK_COMMA:
-        return "comma";
-    case SDLK_MINUS:
-        return "minus";
-    case SDLK_UP:
-        return "up";
-    case SDLK_DOWN:
-        return "down";
-    case SDLK_LEFT:
-        return "left";
-    case SDLK_RIGHT:
-        return "right";
-    default:
-        return {};
-    }
-}
-
 class Window {
 public:
     Window(platform::Engine& engine, platform::DesktopAppServices& app)
@@ -121,6 +79,9 @@ public:
             error = SDL_GetError();
             return false;
         }
+        // Characters come as the keyboard layout and input method make them.
+        SDL_StartTextInput();
+        engine_.input().deliversText = true;
         platform::log::debug("window {}x{} for a {}x{} screen", size.width, size.height, w, h);
         return true;
     }
@@ -232,24 +193,10 @@ private:
                 float(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
             break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            if (e.key.repeat)
-                break;
-            const std::string name = keyName(e.key.keysym.sym);
-            if (name.empty())
-                break;
-            const bool down = e.type == SDL_KEYDOWN;
-            auto apply = [&](const std::string& n) {
-                if (down)
-                    in.pressKey(n);
-                else
-                    in.releaseKey(n);
-            };
-            apply(name);
-            if (name == "escape")
-                apply("back");
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+            applyKeyboardEvent(e, in);
             break;
-        }
         default:
             break;
         }

@@ -18,8 +18,8 @@ struct WindowSize {
 WindowSize fitWindow(int screenWidth, int screenHeight, int desktopWidth, int desktopHeight);
 
 // Runs the frame loop in an SDL window at about 60 frames a second until the window is closed
-// or the app asks to quit: mouse as pointer and single touch, wheel, keys by name (Escape is
-// also the back key). False with a reason when no window can be opened.
+// or the app asks to quit: mouse as pointer and single touch, wheel, typed text and keys
+// (KeyboardEvents.h). False with a reason when no window can be opened.
 bool runDesktopWindow(platform::Engine& engine, platform::DesktopAppServices& app,
                       std::string& error);
 

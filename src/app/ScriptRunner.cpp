@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectArea.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/UserActions.h"
@@ -277,7 +278,9 @@ void ensureBuiltins() {
     registerAppCommands();
 }
 
-void dumpTree(const SceneObject& o, int depth, std::ostream& out) {
+// Each active object with its text and, for a UI object, its screen rectangle: x and y of its
+// top-left corner from the screen's top left, then its size, in screen pixels.
+void dumpTree(const SceneObject& o, int depth, float screenHeight, std::ostream& out) {
     if (!o.activeFlag())
         return;
     out << std::string(size_t(depth) * 2, ' ') << o.name();
@@ -288,9 +291,14 @@ void dumpTree(const SceneObject& o, int depth, std::ostream& out) {
         text = l->text;
     if (!text.empty())
         out << " " << quoted(text);
+    if (auto* r = o.getComponent<platform::RectArea>()) {
+        const platform::ScreenRect s = r->screenRect();
+        out << fmt::format(" @{},{} {}x{}", std::lround(s.x), std::lround(screenHeight - s.y - s.h),
+                           std::lround(s.w), std::lround(s.h));
+    }
     out << "\n";
     for (auto* c : o.children())
-        dumpTree(*c, depth + 1, out);
+        dumpTree(*c, depth + 1, screenHeight, out);
 }
 
 } // namespace
@@ -306,8 +314,9 @@ bool hasScriptCommand(const std::string& name) {
 }
 
 void dumpObjects(const platform::Engine& engine, std::ostream& out) {
+    const float h = float(const_cast<platform::Engine&>(engine).input().screenHeight);
     for (auto* r : engine.roots())
-        dumpTree(*r, 0, out);
+        dumpTree(*r, 0, h, out);
 }
 
 bool scriptStartsWithLoad(const std::string& text) {

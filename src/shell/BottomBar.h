@@ -4,6 +4,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Bind.h"
+#include "shell/Icons.h"
 #include "shell/Theme.h"
 
 namespace platform {
@@ -38,15 +39,18 @@ platform::Routine hideSliderAfter(platform::SceneObject* slider, double delay,
 // One tab: a button bound to `Handler` with an icon and a label held by the two fields.
 template <auto Handler, auto Icon, auto Text, class C>
 void addTab(platform::SceneObject& bar, C& controller, int column, const char* caption,
-            float height) {
+            const platform::Sprite& icon, float height) {
     namespace ui = platform::ui;
     auto& b = ui::button<Handler>(
         bar, controller,
         ui::Place::at(platform::Align::BottomLeft, 270.f * column, 0, 270, height));
     ui::style(b, theme::button::dark);
-    ui::field<Icon>(controller, ui::image(b.object(), {}, kIdleIcon,
-                                          ui::Place::at(platform::Align::Top, 0, -30, 90, 90)))
-        .catchesPointer = false;
+    auto& image =
+        ui::field<Icon>(controller, ui::image(b.object(), {}, icon,
+                                              ui::Place::at(platform::Align::Top, 0, -30, 90, 90)));
+    image.color = kIdleIcon;
+    image.preserveAspect = true;
+    image.catchesPointer = false;
     ui::field<Text>(controller, ui::label(b.object(), {}, caption,
                                           ui::Place::at(platform::Align::Bottom, 0, 24, 260, 64),
                                           theme::size::small))
@@ -59,12 +63,14 @@ template <class C>
 platform::SceneObject& addBar(platform::SceneObject& canvas, C& c, float height) {
     namespace ui = platform::ui;
     auto& bar = ui::panel(canvas, "bottomBar", theme::ink, ui::Place::bottom(height));
-    addTab<&C::onHomeButtonClicked, &C::_homeImage, &C::_homeText>(bar, c, 0, "Home", height);
-    addTab<&C::onLocateUsButtonClicked, &C::_locateUsImage, &C::_locateUstext>(bar, c, 1,
-                                                                               "Locate us", height);
-    addTab<&C::onContactUsButtonClicked, &C::_ContactImage, &C::_contactText>(bar, c, 2, "Contact",
-                                                                              height);
-    addTab<&C::onAccountClicked, &C::_AccountImage, &C::_AccountText>(bar, c, 3, "Account", height);
+    addTab<&C::onHomeButtonClicked, &C::_homeImage, &C::_homeText>(bar, c, 0, "Home", icons::home(),
+                                                                   height);
+    addTab<&C::onLocateUsButtonClicked, &C::_locateUsImage, &C::_locateUstext>(
+        bar, c, 1, "Locate us", icons::locate(), height);
+    addTab<&C::onContactUsButtonClicked, &C::_ContactImage, &C::_contactText>(
+        bar, c, 2, "Contact", icons::contact(), height);
+    addTab<&C::onAccountClicked, &C::_AccountImage, &C::_AccountText>(bar, c, 3, "Account",
+                                                                      icons::account(), height);
     return bar;
 }
 

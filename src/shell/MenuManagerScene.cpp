@@ -2,6 +2,8 @@
 #include "platform/ui/Bind.h"
 #include "shell/BottomBar.h"
 #include "shell/CanvasGroupFader.h"
+#include "shell/Icons.h"
+#include "shell/LoadingPanel.h"
 #include "shell/MenuManager.h"
 #include "shell/ShellScenes.h"
 #include "shell/SidePanelMenu.h"
@@ -80,28 +82,31 @@ void buildMenuManagerScene(platform::Engine& engine) {
     auto& popup = ui::area(canvas, "_popUpSel");
     ui::field<&M::_popUpSel>(m, ui::group(popup, 0, false, false));
     ui::panel(popup, "dim", theme::dim);
-    auto& card = ui::panel(popup, "card", theme::surface, Place::centre(960, 1300));
+    // Below the screen's heading, so its edge does not cut through the text behind the dim.
+    auto& card = ui::panel(popup, "card", theme::surface, Place::centre(960, 1300, 0, -70));
     ui::label(card, "popupTitle", "What would you like to customise?",
               Place::at(Align::Top, 0, -40, 900, 80), theme::size::body, Align::Centre)
         .bold = true;
-    auto choice = [&](platform::Button& b, const char* caption) -> SceneObject& {
+    // Each choice: its picture drawn white on a dark tile (the chosen one turns the accent).
+    auto choice = [&](platform::Button& b, const char* caption,
+                      const platform::Sprite& icon) -> platform::Image& {
         ui::style(b, theme::button::quiet);
         ui::label(b.object(), "caption", caption, Place::at(Align::Bottom, 0, 20, 400, 70),
                   theme::size::body, Align::Centre);
-        return b.object();
+        auto& tile =
+            ui::panel(b.object(), "iconTile", theme::ink, Place::at(Align::Top, 0, -30, 260, 240));
+        tile.getComponent<platform::Image>()->catchesPointer = false;
+        auto& picture = ui::image(tile, {}, icon, Place::fill(30, 20, 30, 20));
+        picture.preserveAspect = true;
+        picture.catchesPointer = false;
+        return picture;
     };
-    ui::field<&M::_windowType>(
-        m, ui::image(choice(ui::button<&M::onWindowCustomiseSelected>(
-                                card, m, Place::at(Align::Top, -230, -150, 420, 380)),
-                            "Window"),
-                     {}, theme::surface, Place::at(Align::Top, 0, -30, 260, 240)))
-        .catchesPointer = false;
-    ui::field<&M::_doorType>(
-        m, ui::image(choice(ui::button<&M::onDoorCustomiseSelected>(
-                                card, m, Place::at(Align::Top, 230, -150, 420, 380)),
-                            "Door"),
-                     {}, theme::surface, Place::at(Align::Top, 0, -30, 260, 240)))
-        .catchesPointer = false;
+    ui::field<&M::_windowType>(m, choice(ui::button<&M::onWindowCustomiseSelected>(
+                                             card, m, Place::at(Align::Top, -230, -150, 420, 380)),
+                                         "Window", icons::window()));
+    ui::field<&M::_doorType>(m, choice(ui::button<&M::onDoorCustomiseSelected>(
+                                           card, m, Place::at(Align::Top, 230, -150, 420, 380)),
+                                       "Door", icons::door()));
 
     auto& range = ui::area(card, "_windowTypeAnim", Place::at(Align::Top, 0, -580, 900, 520));
     ui::group(range, 0, false, false);
@@ -179,9 +184,7 @@ void buildMenuManagerScene(platform::Engine& engine) {
     logo.addComponent<TalveroLogoManager>();
 
     // Loader over everything while a scene loads behind it.
-    auto& loader = ui::field<&M::loader>(m, ui::panel(canvas, {}, theme::dim));
-    ui::style(ui::label(loader, "loadingText", "Loading...", Place::centre(800, 100)),
-              theme::textStyle::loading);
+    ui::field<&M::loader>(m, loadingPanel(canvas, {}, "Loading...", "loadingText"));
 }
 
 } // namespace talvero

@@ -18,6 +18,8 @@
 #include "support/CraftedPictures.h"
 #include "support/DummySettings.h"
 #include "support/RecordingDevices.h"
+#include "support/ScreenChecks.h"
+#include "support/TableRows.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 #include "support/UiDriver.h"
@@ -28,6 +30,7 @@ namespace {
 
 using talvero::MyProfile;
 using talvero::Statics_NonDestructables;
+using testing_support::PrintTo;
 using testing_support::tap;
 namespace peer = talvero::peer;
 
@@ -210,6 +213,59 @@ TEST_F(ProfileTest, NoDesignsShowTheEmptyPanelsAndKeepTheHeadings) {
     EXPECT_TRUE(active("onEditProfileClicked"));
 }
 
+TEST_F(ProfileTest, LongNamesEmailsAndDesignNamesKeepToTheirPlaces) {
+    service.setReply(
+        "/services/user_profile",
+        peer::Reply::json(
+            R"({"status":true,"userdetail":{"user_id":"7",)"
+            R"("name":"Alexandra Konstantinopoulou-Vanderbilt Ramanathan",)"
+            R"("user_email":"alexandra.konstantinopoulou.vanderbilt@example-company.co.uk",)"
+            R"("windows":[{"window_id":"1","file_name":"My favourite bay window for the )"
+            R"(living room final version","file_path":"","created_on":"2024-03-01 10:00:00"}],)"
+            R"("doors":[]}})"));
+    open();
+    world.step(10);
+    EXPECT_EQ(text("userNameInput"), "Alexandra Konstantinopoulou-Vanderbilt Ramanathan");
+    EXPECT_TRUE(testing_support::textsFit(*world));
+}
+
+TEST_F(ProfileTest, PicturePopupButtonsStandApart) {
+    profileReply("[]", "[]");
+    open();
+    ASSERT_TRUE(tap(world, "onChangeProfilePic"));
+    world.step(2);
+    ASSERT_TRUE(active("_popUp"));
+    EXPECT_TRUE(testing_support::buttonsApart(*world, *profile->_popUp));
+    EXPECT_TRUE(testing_support::textsFit(*world, profile->_popUp));
+}
+
+struct FailedProfileCase {
+    const char* label;
+    peer::Reply reply;
+};
+
+class FailedProfileTest : public ProfileTest,
+                          public ::testing::WithParamInterface<FailedProfileCase> {};
+
+TEST_P(FailedProfileTest, SaysSoInsteadOfShowingNoDesigns) {
+    service.setReply("/services/user_profile", GetParam().reply);
+    open();
+    world.step(10);
+    EXPECT_EQ(text("message"),
+              "Your profile could not be loaded. Check your connection and open it again.");
+    EXPECT_FALSE(active("_loaderView"));
+    EXPECT_EQ(text("myWindowText"), "My Windows");
+    EXPECT_EQ(text("myDoorText"), "My Doors");
+    EXPECT_FALSE(active("nonCustomizedWindowPanel"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, FailedProfileTest,
+    ::testing::Values(FailedProfileCase{"serverError", peer::Reply::httpError(500)},
+                      FailedProfileCase{"refused", peer::Reply::json(R"({"status":false})")},
+                      FailedProfileCase{"noUser", peer::Reply::json(R"({"status":true})")}),
+    testing_support::byLabel);
+
 TEST_F(ProfileTest, FailedDownloadsKeepTheirLoaders) {
     profileReply("[" + window("W1", host + "/files/missing.png") + "," +
                      window("W2", host + "/files/text.png") + "," + window("W3", "") + "," +
@@ -369,6 +425,14 @@ TEST_F(ProfileTest, APickThatIsNotAPictureIsNotUploaded) {
     world.step(10);
     EXPECT_EQ(requests("/services/image_update"), 0u);
     EXPECT_TRUE(world.log.contains("profile picture not uploaded"));
+}
+
+TEST_F(ProfileTest, APickWithoutAChooserSaysSo) {
+    profileReply("[]", "[]");
+    open();
+    plugin->answer("OnFailure", "no picture chooser on this device");
+    world.step(3);
+    EXPECT_EQ(text("message"), "No file chooser is available on this computer.");
 }
 
 struct LogoutCase {

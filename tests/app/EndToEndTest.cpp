@@ -13,6 +13,7 @@
 #include "services/StoredUser.h"
 #include "services/WebServiceClient.h"
 #include "shell/Statics_NonDestructables.h"
+#include "support/DemoApp.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 
@@ -33,17 +34,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(peer.start());
         demo.seedDemoAccount();
-        platform::io::Settings s;
-        s.base_url = peer.baseUrl();
-        s.service_credentials = "demo:demo";
-        s.content_api_key = "demo-content-key";
-        s.catalogue_api_key = "demo-catalogue-key";
-        talvero::services::ServiceSettings::set(s);
-
-        talvero::services::installWebServices(*world);
-        talvero::services::webServices().setFormTimeout(std::chrono::milliseconds(3000));
-        platform::installDesktopDevices(*world, folder.path());
-        talvero::app::registerAllScenes(world->sceneRegistry());
+        testing_support::useDemoService(world, peer.baseUrl(), folder.path());
     }
 
     int run(const std::string& script) {

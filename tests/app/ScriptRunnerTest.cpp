@@ -90,7 +90,7 @@ TEST_F(ScriptRunnerTest, ScriptDrivesTheFormToTheNextScene) {
                    "dump\n");
     EXPECT_EQ(code, 0) << err.str();
     EXPECT_EQ(err.str(), "");
-    EXPECT_EQ(out.str(), "Canvas\n  title \"Menu\"\n");
+    EXPECT_EQ(out.str(), "Canvas @0,0 540x960\n  title \"Menu\" @70,464 400x32\n");
 }
 
 TEST_F(ScriptRunnerTest, TimeCommandsStepExactFrames) {

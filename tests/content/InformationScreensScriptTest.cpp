@@ -8,6 +8,7 @@
 #include "services/ServiceSettings.h"
 #include "services/ServiceSetup.h"
 #include "services/WebServiceClient.h"
+#include "support/DemoApp.h"
 #include "support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -28,17 +29,8 @@ TEST(InformationScreensScript, OpensEveryScreenFromTheSideMenu) {
     DemoService demo{peer};
     ASSERT_TRUE(peer.start());
     demo.seedDemoAccount();
-    platform::io::Settings s;
-    s.base_url = peer.baseUrl();
-    s.service_credentials = "demo:demo";
-    s.content_api_key = "demo-content-key";
-    s.catalogue_api_key = "demo-catalogue-key";
-    talvero::services::ServiceSettings::set(s);
-
     testing_support::TestWorld world;
-    talvero::services::installWebServices(*world);
-    talvero::services::webServices().setFormTimeout(std::chrono::milliseconds(3000));
-    talvero::app::registerAllScenes(world->sceneRegistry());
+    testing_support::useDemoService(world, peer.baseUrl());
     world.prefs->setString("user_data", kDemoUser);
     world.prefs->setInt("HasPlayed", 1);
 

@@ -10,6 +10,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/ui/Builder.h"
+#include "platform/ui/InputField.h"
 
 namespace talvero::app {
 
@@ -69,6 +70,14 @@ void build(Engine& e) {
     auto& doneLabel = ui::label(canvas, "Captured", "Captured",
                                 ui::Place::at(Align::Bottom, 0, 200, 600, 200), 70);
     doneLabel.object().setActive(false);
+    // What the keyboard typed into a field, written out when the edit ends (Return).
+    auto& field = ui::input(canvas, "typing", "Type here", InputField::ContentType::EmailAddress,
+                            ui::Place::at(Align::Top, 0, -500, 900, 120));
+    field.onEndEdit.add([&e](const std::string& text) {
+        const std::string path = files::join(dataFolder(e), "typed.txt");
+        if (files::writeAll(path, text))
+            log::debug("typed text written to {}", path);
+    });
     c.button = &b.object();
     c.done = &doneLabel.object();
 }

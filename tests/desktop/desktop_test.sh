@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Opens the app in a virtual X display at 540x960 (window 1:1), clicks the test scene's button,
-# waits for the app's own capture and compares it with a screenshot of the window.
+# waits for the app's own capture and compares it with a screenshot of the window; then types
+# into a field with the keyboard and reads back what the app got.
 # Usage: desktop_test.sh DESKTOP_TEST_BINARY (the app with the test scene added)
 set -u
 bin=${1:?talvero binary}
@@ -51,5 +52,19 @@ differing=$(compare -metric AE -fuzz 2% window.png "$capture" diff.png 2>&1 >/de
 echo "pixels differing beyond 2%: $differing"
 # At most 0.1 % of the window may differ.
 [ "${differing%%.*}" -le 518 ] 2>/dev/null || { echo "window and capture differ"; finish 1; }
+# Typing: the field is centred 560 reference units below the top. Symbols that need Shift
+# (@ _ + !) must arrive as typed; Backspace takes the last one off, Return ends the edit.
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT * 560 / 1920))
+sleep 0.2
+xdotool click 1
+sleep 0.3
+xdotool type --delay 40 "asha+Test_1@example.com!"
+xdotool key BackSpace Return
+typed=data/typed.txt
+for _ in $(seq 1 50); do [ -f "$typed" ] && break; sleep 0.1; done
+[ -f "$typed" ] || { echo "the app wrote no typed text"; cat app.log; finish 1; }
+got=$(cat "$typed")
+echo "typed: $got"
+[ "$got" = "asha+Test_1@example.com" ] || { echo "typed text differs"; finish 1; }
 finish 0
 '

@@ -1,6 +1,7 @@
 #include "content/common/InformationLayout.h"
 
 #include "content/common/InformationScreen.h"
+#include "shell/LoadingPanel.h"
 
 namespace talvero::content {
 
@@ -89,14 +90,7 @@ SceneObject& scrollingColumn(SceneObject& parent, const std::string& name, const
 
 SceneObject& loaderBadge(SceneObject& parent, const std::string& name, const Place& place,
                          const char* textName) {
-    auto& badge = ui::panel(parent, name, theme::dim, place);
-    auto& text =
-        ui::label(badge, textName, "Loading...", Place::fill(), theme::size::small, Align::Centre);
-    text.color = theme::surface;
-    // A loader tells; it does not stop the user pressing what is behind it.
-    if (auto* bg = badge.getComponent<platform::Image>())
-        bg->catchesPointer = false;
-    return badge;
+    return loadingBadge(parent, name, place, "Loading...", textName);
 }
 
 platform::TextLabel& statusLabel(SceneObject& parent, const Place& place, const std::string& name) {

@@ -1,5 +1,6 @@
 #include "customise/balcony_door/stepsManagerDoor.h"
 #include "customise/common/choices/OwnRenderers.h"
+#include "customise/common/choices/TrimStep.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -88,17 +89,7 @@ const std::array<DefaultHandle, 5> kDefaultHandles{{
 } // namespace
 
 choices::Step stepsManagerDoor::trimStep() {
-    choices::Kind k{.tint = kTrimGlassTint};
-    const std::array<const char*, 4> words{"Bullnose", "LTrim", "Pencil", "Quadrant"};
-    const std::array<bool*, 4> flags{&_AlreadyBullTrimClicked, &_AlreadyLTrimClicked,
-                                     &_AlreadyPencilTrimClicked, &_AlreadyQuadTrimClicked};
-    for (int t = 0; t < 4; ++t)
-        k.options.push_back({.selected = words[size_t(t)],
-                             .dynamic = words[size_t(t)],
-                             .image = &trimsColor[size_t(t)],
-                             .shows = {.elements = {{&trims, choices::every(t, 4, 60)}}},
-                             .pressed = flags[size_t(t)]});
-    return {&_SelectedTrimJourneyText, &_DynamicTrimsJourneyText, &_noTrimsSelected, {k}};
+    return choices::trimStep(*this, {"Bullnose", "LTrim", "Pencil", "Quadrant"}, 60);
 }
 
 choices::Step stepsManagerDoor::meshStep() {

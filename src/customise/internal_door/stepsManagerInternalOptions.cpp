@@ -1,4 +1,5 @@
 #include "customise/common/choices/OwnRenderers.h"
+#include "customise/common/choices/TrimStep.h"
 #include "customise/internal_door/stepsManagerInternal.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -25,18 +26,7 @@ const std::array<const char*, 4> kGlassTexts{"Single", "Double", "Triple", "Fros
 } // namespace
 
 choices::Step stepsManagerInternal::trimStep() {
-    // Four trims on each casement door: element door x 4 + trim type.
-    choices::Kind k{.tint = kTrimGlassTint};
-    const std::array<const char*, 4> words{"Bullnose", "LTrim", "Pencil", "Quadrant"};
-    const std::array<bool*, 4> flags{&_AlreadyBullTrimClicked, &_AlreadyLTrimClicked,
-                                     &_AlreadyPencilTrimClicked, &_AlreadyQuadTrimClicked};
-    for (int t = 0; t < 4; ++t)
-        k.options.push_back({.selected = words[size_t(t)],
-                             .dynamic = words[size_t(t)],
-                             .image = &trimsColor[size_t(t)],
-                             .shows = {.elements = {{&trims, choices::every(t, 4, 16)}}},
-                             .pressed = flags[size_t(t)]});
-    return {&_SelectedTrimJourneyText, &_DynamicTrimsJourneyText, &_noTrimsSelected, {k}};
+    return choices::trimStep(*this, {"Bullnose", "LTrim", "Pencil", "Quadrant"}, 16);
 }
 
 choices::Step stepsManagerInternal::meshStep() {

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Bind.h"
 #include "shell/BottomBar.h"
+#include "shell/LoadingPanel.h"
 #include "shell/Theme.h"
 
 #include <optional>
@@ -116,9 +117,7 @@ void buildMenu(platform::Engine& engine, const char* controllerName, Tiles tiles
     BottomBar::addBar(root, menu, kBarHeight);
 
     // Covers the menu (and takes its presses) while a customiser loads.
-    auto& loader = ui::field<&Menu::loader>(menu, ui::panel(root, {}, theme::dim));
-    ui::style(ui::label(loader, "Text", "Loading...", Place::centre(800, 90)),
-              theme::textStyle::loading);
+    ui::field<&Menu::loader>(menu, loadingPanel(root, {}, "Loading..."));
 }
 
 // The window menus' six handlers (the aluminium ones are given the pressed button).

@@ -1,4 +1,5 @@
 #include "customise/common/choices/OwnRenderers.h"
+#include "customise/common/choices/TrimStep.h"
 #include "customise/common/models/GlassIndexSets.h"
 #include "customise/room_window/stepsManager.h"
 #include "platform/core/Log.h"
@@ -121,17 +122,7 @@ const std::array<StyleArray, 8> kStyleArrays{{
 } // namespace
 
 choices::Step stepsManager::trimStep() {
-    choices::Kind k{.tint = kTrimGlassTint};
-    const std::array<const char*, 4> words{"Bullnose", "L-Trim", "Pencil", "Quadrant"};
-    const std::array<bool*, 4> flags{&_AlreadyBullTrimClicked, &_AlreadyLTrimClicked,
-                                     &_AlreadyPencilTrimClicked, &_AlreadyQuadTrimClicked};
-    for (int t = 0; t < 4; ++t)
-        k.options.push_back({.selected = words[size_t(t)],
-                             .dynamic = words[size_t(t)],
-                             .image = &trimsColor[size_t(t)],
-                             .shows = {.elements = {{&trims, choices::every(t, 4, 80)}}},
-                             .pressed = flags[size_t(t)]});
-    return {&_SelectedTrimJourneyText, &_DynamicTrimsJourneyText, &_noTrimsSelected, {k}};
+    return choices::trimStep(*this, {"Bullnose", "L-Trim", "Pencil", "Quadrant"}, 80);
 }
 
 choices::Step stepsManager::meshStep() {

@@ -11,6 +11,11 @@ void Input::pressKey(const std::string& name) {
     }
 }
 
+void Input::repeatKey(const std::string& name) {
+    if (held_.count(name))
+        down_.insert(name);
+}
+
 void Input::releaseKey(const std::string& name) {
     if (held_.erase(name))
         up_.insert(name);
@@ -92,6 +97,7 @@ void Input::endFrame(double frameDelta, double frameTime) {
         mouseDown_[i] = mouseUp_[i] = false;
     mouseDelta_ = {};
     wheel_ = 0;
+    typed_.clear();
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) {
                                       return t.phase == TouchPhase::Ended ||

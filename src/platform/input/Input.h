@@ -31,6 +31,15 @@ public:
     bool getKeyUp(const std::string& name) const { return up_.count(name) != 0; }
     void pressKey(const std::string& name);
     void releaseKey(const std::string& name);
+    // A held key the keyboard repeats: a down edge again this frame.
+    void repeatKey(const std::string& name);
+
+    // Characters typed this frame (UTF-8), as the keyboard layout or input method made them.
+    const std::string& typedText() const { return typed_; }
+    void typeText(const std::string& utf8) { typed_ += utf8; }
+    // Set by a front-end that delivers typed characters: a focused field then takes its text
+    // from typedText() alone, and keys only edit (backspace, arrows, ...).
+    bool deliversText = false;
 
     // Mouse: button 0 is the left button; a first touch also reads as the left button.
     bool getMouseButton(int b) const { return b >= 0 && b < 3 && mouseHeld_[b]; }
@@ -85,6 +94,7 @@ private:
     Vec2 mouse_{};
     Vec2 mouseDelta_{};
     float wheel_ = 0;
+    std::string typed_;
     std::vector<Touch> touches_;
     double now_ = 0;
     // The last finger-up that was a tap (no farther than multiTapPixels from where it went

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -153,14 +154,20 @@ render::VAlign vAlign(Align a) {
     }
 }
 
-// Glyphs are rasterised here, on the calling thread: the font's cache is not shared.
-DrawOp prepareLabel(const TextLabel& label, const UiDrawItem& item) {
+render::TextStyle labelStyle(const TextLabel& label) {
     const float scale = label.rectArea() ? label.rectArea()->scale() : 1.f;
     render::TextStyle style;
     style.size = std::clamp(int(std::lround(label.fontSize * scale)), 1, 1000);
     style.hAlign = hAlign(label.alignment);
     style.vAlign = vAlign(label.alignment);
     style.wrap = label.wrap;
+    style.fit = label.fit;
+    style.minSize = label.minFontSize > 0 ? int(std::lround(label.minFontSize * scale)) : 0;
+    return style;
+}
+
+// Glyphs are rasterised here, on the calling thread: the font's cache is not shared.
+DrawOp prepareLabel(const TextLabel& label, const UiDrawItem& item) {
     // Coloured runs keep their own colour under the label's tint and group alpha.
     Color groupTint = label.tint;
     groupTint.a *= label.color.a > 0 ? item.color.a / (label.color.a * label.tint.a) : 0.f;
@@ -171,13 +178,25 @@ DrawOp prepareLabel(const TextLabel& label, const UiDrawItem& item) {
         const Color c = r.hasColor ? r.color * groupTint : item.color;
         runs.push_back({r.text, rgba(c), r.bold});
     }
-    if (runs.empty())
+    if (runs.empty() && label.caret < 0)
         return {};
+    render::Font& font = render::Font::shared();
+    const render::TextStyle style = labelStyle(label);
+    const render::Rect box = rectOf(item.rect);
+    const render::TextLayout layout = font.layoutIn(box, runs, style);
     auto text = std::make_shared<const render::PreparedText>(
-        render::Font::shared().prepareBox(rectOf(item.rect), runs, style));
-    if (text->empty())
+        font.prepareLayout(box, layout, runs, style.hAlign, style.vAlign));
+    std::optional<render::Rect> caret;
+    if (label.caret >= 0)
+        caret = font.caretBox(box, layout, std::min(size_t(label.caret), layout.glyphs.size()),
+                              style.hAlign, style.vAlign);
+    if (text->empty() && !caret)
         return {};
-    return [text](render::RgbaImage& out, const render::IRect* clip) { text->draw(out, clip); };
+    return [text, caret, c = rgba(item.color)](render::RgbaImage& out, const render::IRect* clip) {
+        text->draw(out, clip);
+        if (caret)
+            render::fillRect(out, *caret, c, clip);
+    };
 }
 
 render::IRect intersect(const render::IRect& a, const render::IRect& b) {
@@ -190,6 +209,21 @@ render::IRect intersect(const render::IRect& a, const render::IRect& b) {
 constexpr int kBandRows = 32;
 
 } // namespace
+
+render::TextLayout layoutLabel(const TextLabel& label) {
+    std::vector<render::TextRun> runs;
+    for (const TextRun& r : label.runs())
+        if (!r.text.empty())
+            runs.push_back({r.text, {}, r.bold});
+    return render::Font::shared().layoutIn(rectOf(label.screenRect()), runs, labelStyle(label));
+}
+
+ScreenRect labelTextRect(const TextLabel& label) {
+    const render::TextStyle style = labelStyle(label);
+    const render::Rect r = render::Font::shared().textBounds(
+        rectOf(label.screenRect()), layoutLabel(label), style.hAlign, style.vAlign);
+    return {r.x, r.y, r.w, r.h};
+}
 
 void drawCanvases(Engine& engine, render::RgbaImage& frame, int threads) {
     struct Clipped {

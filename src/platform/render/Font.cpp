@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Blend.h"
+#include "platform/text/Text.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -247,7 +248,7 @@ float Font::measure(const std::vector<TextRun>& runs, int size) {
 }
 
 TextLayout Font::layout(const std::vector<TextRun>& runs, int size, float maxWidth,
-                        float lineSpacing) {
+                        float lineSpacing, bool breakWords) {
     size = clampSize(size);
     TextLayout out;
     const Metrics& m = impl_->metricsFor(size);
@@ -287,8 +288,11 @@ TextLayout Font::layout(const std::vector<TextRun>& runs, int size, float maxWid
             // the box is broken before this letter.
             while (wrap && cp != U' ' && pen - lineOrigin + adv > maxWidth &&
                    out.glyphs.size() > line.first) {
+                const bool wordMoves = lastSpace != SIZE_MAX && lastSpace >= line.first;
+                if (!wordMoves && !breakWords)
+                    break; // the word stays whole and overflows; fitting deals with it
                 size_t breakAt = out.glyphs.size(); // break before this glyph
-                if (lastSpace != SIZE_MAX && lastSpace >= line.first)
+                if (wordMoves)
                     breakAt = lastSpace + 1; // move the last word down
                 finish(breakAt);
                 lineOrigin = breakAt < out.glyphs.size() ? out.glyphs[breakAt].x + lineOrigin : pen;
@@ -306,6 +310,120 @@ TextLayout Font::layout(const std::vector<TextRun>& runs, int size, float maxWid
     }
     finish(out.glyphs.size());
     return out;
+}
+
+std::string TextLayout::lineText(size_t i) const {
+    std::string out;
+    if (i >= lines.size())
+        return out;
+    for (size_t g = lines[i].first; g < lines[i].first + lines[i].count && g < glyphs.size(); ++g)
+        text::appendUtf8(glyphs[g].codepoint, out);
+    return out;
+}
+
+namespace {
+
+constexpr char32_t kEllipsis = U'\u2026';
+
+// Lines the box holds at this layout's line height; a box lower than one line still holds one.
+size_t linesHeld(const TextLayout& l, float boxHeight) {
+    if (l.lineHeight <= 0 || !std::isfinite(boxHeight))
+        return SIZE_MAX;
+    return std::max<size_t>(1, size_t(std::floor(boxHeight / l.lineHeight + 0.01f)));
+}
+
+bool fitsBox(const TextLayout& l, Rect box) {
+    if (l.lines.size() > linesHeld(l, box.h))
+        return false;
+    for (const TextLine& line : l.lines)
+        if (line.width > box.w + 0.5f)
+            return false;
+    return true;
+}
+
+float lineWidth(const TextLayout& l, const TextLine& line) {
+    float w = 0;
+    for (size_t i = line.first; i < line.first + line.count; ++i)
+        if (l.glyphs[i].codepoint != U' ')
+            w = std::max(w, l.glyphs[i].x + l.glyphs[i].advance);
+    return w;
+}
+
+} // namespace
+
+TextLayout Font::layoutIn(Rect box, const std::vector<TextRun>& runs, const TextStyle& style) {
+    const float wrapWidth = style.wrap ? box.w : 0.0f;
+    if (!style.fit || !(box.w > 0) || !std::isfinite(box.w))
+        return layout(runs, style.size, wrapWidth, style.lineSpacing);
+    const int size = clampSize(style.size);
+    auto at = [&](int s) { return layout(runs, s, wrapWidth, style.lineSpacing, false); };
+    TextLayout best = at(size);
+    if (fitsBox(best, box))
+        return best;
+    // The largest size that fits, by halving the range: sizes that fit form a prefix from
+    // the smallest up (fewer pixels a glyph never make a line wider or add lines).
+    const int minSize =
+        clampSize(style.minSize > 0 ? std::min(style.minSize, size) : std::max(1, size * 3 / 5));
+    int lo = minSize, hi = size - 1;
+    bool found = false;
+    while (lo <= hi) {
+        const int mid = lo + (hi - lo) / 2;
+        TextLayout l = at(mid);
+        if (fitsBox(l, box)) {
+            best = std::move(l);
+            found = true;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    if (found)
+        return best;
+    // At the smallest size: keep the lines the box holds, and end each line that is too wide,
+    // and the last one when lines were dropped, in an ellipsis.
+    best = at(minSize);
+    const size_t held = linesHeld(best, box.h);
+    const bool dropped = best.lines.size() > held;
+    if (dropped) {
+        best.lines.resize(held);
+        best.glyphs.resize(best.lines.back().first + best.lines.back().count);
+    }
+    auto dotsOf = [&](uint32_t run) {
+        return impl_->glyph(kEllipsis, best.size, run < runs.size() && runs[run].bold).advance;
+    };
+    std::vector<PlacedGlyph> glyphs;
+    std::vector<TextLine> lines;
+    for (size_t li = 0; li < best.lines.size(); ++li) {
+        TextLine line = best.lines[li];
+        const bool cut = line.width > box.w + 0.5f || (dropped && li + 1 == best.lines.size());
+        TextLine placed{glyphs.size(), 0, 0};
+        size_t end = line.first + line.count;
+        const uint32_t lineRun = line.count > 0 ? best.glyphs[line.first].run : 0;
+        const float dots = dotsOf(lineRun);
+        if (cut) {
+            // Drop letters (and the spaces before the cut) until the ellipsis fits.
+            while (end > line.first &&
+                   (best.glyphs[end - 1].x + best.glyphs[end - 1].advance + dots > box.w + 0.5f ||
+                    best.glyphs[end - 1].codepoint == U' '))
+                --end;
+        }
+        for (size_t i = line.first; i < end; ++i)
+            glyphs.push_back(best.glyphs[i]);
+        if (cut) {
+            const float x =
+                end > line.first ? best.glyphs[end - 1].x + best.glyphs[end - 1].advance : 0.0f;
+            const uint32_t run = end > line.first ? best.glyphs[end - 1].run : lineRun;
+            glyphs.push_back({kEllipsis, run, x, dots});
+            best.shortened = true;
+        }
+        placed.count = glyphs.size() - placed.first;
+        lines.push_back(placed);
+    }
+    best.glyphs = std::move(glyphs);
+    best.lines = std::move(lines);
+    for (TextLine& line : best.lines)
+        line.width = lineWidth(best, line);
+    return best;
 }
 
 float Font::drawLine(RgbaImage& target, float x, float baseline, std::string_view utf8, int size,
@@ -342,8 +460,67 @@ void Font::drawLayout(RgbaImage& target, Rect box, const TextLayout& layout,
 }
 
 PreparedText Font::prepareBox(Rect box, const std::vector<TextRun>& runs, const TextStyle& style) {
-    const TextLayout l = layout(runs, style.size, style.wrap ? box.w : 0.0f, style.lineSpacing);
-    return prepareLayout(box, l, runs, style.hAlign, style.vAlign);
+    return prepareLayout(box, layoutIn(box, runs, style), runs, style.hAlign, style.vAlign);
+}
+
+namespace {
+
+// Screen pen position where line li starts, and its baseline.
+std::pair<float, float> lineOrigin(Rect box, const TextLayout& layout, size_t li, HAlign hAlign,
+                                   VAlign vAlign) {
+    const float spare = box.h - layout.height();
+    const float offset = vAlign == VAlign::Top      ? 0.0f
+                         : vAlign == VAlign::Middle ? spare / 2
+                                                    : spare;
+    const float baseline =
+        std::round(box.y + box.h - offset - layout.ascender - float(li) * layout.lineHeight);
+    const float width = li < layout.lines.size() ? layout.lines[li].width : 0.0f;
+    float x = box.x;
+    if (hAlign == HAlign::Center)
+        x += (box.w - width) / 2;
+    else if (hAlign == HAlign::Right)
+        x += box.w - width;
+    return {std::round(x), baseline};
+}
+
+} // namespace
+
+Rect Font::textBounds(Rect box, const TextLayout& layout, HAlign hAlign, VAlign vAlign) {
+    if (layout.lines.empty())
+        return {box.x, box.y, 0, 0};
+    float x0 = 0, x1 = 0;
+    for (size_t li = 0; li < layout.lines.size(); ++li) {
+        const float x = lineOrigin(box, layout, li, hAlign, vAlign).first;
+        x0 = li == 0 ? x : std::min(x0, x);
+        x1 = li == 0 ? x + layout.lines[li].width : std::max(x1, x + layout.lines[li].width);
+    }
+    const float firstBaseline = lineOrigin(box, layout, 0, hAlign, vAlign).second;
+    const float top = firstBaseline + layout.ascender;
+    return {x0, top - layout.height(), x1 - x0, layout.height()};
+}
+
+Rect Font::caretBox(Rect box, const TextLayout& layout, size_t index, HAlign hAlign,
+                    VAlign vAlign) {
+    const int size = clampSize(layout.size > 0 ? layout.size : 1);
+    size_t li = 0;
+    float along = 0;
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const TextLine& line = layout.lines[i];
+        li = i;
+        if (index < line.first + line.count) {
+            along = index >= line.first ? layout.glyphs[index].x : 0.0f;
+            break;
+        }
+        const size_t last = line.first + line.count;
+        along = line.count > 0 ? layout.glyphs[last - 1].x + layout.glyphs[last - 1].advance : 0;
+    }
+    TextLayout shape = layout;
+    if (shape.lines.empty())
+        shape.lines.push_back({});
+    const auto [x, baseline] = lineOrigin(box, shape, li, hAlign, vAlign);
+    const float width = std::max(2.0f, std::round(float(size) / 16.0f));
+    const float descent = descender(size);
+    return {x + along - width / 2, baseline - descent, width, ascender(size) + descent};
 }
 
 PreparedText Font::prepareLayout(Rect box, const TextLayout& layout,
@@ -351,24 +528,12 @@ PreparedText Font::prepareLayout(Rect box, const TextLayout& layout,
     PreparedText out;
     if (layout.lines.empty() || !ok())
         return out;
-    const float top = box.y + box.h;
-    const float spare = box.h - layout.height();
-    const float offset = vAlign == VAlign::Top      ? 0.0f
-                         : vAlign == VAlign::Middle ? spare / 2
-                                                    : spare;
     const int size = clampSize(layout.size);
     out.glyphs_.reserve(layout.glyphs.size());
     bool first = true;
     for (size_t li = 0; li < layout.lines.size(); ++li) {
         const TextLine& line = layout.lines[li];
-        const float baseline =
-            std::round(top - offset - layout.ascender - float(li) * layout.lineHeight);
-        float x = box.x;
-        if (hAlign == HAlign::Center)
-            x += (box.w - line.width) / 2;
-        else if (hAlign == HAlign::Right)
-            x += box.w - line.width;
-        x = std::round(x);
+        const auto [x, baseline] = lineOrigin(box, layout, li, hAlign, vAlign);
         for (size_t i = line.first; i < line.first + line.count && i < layout.glyphs.size(); ++i) {
             const PlacedGlyph& pg = layout.glyphs[i];
             if (pg.codepoint == U' ' || pg.run >= runs.size())

@@ -27,6 +27,10 @@ struct TextStyle {
     VAlign vAlign = VAlign::Top;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    // Keep inside the box: lines wrap at spaces only, then the size shrinks (not below
+    // minSize; 0 is three fifths of size), then what is still too long ends in an ellipsis.
+    bool fit = false;
+    int minSize = 0;
 };
 
 // Glyphs placed by layout(): x is the pen position from the start of its line.
@@ -49,7 +53,10 @@ struct TextLayout {
     float lineHeight = 0;
     float ascender = 0;
     int size = 0;
+    bool shortened = false; // fitting cut text off and put an ellipsis in its place
     float height() const { return lineHeight * float(lines.size()); }
+    // The text of line i as laid out (an ellipsis included).
+    std::string lineText(size_t i) const;
 };
 
 // Decodes UTF-8; malformed bytes become U+FFFD.
@@ -104,7 +111,9 @@ public:
     // Lines broken at '\n' and, when maxWidth > 0, at spaces (a word wider than the box is
     // broken between letters).
     TextLayout layout(const std::vector<TextRun>& runs, int size, float maxWidth,
-                      float lineSpacing = 1.0f);
+                      float lineSpacing = 1.0f, bool breakWords = true);
+    // The layout style gives for the box: wrapped or fitted as style.wrap and style.fit say.
+    TextLayout layoutIn(Rect box, const std::vector<TextRun>& runs, const TextStyle& style);
 
     // One line from pen position x on the baseline; returns the pen position after it.
     float drawLine(RgbaImage& target, float x, float baseline, std::string_view utf8, int size,
@@ -122,6 +131,12 @@ public:
     PreparedText prepareBox(Rect box, const std::vector<TextRun>& runs, const TextStyle& style);
     PreparedText prepareLayout(Rect box, const TextLayout& layout, const std::vector<TextRun>& runs,
                                HAlign hAlign, VAlign vAlign);
+
+    // The rectangle the layout's lines take when drawn in the box (lines one line-height each).
+    Rect textBounds(Rect box, const TextLayout& layout, HAlign hAlign, VAlign vAlign);
+    // Where a text caret before glyph `index` of the layout stands (past the last glyph: after
+    // it), when the layout is drawn in the box: a bar the height of a line.
+    Rect caretBox(Rect box, const TextLayout& layout, size_t index, HAlign hAlign, VAlign vAlign);
 
     size_t cachedGlyphs() const;
 

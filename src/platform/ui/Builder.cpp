@@ -250,6 +250,11 @@ ScrollView& scrollView(SceneObject& parent, std::string name, const Place& place
     }
     sv.viewport = viewport.getComponent<RectArea>();
     sv.content = &cr;
+    // Over the content: a person sees at once that the list goes on.
+    Image& bar = image(o, "Scrollbar", Color::rgba8(120, 120, 120, 170));
+    bar.catchesPointer = false;
+    sv.scrollBar = &bar;
+    sv.placeScrollBar();
     return sv;
 }
 

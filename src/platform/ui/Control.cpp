@@ -31,7 +31,10 @@ bool Control::isInteractable() const {
 void Control::refreshTint() {
     if (!targetGraphic || !targetGraphic->isAlive())
         return;
-    targetGraphic->tint = !isInteractable() ? disabledTint : pressed_ ? pressedTint : normalTint;
+    targetGraphic->tint = !isInteractable() ? disabledTint
+                          : pressed_        ? pressedTint
+                          : showsFocus()    ? focusedTint
+                                            : normalTint;
 }
 
 void Control::setPressed(bool p) {

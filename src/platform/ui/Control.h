@@ -14,6 +14,7 @@ public:
     Color normalTint = Color::white();
     Color pressedTint = Color::rgba8(200, 200, 200);
     Color disabledTint = Color::rgba8(200, 200, 200, 128);
+    Color focusedTint = Color::rgba8(222, 234, 255); // a light blue over the normal look
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool on);
@@ -30,6 +31,8 @@ public:
     virtual void pointerDrag(const PointerInfo&) {}
     virtual void select() {}
     virtual void deselect() {}
+    // Whether the control has the keyboard's focus and shows it (focusedTint).
+    virtual bool showsFocus() const { return false; }
 
     // Brings the target graphic's tint up to date (state changes call it).
     void refreshTint();

@@ -3,6 +3,9 @@
 #include "platform/text/Text.h"
 #include "platform/ui/UiSystem.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -25,11 +28,40 @@ bool isAsciiLetter(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// Byte offset of the character boundary `n` characters from the start (clamped to the end).
+size_t byteOfCharacter(const std::string& s, size_t n) {
+    size_t pos = 0;
+    char32_t cp;
+    for (size_t i = 0; i < n && pos < s.size(); ++i)
+        if (!text::nextCodePoint(s, pos, cp))
+            ++pos;
+    return pos;
+}
+
+size_t previousBoundary(const std::string& s, size_t pos) {
+    if (pos == 0)
+        return 0;
+    --pos;
+    while (pos > 0 && (static_cast<unsigned char>(s[pos]) & 0xC0) == 0x80)
+        --pos;
+    return pos;
+}
+
+size_t nextBoundary(const std::string& s, size_t pos) {
+    if (pos >= s.size())
+        return s.size();
+    char32_t cp;
+    if (!text::nextCodePoint(s, pos, cp))
+        ++pos;
+    return pos;
+}
+
 } // namespace
 
-std::string InputField::filtered(const std::string& current, const std::string& add) const {
+std::string InputField::filtered(const std::string& current, const std::string& add,
+                                 const std::string& after) const {
     std::string out = current;
-    size_t count = codePoints(current);
+    size_t count = codePoints(current) + codePoints(after);
     size_t pos = 0;
     char32_t cp;
     while (pos < add.size()) {
@@ -67,6 +99,7 @@ std::string InputField::filtered(const std::string& current, const std::string& 
 
 void InputField::setText(const std::string& t) {
     std::string next = filtered({}, t);
+    caretByte_ = next.size();
     if (next == text_) {
         showText();
         return;
@@ -78,30 +111,72 @@ void InputField::setText(const std::string& t) {
 
 void InputField::setTextWithoutNotify(const std::string& t) {
     text_ = filtered({}, t);
+    caretByte_ = text_.size();
     showText();
 }
 
-void InputField::typeCharacters(const std::string& chars) {
-    if (readOnly)
+void InputField::edited(std::string next, size_t caretByte) {
+    caretByte_ = std::min(caretByte, next.size());
+    blinkFrom_ = -1; // solid while typing
+    if (next == text_) {
+        showText();
         return;
-    std::string next = filtered(text_, chars);
-    if (next == text_)
-        return;
+    }
     text_ = std::move(next);
     showText();
     onValueChanged(text_);
 }
 
-void InputField::backspace() {
-    if (readOnly || text_.empty())
+void InputField::typeCharacters(const std::string& chars) {
+    if (readOnly)
         return;
-    // Drop the last code point (continuation bytes first).
-    size_t end = text_.size() - 1;
-    while (end > 0 && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80)
-        --end;
-    text_.erase(end);
-    showText();
-    onValueChanged(text_);
+    caretByte_ = std::min(caretByte_, text_.size());
+    const std::string after = text_.substr(caretByte_);
+    std::string head = filtered(text_.substr(0, caretByte_), chars, after);
+    const size_t caret = head.size();
+    edited(head + after, caret);
+}
+
+void InputField::backspace() {
+    if (readOnly || caretByte_ == 0)
+        return;
+    const size_t from = previousBoundary(text_, std::min(caretByte_, text_.size()));
+    edited(text_.substr(0, from) + text_.substr(std::min(caretByte_, text_.size())), from);
+}
+
+void InputField::deleteForward() {
+    if (readOnly || caretByte_ >= text_.size())
+        return;
+    const size_t to = nextBoundary(text_, caretByte_);
+    edited(text_.substr(0, caretByte_) + text_.substr(to), caretByte_);
+}
+
+size_t InputField::caret() const {
+    return codePoints(text_.substr(0, std::min(caretByte_, text_.size())));
+}
+
+void InputField::moveCaret(int characters) {
+    size_t pos = std::min(caretByte_, text_.size());
+    for (; characters < 0 && pos > 0; ++characters)
+        pos = previousBoundary(text_, pos);
+    for (; characters > 0 && pos < text_.size(); --characters)
+        pos = nextBoundary(text_, pos);
+    edited(text_, pos);
+}
+
+void InputField::setCaret(size_t characters) {
+    edited(text_, byteOfCharacter(text_, characters));
+}
+
+void InputField::blink(double now) {
+    if (blinkFrom_ < 0 || now < blinkFrom_)
+        blinkFrom_ = now;
+    // On for a little over half a second, then off as long.
+    const bool on = focused_ && std::fmod(now - blinkFrom_, 1.06) < 0.53;
+    if (on != caretOn_) {
+        caretOn_ = on;
+        showText();
+    }
 }
 
 void InputField::setFocused(bool on) {
@@ -109,12 +184,19 @@ void InputField::setFocused(bool on) {
         return;
     if (on) {
         focused_ = true;
+        caretOn_ = true;
+        blinkFrom_ = -1;
         if (ui::selected(engine()) != this)
             ui::setSelected(engine(), this);
+        showText();
+        refreshTint();
     } else {
         focused_ = false;
+        caretOn_ = false;
         if (isAlive() && ui::selected(engine()) == this)
             ui::setSelected(engine(), nullptr);
+        showText();
+        refreshTint();
         onEndEdit(text_);
     }
 }
@@ -139,6 +221,7 @@ void InputField::showText() {
     if (textLabel && textLabel->isAlive()) {
         textLabel->text = displayText();
         textLabel->richText = false;
+        textLabel->caret = focused_ && caretOn_ ? int(caret()) : -1;
     }
     if (placeholder && placeholder->isAlive())
         placeholder->setEnabled(text_.empty());

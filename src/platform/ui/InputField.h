@@ -40,9 +40,17 @@ public:
     void setText(const std::string& t);
     // Silent form, for builders and restoring stored values.
     void setTextWithoutNotify(const std::string& t);
-    // Typing: appends what the content type allows, within the limit.
+    // Typing: inserts what the content type allows at the caret, within the limit.
     void typeCharacters(const std::string& chars);
-    void backspace();
+    void backspace();     // the character before the caret
+    void deleteForward(); // the character after it
+
+    // The caret, in characters from the start; setting the text puts it at the end.
+    size_t caret() const;
+    void moveCaret(int characters);
+    void setCaret(size_t characters);
+    // Shows the caret (blinking) while focused; the UI calls it each frame with the time.
+    void blink(double now);
 
     bool focused() const { return focused_; }
     void setFocused(bool on);
@@ -54,6 +62,7 @@ public:
 
     void pointerClick(const PointerInfo&) override;
     void deselect() override;
+    bool showsFocus() const override { return focused_; }
 
     void afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) override;
     std::unique_ptr<Component> cloneComponent() const override {
@@ -64,9 +73,14 @@ protected:
     void refreshState() override;
 
 private:
-    std::string filtered(const std::string& current, const std::string& add) const;
+    std::string filtered(const std::string& current, const std::string& add,
+                         const std::string& after = {}) const;
     void showText();
+    void edited(std::string next, size_t caretByte);
     std::string text_;
+    size_t caretByte_ = 0;
+    double blinkFrom_ = -1; // time the caret last came on solid; below 0: not yet timed
+    bool caretOn_ = false;
     bool focused_ = false;
 };
 

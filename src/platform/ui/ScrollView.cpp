@@ -1,5 +1,7 @@
 #include "platform/ui/ScrollView.h"
 
+#include "platform/ui/Image.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -56,9 +58,39 @@ void ScrollView::dragBy(Vec2 screenDelta) {
     setOffset({o.x - d.x, o.y + d.y});
 }
 
+void ScrollView::placeScrollBar() {
+    if (!scrollBar || !scrollBar->isAlive())
+        return;
+    auto* bar = scrollBar->rectArea();
+    auto* v = viewportRect();
+    const Vec2 r = range();
+    const float moves = vertical ? r.y : r.x;
+    scrollBar->setEnabled(bar && v && moves > 0.5f);
+    if (!scrollBar->enabled())
+        return;
+    const ScreenRect view = v->canvasRect();
+    const float length = vertical ? view.h : view.w;
+    const float thumb = std::max(40.f, length * length / (length + moves));
+    const float along =
+        (length - thumb) * std::clamp((vertical ? offset().y : offset().x) / moves, 0.f, 1.f);
+    constexpr float kThickness = 10, kInset = 4;
+    if (vertical) {
+        bar->anchorMin = bar->anchorMax = {1, 1};
+        bar->pivot = {1, 1};
+        bar->sizeOffset = {kThickness, thumb};
+        bar->anchoredPosition = {-kInset, -along};
+    } else {
+        bar->anchorMin = bar->anchorMax = {0, 0};
+        bar->pivot = {0, 0};
+        bar->sizeOffset = {thumb, kThickness};
+        bar->anchoredPosition = {along, kInset};
+    }
+}
+
 void ScrollView::afterClone(const SceneObject& originalRoot, SceneObject& cloneRoot) {
     content = remapToClone(content, originalRoot, cloneRoot);
     viewport = remapToClone(viewport, originalRoot, cloneRoot);
+    scrollBar = remapToClone(scrollBar, originalRoot, cloneRoot);
 }
 
 } // namespace platform

@@ -5,6 +5,8 @@
 
 namespace platform {
 
+class Image;
+
 // A viewport (its own rectangle, or viewport when set) showing a movable content rectangle.
 // Dragging inside moves the content; the renderer and hit tests clip children of the viewport
 // to it.
@@ -16,6 +18,10 @@ public:
     bool horizontal = false;
     // Canvas units a wheel notch scrolls.
     float wheelStep = 60;
+    // A thumb along the edge that shows how much there is and where the view is; hidden while
+    // everything fits. The UI places it each frame.
+    Image* scrollBar = nullptr;
+    void placeScrollBar();
 
     // Content offset in canvas units: how far the content has moved from its rest position
     // (0 at top/left, growing as the user scrolls down/right).

@@ -29,6 +29,12 @@ public:
     bool italic = false;
     bool richText = false;
     bool wrap = true;
+    // Keeps the text inside the rectangle: wraps at spaces, shrinks down to minFontSize (0:
+    // three fifths of fontSize), then ends what is left over in an ellipsis.
+    bool fit = true;
+    float minFontSize = 0;
+    // A text caret before this character (counted in characters); -1: none.
+    int caret = -1;
 
     TextLabel() { catchesPointer = false; }
     explicit TextLabel(std::string t) : text(std::move(t)) { catchesPointer = false; }

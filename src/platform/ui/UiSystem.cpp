@@ -8,6 +8,7 @@
 #include "platform/ui/ScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace platform {
@@ -293,7 +294,10 @@ void UiSystem::update() {
             ++it;
         }
     }
+    wheel();
     keys();
+    for (auto* sv : engine_.findComponents<ScrollView>())
+        sv->placeScrollBar();
     std::erase_if(openDropdowns, [](const Handle<Dropdown>& d) { return !d || !d->isExpanded(); });
     for (auto& d : std::vector<Handle<Dropdown>>(openDropdowns))
         if (d)
@@ -402,29 +406,92 @@ void UiSystem::hover(Vec2 pos) {
         pe->onEnter(info);
 }
 
+namespace {
+
+// The field after (or before) this one in reading order: top to bottom, then left to right.
+InputField* neighbourField(Engine& engine, InputField& from, bool backwards) {
+    std::vector<InputField*> fields;
+    for (auto* f : engine.findComponents<InputField>())
+        if (f == &from || (f->isInteractable() && !f->readOnly && f->object().activeInScene()))
+            fields.push_back(f);
+    std::stable_sort(fields.begin(), fields.end(), [](InputField* a, InputField* b) {
+        auto rectOf = [](InputField* f) {
+            auto* r = f->object().getComponent<RectArea>();
+            return r ? r->screenRect() : ScreenRect{};
+        };
+        const ScreenRect ra = rectOf(a), rb = rectOf(b);
+        if (std::abs((ra.y + ra.h) - (rb.y + rb.h)) > 1)
+            return ra.y + ra.h > rb.y + rb.h;
+        return ra.x < rb.x;
+    });
+    auto it = std::find(fields.begin(), fields.end(), &from);
+    if (fields.size() < 2 || it == fields.end())
+        return nullptr;
+    const size_t i = size_t(it - fields.begin());
+    return fields[(i + (backwards ? fields.size() - 1 : 1)) % fields.size()];
+}
+
+} // namespace
+
+void UiSystem::wheel() {
+    Input& in = engine_.input();
+    if (in.wheel() == 0)
+        return;
+    Graphic* g = ui::raycast(engine_, in.mousePosition());
+    auto* sv = upwards<ScrollView>(g ? &g->object() : nullptr);
+    if (!sv)
+        return;
+    // A notch up shows what is above: the content moves back towards its rest position.
+    const float by = in.wheel() * sv->wheelStep;
+    const Vec2 o = sv->offset();
+    sv->setOffset(sv->vertical ? Vec2{o.x, o.y - by} : Vec2{o.x - by, o.y});
+}
+
 void UiSystem::keys() {
     auto* field = dynamic_cast<InputField*>(selected.get());
     if (!field || !field->focused())
         return;
     Input& in = engine_.input();
-    bool shift = in.getKey("lshift") || in.getKey("rshift");
-    std::string typed;
-    for (char c = 'a'; c <= 'z'; ++c)
-        if (in.getKeyDown(std::string(1, c)))
-            typed += shift ? char(c - 'a' + 'A') : c;
-    for (char c = '0'; c <= '9'; ++c)
-        if (in.getKeyDown(std::string(1, c)))
-            typed += c;
-    static const std::pair<const char*, char> named[] = {
-        {"space", ' '},      {"period", '.'}, {"minus", '-'}, {"at", '@'},
-        {"underscore", '_'}, {"plus", '+'},   {"comma", ','}};
-    for (auto& [name, c] : named)
-        if (in.getKeyDown(name))
-            typed += c;
+    field->blink(engine_.unscaledTime());
+    const bool shift = in.getKey("lshift") || in.getKey("rshift");
+    const bool ctrl = in.getKey("lctrl") || in.getKey("rctrl");
+    std::string typed = in.typedText();
+    if (!in.deliversText && !ctrl) {
+        // Keys by name, for front-ends without a text channel (scripts).
+        for (char c = 'a'; c <= 'z'; ++c)
+            if (in.getKeyDown(std::string(1, c)))
+                typed += shift ? char(c - 'a' + 'A') : c;
+        for (char c = '0'; c <= '9'; ++c)
+            if (in.getKeyDown(std::string(1, c)))
+                typed += c;
+        static const std::pair<const char*, char> named[] = {
+            {"space", ' '},      {"period", '.'}, {"minus", '-'}, {"at", '@'},
+            {"underscore", '_'}, {"plus", '+'},   {"comma", ','}};
+        for (auto& [name, c] : named)
+            if (in.getKeyDown(name))
+                typed += c;
+    }
     if (!typed.empty())
         field->typeCharacters(typed);
     if (in.getKeyDown("backspace"))
         field->backspace();
+    if (in.getKeyDown("delete"))
+        field->deleteForward();
+    if (in.getKeyDown("left"))
+        field->moveCaret(-1);
+    if (in.getKeyDown("right"))
+        field->moveCaret(1);
+    if (in.getKeyDown("home"))
+        field->setCaret(0);
+    if (in.getKeyDown("end"))
+        field->setCaret(SIZE_MAX);
+    if (in.getKeyDown("tab")) {
+        if (InputField* next = neighbourField(engine_, *field, shift)) {
+            field->setFocused(false);
+            next->setFocused(true);
+        }
+        return;
+    }
     if (in.getKeyDown("return") || in.getKeyDown("enter"))
         field->setFocused(false);
 }

@@ -87,6 +87,7 @@ private:
     void release(int id, Vec2 pos, bool cancelled);
     void hover(Vec2 pos);
     void keys();
+    void wheel();
 
     Engine& engine_;
     std::map<int, Pointer> pointers_;

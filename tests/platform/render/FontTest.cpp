@@ -1,5 +1,7 @@
 #include "platform/render/Font.h"
 
+#include "support/TableRows.h"
+
 #include <gtest/gtest.h>
 
 namespace platform::render {
@@ -149,6 +151,87 @@ TEST_F(FontTest, CachesGlyphsAndSurvivesOddInput) {
     font.drawLine(img, 0, 0, "x", -5, kBlack);
     font.drawBox(img, {0, 0, -10, 1e9f}, {{"a b c", kBlack}}, TextStyle{});
 }
+
+enum class Fitted { AsGiven, Shrunk, Shortened };
+
+struct FitCase {
+    const char* label;
+    std::string text;
+    float boxWidth; // in widths of "Instagram" at size 40
+    float boxLines; // in lines of size 40
+    bool wrap;
+    Fitted expect;
+    size_t lines;
+};
+
+using testing_support::PrintTo;
+
+class FontFit : public ::testing::TestWithParam<FitCase> {};
+
+// Whole words of the text, in order, with at most the last word of a shortened line cut.
+std::vector<std::string> wordsOf(const std::string& s) {
+    std::vector<std::string> out;
+    std::string w;
+    for (char c : s + " ")
+        if (c == ' ') {
+            if (!w.empty())
+                out.push_back(w);
+            w.clear();
+        } else {
+            w += c;
+        }
+    return out;
+}
+
+TEST_P(FontFit, KeepsTheTextInsideItsBox) {
+    const FitCase& c = GetParam();
+    Font& font = Font::shared();
+    ASSERT_TRUE(font.ok());
+    const float unit = font.measure("Instagram", 40);
+    const Rect box{0, 0, c.boxWidth * unit, c.boxLines * font.lineHeight(40)};
+    TextStyle style;
+    style.size = 40;
+    style.wrap = c.wrap;
+    style.fit = true;
+    const TextLayout l = font.layoutIn(box, {{c.text, kBlack}}, style);
+    ASSERT_EQ(l.lines.size(), c.lines);
+    EXPECT_LE(l.height(), std::max(box.h, l.lineHeight) + 0.01f);
+    for (const TextLine& line : l.lines)
+        EXPECT_LE(line.width, box.w + 0.5f);
+    EXPECT_EQ(l.size == 40, c.expect == Fitted::AsGiven) << l.size;
+    EXPECT_EQ(l.shortened, c.expect == Fitted::Shortened);
+    if (c.expect == Fitted::Shortened)
+        EXPECT_EQ(l.size, 24); // three fifths of the size, no smaller
+    // Lines break between words only: every word shows whole, except where an ellipsis
+    // stands for the rest.
+    const std::vector<std::string> words = wordsOf(c.text);
+    size_t next = 0;
+    for (size_t i = 0; i < l.lines.size(); ++i)
+        for (const std::string& w : wordsOf(l.lineText(i))) {
+            ASSERT_LT(next, words.size()) << w;
+            if (w.size() >= 3 && w.substr(w.size() - 3) == "\u2026")
+                EXPECT_EQ(words[next].rfind(w.substr(0, w.size() - 3), 0), 0u) << w;
+            else
+                EXPECT_EQ(w, words[next]) << "line " << i;
+            ++next;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FontFit,
+    ::testing::Values(
+        FitCase{"fits", "Share on", 3, 1, true, Fitted::AsGiven, 1},
+        FitCase{"wrapsAtSpaces", "Asha Ramanathan Krishnan", 2.5f, 2, true, Fitted::AsGiven, 2},
+        FitCase{"oneWordShrinks", "Instagram", 0.8f, 1, true, Fitted::Shrunk, 1},
+        FitCase{"lineShrinks", "Asha Ramanathan", 1.6f, 1, false, Fitted::Shrunk, 1},
+        FitCase{"emailEndsInEllipsis", "a.very.long.address.for.tests@example-domain.test", 2, 1,
+                false, Fitted::Shortened, 1},
+        FitCase{"tooManyLines",
+                "My very first bay window for the front room with the long oak sill and the brass "
+                "handles we chose in the spring",
+                1.5f, 2, true, Fitted::Shortened, 3},
+        FitCase{"lowBoxHoldsOneLine", "Door", 3, 0.5f, true, Fitted::AsGiven, 1}),
+    testing_support::byLabel);
 
 TEST(FontLoad, MissingDirectoryIsAnErrorNotACrash) {
     Font font("/nonexistent-font-dir");
