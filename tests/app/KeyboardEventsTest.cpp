@@ -4,6 +4,7 @@
 #include "support/TestWorld.h"
 #include "support/UiDriver.h"
 
+#include "platform/render/CanvasPass.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/InputField.h"
 
@@ -105,6 +106,27 @@ INSTANTIATE_TEST_SUITE_P(
                    "nz",
                    1}),
     testing_support::byLabel);
+
+TEST(WindowKeys, AClickPutsTheCaretWhereTheTextWasPressed) {
+    TestWorld world{540, 960};
+    auto& field = platform::ui::input(platform::ui::canvas(*world), "loginEmail", "Email",
+                                      platform::InputField::ContentType::EmailAddress);
+    world->input().deliversText = true;
+    field.setTextWithoutNotify("asha@example.com");
+    world.step();
+    const platform::ScreenRect shown = platform::labelTextRect(*field.textLabel);
+    const platform::Vec2 start{shown.x + 1, shown.y + shown.h / 2};
+    testing_support::touchAt(world, start, start);
+    EXPECT_TRUE(field.focused());
+    EXPECT_EQ(field.caret(), 0u);
+    applyKeyboardEvent(text("x"), world->input());
+    world.step();
+    EXPECT_EQ(field.text(), "xasha@example.com");
+    const platform::ScreenRect longer = platform::labelTextRect(*field.textLabel);
+    const platform::Vec2 end{longer.x + longer.w - 1, longer.y + longer.h / 2};
+    testing_support::touchAt(world, end, end);
+    EXPECT_EQ(field.caret(), 17u);
+}
 
 TEST(WindowKeys, EscapeIsAlsoTheBackKey) {
     platform::Input in;

@@ -225,6 +225,26 @@ ScreenRect labelTextRect(const TextLabel& label) {
     return {r.x, r.y, r.w, r.h};
 }
 
+size_t labelCharacterAt(const TextLabel& label, Vec2 p) {
+    const render::TextStyle style = labelStyle(label);
+    const render::Rect box = rectOf(label.screenRect());
+    render::Font& font = render::Font::shared();
+    const render::TextLayout layout = layoutLabel(label);
+    size_t best = 0;
+    float bestDistance = 0;
+    for (size_t i = 0; i <= layout.glyphs.size(); ++i) {
+        const render::Rect c = font.caretBox(box, layout, i, style.hAlign, style.vAlign);
+        // Another line counts as far away: the point's own line wins.
+        const float off = p.y < c.y ? c.y - p.y : p.y > c.y + c.h ? p.y - c.y - c.h : 0.f;
+        const float d = std::abs(c.x + c.w / 2 - p.x) + off * 1000.f;
+        if (i == 0 || d < bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
 void drawCanvases(Engine& engine, render::RgbaImage& frame, int threads) {
     struct Clipped {
         render::IRect clip;

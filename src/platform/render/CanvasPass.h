@@ -22,5 +22,7 @@ namespace platform {
 render::TextLayout layoutLabel(const TextLabel& label);
 // The screen rectangle those lines take.
 ScreenRect labelTextRect(const TextLabel& label);
+// The caret position (in characters) nearest a screen point on the label's text.
+size_t labelCharacterAt(const TextLabel& label, Vec2 screenPoint);
 
 } // namespace platform

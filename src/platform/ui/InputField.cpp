@@ -1,5 +1,6 @@
 #include "platform/ui/InputField.h"
 
+#include "platform/render/CanvasPass.h"
 #include "platform/text/Text.h"
 #include "platform/ui/UiSystem.h"
 
@@ -207,9 +208,13 @@ std::string InputField::displayText() const {
     return std::string(codePoints(text_), maskCharacter);
 }
 
-void InputField::pointerClick(const PointerInfo&) {
-    if (isInteractable())
-        setFocused(true);
+void InputField::pointerClick(const PointerInfo& info) {
+    if (!isInteractable())
+        return;
+    setFocused(true);
+    // The caret goes where the text was pressed.
+    if (textLabel && textLabel->isAlive() && !text_.empty())
+        setCaret(labelCharacterAt(*textLabel, info.position));
 }
 
 void InputField::deselect() {

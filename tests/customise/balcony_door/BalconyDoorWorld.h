@@ -8,8 +8,7 @@
 #include "platform/ui/TextLabel.h"
 #include "shell/Statics_NonDestructables.h"
 #include "shell/onBoarding.h"
-#include "support/TestWorld.h"
-#include "support/UiDriver.h"
+#include "support/CustomiserWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -22,39 +21,18 @@ using S = talvero::Statics_NonDestructables;
 
 // The uPVC balcony door scene opened as the door menu's balcony button leaves it, past its
 // first-run overlay and fade.
-class BalconyDoorWorld {
+class BalconyDoorWorld : public testing_support::CustomiserWorld<talvero::stepsManagerDoor> {
 public:
     explicit BalconyDoorWorld(bool balcony = true, bool refuseStorage = false) {
         if (refuseStorage)
             permissions->refused.insert("android.permission.WRITE_EXTERNAL_STORAGE");
-        talvero::registerBalconyDoorScenes(world->sceneRegistry());
-        for (const char* name : {"Live_MenuSelDoor", "Menu 1"})
-            world->sceneRegistry().add(name, [](platform::Engine&) {});
         world->services().set<platform::Permissions>(permissions);
-        world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
-        auto& keep = world->createObject("Statics_NonDestructables");
-        keep.addComponent<S>();
-        S::inst.get()->_BalconySelected = balcony;
-        EXPECT_TRUE(world->loadSceneNow("New_AllComplete CustomisePelvarDoor"));
-        world.runFor(1.5);
-        manager = world->findComponent<talvero::stepsManagerDoor>();
+        open(talvero::registerBalconyDoorScenes, {"Live_MenuSelDoor", "Menu 1"},
+             "New_AllComplete CustomisePelvarDoor",
+             [balcony](S& s) { s._BalconySelected = balcony; });
     }
 
-    S& flags() { return *S::inst; }
-    talvero::stepsManagerDoor& m() { return *manager; }
-    ::testing::AssertionResult tap(const std::string& name) {
-        return testing_support::tap(world, name);
-    }
-    void press(const std::string& name) {
-        EXPECT_TRUE(tap(name)) << name;
-        world.step();
-    }
-    bool shown(const platform::SceneObject* o) const { return o && o->activeInScene(); }
-    std::string header() const { return manager->headerText->text; }
     static std::string text(const platform::TextLabel* t) { return t ? t->text : "<none>"; }
-    const std::vector<platform::RecordingAnalytics::Event>& events() const {
-        return world.analytics->events;
-    }
     // Opens a family and picks one of its doors.
     void pick(const std::string& family, const std::string& model) {
         press(family);
@@ -76,8 +54,6 @@ public:
 
     std::shared_ptr<platform::RecordingPermissions> permissions =
         std::make_shared<platform::RecordingPermissions>();
-    testing_support::TestWorld world;
-    talvero::stepsManagerDoor* manager = nullptr;
 };
 
 } // namespace balcony_door_testing

@@ -11,8 +11,7 @@
 #include "platform/ui/TextLabel.h"
 #include "shell/Statics_NonDestructables.h"
 #include "shell/onBoarding.h"
-#include "support/TestWorld.h"
-#include "support/UiDriver.h"
+#include "support/CustomiserWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -37,39 +36,20 @@ inline const char* menuOf(Line l) {
 
 // "New_AllComplete Customise DoorsEnv" opened from a door menu (product line and one room flag
 // set), past its first-run overlay and fade.
-class InternalDoorWorld {
+class InternalDoorWorld : public testing_support::CustomiserWorld<talvero::stepsManagerInternal> {
 public:
     explicit InternalDoorWorld(Line line = Line::Upvc, Flag room = &S::_KitchenSelectedDoor)
         : line(line) {
-        talvero::registerInternalDoorScenes(world->sceneRegistry());
-        for (const char* name : {"Live_MenuSelDoor", "Live_MenuSelDoor_AL", "Menu 1"})
-            world->sceneRegistry().add(name, [](platform::Engine&) {});
-        world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
-        auto& keep = world->createObject("Statics_NonDestructables");
-        keep.addComponent<S>();
-        S::inst->_isDoorSelected = true;
-        S::inst->_isUPVCCategory = line == Line::Upvc;
-        if (room)
-            S::inst.get()->*room = true;
-        EXPECT_TRUE(world->loadSceneNow("New_AllComplete Customise DoorsEnv"));
-        world.runFor(1.5);
-        manager = world->findComponent<talvero::stepsManagerInternal>();
+        open(talvero::registerInternalDoorScenes,
+             {"Live_MenuSelDoor", "Live_MenuSelDoor_AL", "Menu 1"},
+             "New_AllComplete Customise DoorsEnv", [&](S& s) {
+                 s._isDoorSelected = true;
+                 s._isUPVCCategory = line == Line::Upvc;
+                 if (room)
+                     s.*room = true;
+             });
     }
 
-    S& flags() { return *S::inst; }
-    talvero::stepsManagerInternal& m() { return *manager; }
-    ::testing::AssertionResult tap(const std::string& name) {
-        return testing_support::tap(world, name);
-    }
-    void press(const std::string& name) {
-        EXPECT_TRUE(tap(name)) << name;
-        world.step();
-    }
-    bool shown(const platform::SceneObject* o) const { return o && o->activeInScene(); }
-    std::string header() const { return manager->headerText->text; }
-    const std::vector<platform::RecordingAnalytics::Event>& events() const {
-        return world.analytics->events;
-    }
     static platform::Camera& camera(platform::SceneObject* o) {
         return *o->findInChildren<platform::Camera>(true);
     }
@@ -83,8 +63,6 @@ public:
     }
 
     Line line;
-    testing_support::TestWorld world;
-    talvero::stepsManagerInternal* manager = nullptr;
 };
 
 } // namespace internal_door_testing

@@ -11,8 +11,7 @@
 #include "platform/ui/TextLabel.h"
 #include "shell/Statics_NonDestructables.h"
 #include "shell/onBoarding.h"
-#include "support/TestWorld.h"
-#include "support/UiDriver.h"
+#include "support/CustomiserWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -24,53 +23,19 @@ namespace room_window_testing {
 using S = talvero::Statics_NonDestructables;
 using Flag = bool S::*;
 
-// A room window customiser's scene opened with one room flag set, past its first-run overlay
-// and fade.
-template <class M> class CustomiserWorld {
-public:
-    CustomiserWorld(const char* scene, Flag room, const std::function<void(S&)>& before) {
-        talvero::registerRoomWindowScenes(world->sceneRegistry());
-        for (const char* name : {"Live_MenuSel 1", "Live_MenuSel_AL", "Menu 1"})
-            world->sceneRegistry().add(name, [](platform::Engine&) {});
-        world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
-        auto& keep = world->createObject("Statics_NonDestructables");
-        keep.addComponent<S>();
-        if (room)
-            S::inst.get()->*room = true;
-        if (before)
-            before(*S::inst);
-        EXPECT_TRUE(world->loadSceneNow(scene));
-        world.runFor(1.5);
-        manager = world->findComponent<M>();
-    }
-
-    S& flags() { return *S::inst; }
-    M& m() { return *manager; }
-    ::testing::AssertionResult tap(const std::string& name) {
-        return testing_support::tap(world, name);
-    }
-    // Taps and lets the frame settle.
-    void press(const std::string& name) {
-        EXPECT_TRUE(tap(name)) << name;
-        world.step();
-    }
-    bool shown(const platform::SceneObject* o) const { return o && o->activeInScene(); }
-    bool shown(const std::string& name) { return world->find(name) != nullptr; }
-    std::string header() const { return manager->headerText->text; }
-    const std::vector<platform::RecordingAnalytics::Event>& events() const {
-        return world.analytics->events;
-    }
-
-    testing_support::TestWorld world;
-    M* manager = nullptr;
-};
-
-// The uPVC room window scene.
-class RoomWindowWorld : public CustomiserWorld<talvero::stepsManager> {
+// The uPVC room window scene opened with one room flag set, past its first-run overlay and fade.
+class RoomWindowWorld : public testing_support::CustomiserWorld<talvero::stepsManager> {
 public:
     explicit RoomWindowWorld(Flag room = &S::_BedroomSelected,
-                             const std::function<void(S&)>& before = {})
-        : CustomiserWorld("New_AllComplete Customise 1", room, before) {}
+                             const std::function<void(S&)>& before = {}) {
+        open(talvero::registerRoomWindowScenes, {"Live_MenuSel 1", "Menu 1"},
+             "New_AllComplete Customise 1", [&](S& s) {
+                 if (room)
+                     s.*room = true;
+                 if (before)
+                     before(s);
+             });
+    }
 
     // Picks Casement 2 in the window step.
     void pickCasement2() {
@@ -92,11 +57,18 @@ public:
 };
 
 // The aluminium room window scene.
-class AluminiumRoomWorld : public CustomiserWorld<talvero::stepsManager_AL> {
+class AluminiumRoomWorld : public testing_support::CustomiserWorld<talvero::stepsManager_AL> {
 public:
     explicit AluminiumRoomWorld(Flag room = &S::_BedroomSelected,
-                                const std::function<void(S&)>& before = {})
-        : CustomiserWorld("New_AllComplete Customise_AL", room, before) {}
+                                const std::function<void(S&)>& before = {}) {
+        open(talvero::registerRoomWindowScenes, {"Live_MenuSel_AL", "Menu 1"},
+             "New_AllComplete Customise_AL", [&](S& s) {
+                 if (room)
+                     s.*room = true;
+                 if (before)
+                     before(s);
+             });
+    }
 
     // From the wall colour step to the step of the given row, picking the model on the way
     // (Casement 2 unless told).
