@@ -199,6 +199,20 @@ Reply Reply::endless(std::string contentType) {
     return r;
 }
 
+Reply Reply::cut(std::string body) {
+    Reply r = json(std::move(body));
+    r.kind = Kind::Cut;
+    return r;
+}
+
+Reply Reply::drip(std::string body, int pieces, int millis) {
+    Reply r = json(std::move(body));
+    r.kind = Kind::Drip;
+    r.dripPieces = std::max(pieces, 1);
+    r.dripMillis = millis;
+    return r;
+}
+
 Reply Reply::after(int millis) && {
     delayMillis = millis;
     return std::move(*this);
@@ -465,6 +479,23 @@ bool LoopbackPeer::serveOne(int socket, std::string& data) {
                                        "{}\r\nConnection: {}\r\n\r\n",
                                        reply.status, reason(reply.status), reply.contentType,
                                        reply.body.size(), keep ? "keep-alive" : "close");
+    if (reply.kind == Reply::Kind::Cut) {
+        response += reply.body.substr(0, reply.body.size() / 2);
+        sendAll(socket, response);
+        return false;
+    }
+    if (reply.kind == Reply::Kind::Drip) {
+        if (!sendAll(socket, response))
+            return false;
+        const size_t piece =
+            (reply.body.size() + size_t(reply.dripPieces) - 1) / size_t(reply.dripPieces);
+        for (size_t at = 0; at < reply.body.size(); at += piece)
+            if (!waitOrStop(reply.dripMillis) || !sendAll(socket, reply.body.substr(at, piece)))
+                return false;
+        if (!keep)
+            ::shutdown(socket, SHUT_WR);
+        return keep;
+    }
     if (request.method != "HEAD")
         response += reply.body;
     if (!sendAll(socket, response))

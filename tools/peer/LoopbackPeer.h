@@ -43,12 +43,14 @@ struct RecordedRequest {
 };
 
 struct Reply {
-    enum class Kind { Respond, Close, Endless };
+    enum class Kind { Respond, Close, Endless, Cut, Drip };
     Kind kind = Kind::Respond;
     int status = 200;
     std::string contentType = "application/json";
     std::string body;
     int delayMillis = 0;
+    int dripMillis = 0; // Drip: the pause before each piece
+    int dripPieces = 0;
 
     static Reply json(std::string body, int status = 200);
     static Reply success(const std::string& extraMembers = {}); // {"status":true,...}
@@ -61,6 +63,10 @@ struct Reply {
     // A body with no length that never ends: blocks of filler until the client hangs up (or a
     // bound far past any reply limit).
     static Reply endless(std::string contentType = "application/json");
+    // Declares the whole body's length, sends the first half of it, and closes.
+    static Reply cut(std::string body);
+    // The body in `pieces` parts with `millis` between them, so the whole takes pieces * millis.
+    static Reply drip(std::string body, int pieces, int millis);
     Reply after(int millis) &&;
 };
 

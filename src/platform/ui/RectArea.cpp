@@ -3,8 +3,10 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/LayoutPass.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -81,6 +83,10 @@ ScreenRect fitted(const RectArea& self, ScreenRect r) {
 } // namespace
 
 ScreenRect RectArea::canvasRect() const {
+    LayoutPass* pass = LayoutPass::current();
+    if (pass)
+        if (auto known = pass->find(this))
+            return *known;
     const SceneObject& o = object();
     if (auto* c = o.getComponent<Canvas>(); c && c->isRoot())
         return Canvas::rootRect(engine());
@@ -88,11 +94,25 @@ ScreenRect RectArea::canvasRect() const {
     RectArea* pr = p ? p->getComponent<RectArea>() : nullptr;
     ScreenRect parentRect = pr ? pr->canvasRect() : Canvas::rootRect(engine());
     if (pr && !ignoreLayout && o.activeFlag())
-        if (auto* lg = p->getComponent<LayoutGroup>(); lg && lg->enabled())
-            for (auto& [child, rect] : lg->arrange(parentRect))
+        if (auto* lg = p->getComponent<LayoutGroup>(); lg && lg->enabled()) {
+            std::optional<ScreenRect> mine;
+            for (auto& [child, rect] : lg->arrange(parentRect)) {
                 if (child == this)
-                    return fitted(*this, rect);
-    return fitted(*this, rectIn(parentRect));
+                    mine = fitted(*this, rect);
+                // In a pass every sibling is placed now, so the next one costs nothing.
+                else if (pass && !child->object().getComponent<Canvas>())
+                    pass->remember(child, fitted(*child, rect));
+            }
+            if (mine) {
+                if (pass)
+                    pass->remember(this, *mine);
+                return *mine;
+            }
+        }
+    const ScreenRect r = fitted(*this, rectIn(parentRect));
+    if (pass)
+        pass->remember(this, r);
+    return r;
 }
 
 ScreenRect RectArea::screenRect() const {

@@ -5,6 +5,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutPass.h"
 #include "platform/ui/ScrollView.h"
 
 #include <algorithm>
@@ -110,6 +111,7 @@ void install(Engine& engine) {
 }
 
 std::vector<UiDrawItem> drawList(const Engine& engine) {
+    LayoutPass pass;
     std::vector<UiDrawItem> out;
     for (auto& item : collectAll(engine)) {
         item.rect = item.graphic->screenRect();
@@ -122,6 +124,7 @@ std::vector<UiDrawItem> drawList(const Engine& engine) {
 }
 
 Graphic* raycast(const Engine& engine, Vec2 p) {
+    LayoutPass pass;
     auto all = collectAll(engine);
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         if (!hitEligible(*it))

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ui/RectArea.h"
+
+#include <optional>
+#include <unordered_map>
+
+namespace platform {
+
+// While one is alive on this thread, each UI rectangle is worked out once and remembered, and a
+// layout group places all its children in one go: a pass over n laid-out rows costs n, not n^2.
+// Only for passes that read the layout and change nothing (drawing, hit testing). Nested passes
+// share the outermost one.
+class LayoutPass {
+public:
+    LayoutPass();
+    ~LayoutPass();
+    LayoutPass(const LayoutPass&) = delete;
+    LayoutPass& operator=(const LayoutPass&) = delete;
+
+    // The pass in force on this thread, or null.
+    static LayoutPass* current();
+    std::optional<ScreenRect> find(const RectArea* area) const;
+    void remember(const RectArea* area, const ScreenRect& rect) { rects_[area] = rect; }
+
+private:
+    LayoutPass* outer_ = nullptr;
+    std::unordered_map<const RectArea*, ScreenRect> rects_;
+};
+
+} // namespace platform

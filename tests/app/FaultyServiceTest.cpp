@@ -1,0 +1,108 @@
+// The app against a service that answers every request badly: the real scenes on the simulated
+// clock, driven by a runner script over each screen that makes requests.
+#include "app/ScriptRunner.h"
+#include "peer/DemoService.h"
+#include "peer/Faults.h"
+#include "peer/LoopbackPeer.h"
+#include "platform/io/Files.h"
+#include "support/DemoApp.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <ostream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+namespace peer = talvero::peer;
+
+const char* kUser =
+    R"({"status":true,"message":"ok","key":"k","userdetail":{"user_id":"1","user_name":"demo",)"
+    R"("name":"Demo User","user_email":"demo@talvero.test"}})";
+
+using PostCounts = std::map<std::string, int>;
+
+PostCounts postsOf(const peer::LoopbackPeer& service) {
+    PostCounts counts;
+    for (const auto& r : service.requests())
+        if (r.method == "POST")
+            ++counts[r.path];
+    return counts;
+}
+
+// Runs the walk against `service`; returns the runner's exit code.
+int walk(peer::LoopbackPeer& service, std::string& errors) {
+    testing_support::TestWorld world;
+    testing_support::useDemoService(world, service.baseUrl());
+    talvero::services::webServices().setFormTimeout(std::chrono::milliseconds(1500));
+    world.prefs->setString("user_data", kUser);
+    world.prefs->setInt("HasPlayed", 1);
+    auto script = platform::files::readAll(
+        std::string(TALVERO_SOURCE_DIR) + "/tests/app/faulty_service.script", 1u << 20);
+    if (!script || !world->loadSceneNow("Menu 1"))
+        return -1;
+    world.step();
+    std::ostringstream out, err;
+    const int code = talvero::app::runScriptText(*world, *script, out, err);
+    errors = err.str();
+    return code;
+}
+
+// The POSTs of the walk when the service answers well: a faulty answer must not add any.
+const PostCounts& wellAnsweredPosts() {
+    static const PostCounts counts = [] {
+        peer::LoopbackPeer service;
+        peer::DemoService demo{service};
+        EXPECT_TRUE(service.start());
+        demo.seedDemoAccount();
+        std::string errors;
+        EXPECT_EQ(walk(service, errors), 0) << errors;
+        return postsOf(service);
+    }();
+    return counts;
+}
+
+class FaultyServiceTest : public ::testing::TestWithParam<peer::Fault> {};
+
+} // namespace
+
+namespace talvero::peer {
+void PrintTo(const Fault& f, std::ostream* os) {
+    *os << f.label;
+}
+} // namespace talvero::peer
+
+namespace {
+
+TEST_P(FaultyServiceTest, EveryScreenStaysUsableAndNoPostIsSentTwice) {
+    const PostCounts& expected = wellAnsweredPosts();
+    peer::LoopbackPeer service;
+    service.setKeepAlive(GetParam().keepAlive);
+    const peer::Reply reply = GetParam().reply;
+    service.setHandler([&](const peer::RecordedRequest&) { return reply; });
+    ASSERT_TRUE(service.start());
+    std::string errors;
+    EXPECT_EQ(walk(service, errors), 0) << errors;
+    std::set<std::string> paths;
+    for (const auto& r : service.requests())
+        paths.insert(r.path);
+    // Login, profile and the information and list screens each asked at least once.
+    EXPECT_GE(paths.size(), 8u) << "the walk reached too few request paths";
+    for (const auto& [path, n] : postsOf(service)) {
+        auto it = expected.find(path);
+        int allowed = it == expected.end() ? 0 : it->second;
+        // A login that succeeds opens the profile, which asks for it once more; whether that
+        // happens before the script moves on depends on how fast the service answered.
+        if (path.ends_with("/services/user_profile"))
+            ++allowed;
+        EXPECT_LE(n, allowed) << path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultyServiceTest, ::testing::ValuesIn(peer::faultyReplies()),
+                         [](const auto& info) { return info.param.label; });
+
+} // namespace
