@@ -63,6 +63,18 @@ struct ScriptWorld {
         std::make_shared<testing_support::RecordingShareSheet>();
 };
 
+// The one design upload the walk led to, with the record saved.
+void expectOneUpload(const ScriptWorld& app, const std::string& record) {
+    const auto requests = app.peer.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].path, "/apitalvero/services/user_file_submission");
+    EXPECT_EQ(requests[0].header("user_id"), "42");
+    EXPECT_EQ(requests[0].header("category_type"), "0");
+    EXPECT_EQ(requests[0].header("file_name"), "My bedroom");
+    EXPECT_EQ(requests[0].header("customised_data"), record);
+    EXPECT_EQ(app.share->shares.size(), 1u);
+}
+
 // From the home menu to the bedroom's first step.
 constexpr const char* kToTheBedroom = R"(load Menu 1
 wait 3
@@ -95,7 +107,6 @@ wait 2
 TEST(RoomWindowScript, HomeMenuToASavedAndSharedCasementDesign) {
     ScriptWorld app;
     testing_support::TempFolder& folder = app.folder;
-    auto& share = app.share;
     const std::string before = folder.file("before.png"), after = folder.file("after.png");
     const std::string script = fmt::format(R"script({}expect text headerText Select Wall Color
 tap OnColor2Clicked
@@ -130,16 +141,9 @@ tap _forwardFromBarPanel
     // The finish is on the window: the two captures differ.
     EXPECT_GT(differingPixels(before, after), 1000);
 
-    const auto requests = app.peer.requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].path, "/apitalvero/services/user_file_submission");
-    EXPECT_EQ(requests[0].header("user_id"), "42");
-    EXPECT_EQ(requests[0].header("category_type"), "0");
-    EXPECT_EQ(requests[0].header("file_name"), "My bedroom");
-    EXPECT_EQ(requests[0].header("customised_data"),
-              R"({"environment":"BEDROOM","window":"Casement2","texture":"Walnut",)"
-              R"("handle":"OFFSET","trims":"None","glass":"Single","mesh":"Name","bars":"Name"})");
-    ASSERT_EQ(share->shares.size(), 1u);
+    expectOneUpload(
+        app, R"({"environment":"BEDROOM","window":"Casement2","texture":"Walnut",)"
+             R"("handle":"OFFSET","trims":"None","glass":"Single","mesh":"Name","bars":"Name"})");
 
     const std::string n = R"("name":"Customized_Window_Bedroom")";
     EXPECT_EQ(fileLines(folder.file("analytics.jsonl")),
@@ -155,6 +159,78 @@ tap _forwardFromBarPanel
                   R"({"kind":"custom",)" + n + R"(,"values":{"Grills":"Name"}})",
                   R"({"kind":"level_complete",)" + n + R"(,"values":{}})",
               }));
+}
+
+// The aluminium customiser from its menu through all six steps in the bathroom, the only room
+// that offers frosted glass; its record leaves trims and bars empty.
+TEST(RoomWindowScript, AluminiumMenuToASavedAndSharedTiltAndTurnDesign) {
+    ScriptWorld app;
+    const std::string before = app.folder.file("before.png"), after = app.folder.file("after.png");
+    const std::string script = fmt::format(R"script(load Live_MenuSel_AL
+wait 3
+tap onBathRoomClicked
+wait 4
+expect scene New_AllComplete Customise_AL
+expect text headerText Select Wall Color
+tap OnColor3Clicked
+tap _forwardFromColorPanel
+expect text headerText Select Window
+tap onTiltTurnClicked
+tap ontiltturn2Clicked
+expect active _tiltTurnWindow2 yes
+tap _forwardFromWindowSelPanel
+expect text headerText Select Texture
+tap OnChampagneGoldClicked
+wait 1
+capture {}
+tap OnWalnutClicked
+wait 1
+capture {}
+tap _forwardFromTextureSelPanel
+expect text headerText Select Handles
+tap StraightClicked
+tap Straigh3Clicked
+tap _forwardFromHandlePanel
+expect text headerText Select Glass
+tap onFrostedClicked
+tap _forwardFromGlassPanel
+expect text headerText Select Mesh
+expect active _messageMesh yes
+tap _forwardFromMeshPanel
+{})script",
+                                           before, after, kSaveAndShare);
+    ASSERT_TRUE(app.run(script));
+
+    EXPECT_GT(differingPixels(before, after), 1000);
+    expectOneUpload(app,
+                    R"({"environment":"Bathroom","window":"Tilt 2","texture":"Walnut",)"
+                    R"("handle":"Straight","trims":"","glass":"Frosted","mesh":"None","bars":""})");
+
+    const std::string n = R"("name":"AL_Customized_Window_Bathroom")";
+    auto custom = [&n](const char* key, const char* value) {
+        return fmt::format(R"({{"kind":"custom",{},"values":{{"{}":"{}"}}}})", n, key, value);
+    };
+    EXPECT_EQ(fileLines(app.folder.file("analytics.jsonl")),
+              (std::vector<std::string>{
+                  R"({"kind":"level_start",)" + n + R"(,"values":{}})",
+                  custom("WallColor", "Light Pink"),
+                  custom("WallColor", "Light Pink"),
+                  custom("WindowType", "Tilt & Turn"),
+                  custom("TextureType", "Walnut"),
+                  custom("HandleType", "Straight"),
+                  custom("GlassType", "Frosted"),
+                  custom("MeshType", "None"),
+                  R"({"kind":"level_complete",)" + n + R"(,"values":{}})",
+              }));
+
+    // What the upload sends is in the log, the credentials are not.
+    EXPECT_TRUE(
+        app.world.log.contains(" url " + app.peer.baseUrl() + "/services/user_file_submission"));
+    EXPECT_TRUE(app.world.log.contains(" user_id 42 category_type 0 fileName My bedroom "
+                                       "customized data {\"environment\":\"Bathroom\""));
+    for (const char* secret :
+         {testing_support::dummyAuthorization, testing_support::dummyCatalogueKey, "dummy-user"})
+        EXPECT_FALSE(app.world.log.contains(secret)) << secret;
 }
 
 // A model walked through every option step; the record and the analytics carry what was chosen.
@@ -184,10 +260,7 @@ expect text headerText Select Handles
                     kToTheBedroom, w.family, w.model, w.steps, kSaveAndShare);
     ASSERT_TRUE(app.run(script));
 
-    const auto requests = app.peer.requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].header("customised_data"), w.record);
-    EXPECT_EQ(app.share->shares.size(), 1u);
+    expectOneUpload(app, w.record);
 
     const auto logged = fileLines(app.folder.file("analytics.jsonl"));
     ASSERT_EQ(logged.size(), 2 + w.events.size());

@@ -10,8 +10,10 @@ namespace talvero {
 class stepsManager;
 class customiseCasement;
 
-// "New_AllComplete Customise 1" (the four rooms) and "New_AllComplete CustomiseBal".
+// "New_AllComplete Customise 1" (the four rooms), "New_AllComplete CustomiseBal" and the
+// aluminium "New_AllComplete Customise_AL" (every room).
 void registerRoomWindowScenes(platform::SceneRegistry& registry);
+void buildRoomWindowAluminiumScene(platform::Engine& engine);
 void buildRoomWindowScene(platform::Engine& engine);
 void buildRoomWindowBalconyScene(platform::Engine& engine);
 

@@ -258,6 +258,7 @@ void buildRoomWindowBalconyScene(platform::Engine& engine) {
 void registerRoomWindowScenes(platform::SceneRegistry& registry) {
     registry.add("New_AllComplete Customise 1", buildRoomWindowScene);
     registry.add("New_AllComplete CustomiseBal", buildRoomWindowBalconyScene);
+    registry.add("New_AllComplete Customise_AL", buildRoomWindowAluminiumScene);
 }
 
 } // namespace talvero

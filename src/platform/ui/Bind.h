@@ -111,6 +111,13 @@ template <class C> struct Action {
     std::string_view name;
     void (C::*handler)();
     const char* caption;
+
+    constexpr Action(std::string_view n, void (C::*h)(), const char* c)
+        : name(n), handler(h), caption(c) {}
+    // A row of a base class's handler serves a table of a derived controller.
+    template <class B>
+    requires(std::derived_from<C, B> && !std::same_as<C, B>) constexpr Action(const Action<B>& b)
+        : name(b.name), handler(b.handler), caption(b.caption) {}
 };
 
 // Without a caption, the button reads as the handler's name.

@@ -1,5 +1,6 @@
 #include "customise/common/finishes/customiseCasement.h"
 #include "customise/common/save/DesignSaver.h"
+#include "customise/room_window/ContractChecks.h"
 #include "customise/room_window/RoomWindowWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
@@ -19,7 +20,7 @@ using M = talvero::stepsManager;
 
 // Every object, list entry, animator state and material that the handlers reach is in the scene.
 void checkContract(const M& m) {
-    testing_support::checkStepTable(m);
+    room_window_testing::checkSharedContract(m);
     EXPECT_EQ(m.windowSelections.size(), 5u);
     EXPECT_EQ(m.WindowTypeSelections.size(), 20u);
     EXPECT_EQ(m._handlesType.size(), 9u);
@@ -54,9 +55,6 @@ void checkContract(const M& m) {
                     m._SingleGlass, m._DoubleGlass, m._normalMesh, m._pulldownMesh,
                     m.SingleGeorgian, m.DoubleGeorgian, m.grill})
         EXPECT_TRUE(i);
-    EXPECT_TRUE(m.TripleGlass->getComponent<platform::Image>());
-    EXPECT_TRUE(m.FrostedGlass->getComponent<platform::Image>());
-    EXPECT_FALSE(m.activeSurfaces.empty());
     const std::vector<std::pair<const M::Objects*, size_t>> lists{
         {&m._case3Handle, 2},      {&m._case4Handle, 2},       {&m._villa1Handle, 2},
         {&m._villa2Handle, 4},     {&m._villa3Handle, 4},      {&m._villa4Handle, 4},
@@ -89,34 +87,8 @@ void checkContract(const M& m) {
                     m._SingleGeorgian,
                     m._DoubleGeorgian,
                     m._messageBar,
-                    m._messageMesh,
-                    m._NormalMesh,
-                    m._PullDownMesh,
-                    m._pleatedMesh,
-                    m._slidingMesh,
-                    m.TripleGlass,
-                    m.FrostedGlass,
-                    m.casementType,
-                    m.tiltTurnType,
-                    m.slidingType,
                     m.combinationType,
-                    m.villaType,
-                    m.intButton,
-                    m.extButton,
-                    m._WarningPanel,
-                    m._wrongSelection,
-                    m._ExitWarning,
-                    m._gyroTouchUi,
-                    m._gyroTouchFull,
-                    m._customise,
-                    m.homeBtn,
-                    m.editBtn,
-                    m.Visualise,
-                    m.Share,
-                    m._FinalToMenu,
-                    m._JourneyPanel,
-                    m._rightPanelSideButton,
-                    m._rightpanelClose})
+                    m.villaType})
         EXPECT_TRUE(o);
     // Models with their walls and a position for each of the four rooms.
     for (auto w : {&M::_CasementWindow,     &M::_CasementWindow2,    &M::_CasementWindow3,
@@ -139,16 +111,6 @@ void checkContract(const M& m) {
         EXPECT_TRUE((m.*c)->getComponent<platform::Camera>());
         EXPECT_TRUE((m.*c)->getComponent<platform::Animator>());
     }
-    for (auto c : {&M::exteriorDrawing, &M::exteriorBed, &M::exteriorBath, &M::exxteriorKitchen}) {
-        ASSERT_TRUE(m.*c);
-        EXPECT_TRUE((m.*c)->getComponent<platform::Camera>());
-    }
-    ASSERT_TRUE(m._Slider);
-    EXPECT_TRUE(m._Slider->object().parent());
-    for (auto* o : m.activeSurfaces)
-        EXPECT_TRUE(o->getComponent<platform::Renderer>());
-    EXPECT_TRUE(m._HouseAnim);
-    EXPECT_TRUE(m.saver && m.imagectr && m.customisedWindowNameInput);
 }
 
 TEST(stepsManagerScene, RoomSceneHasEverythingItsHandlersReach) {

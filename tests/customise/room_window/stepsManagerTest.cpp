@@ -1,3 +1,4 @@
+#include "customise/room_window/ForwardWalk.h"
 #include "customise/room_window/RoomWindowWorld.h"
 
 #include <gtest/gtest.h>
@@ -17,20 +18,8 @@ using M = talvero::stepsManager;
 
 const std::string kName = "Customized_Window_Bedroom";
 
-// Going forward from each step with only Casement 2 chosen: where it lands and what it sends.
-struct ForwardRow {
-    const char* forward;
-    int idAfter;
-    const char* headerAfter;
-    const char* key; // nullptr: no custom event
-    const char* value;
-};
-
-void PrintTo(const ForwardRow& r, std::ostream* os) {
-    *os << r.forward;
-}
-
-const ForwardRow kForward[] = {
+// Going forward from each step with only Casement 2 chosen.
+const std::vector<room_window_testing::ForwardRow> kForward{
     {"_forwardFromColorPanel", 2, "Select Window", nullptr, nullptr},
     {"_forwardFromWindowSelPanel", 3, "Select Texture", "WindowType", "CASEMENT"},
     {"_forwardFromTextureSelPanel", 4, "Select Handles", "TextureType", ""},
@@ -43,33 +32,9 @@ const ForwardRow kForward[] = {
 
 TEST(stepsManagerSteps, ForwardThroughEveryStepWithItsIdHeaderAndEvent) {
     RoomWindowWorld w;
-    EXPECT_EQ(w.m().currentactivehierarchy, 1);
-    EXPECT_EQ(w.header(), "Select Wall Color");
-    ASSERT_EQ(w.events().size(), 1u);
-    EXPECT_EQ(w.events()[0], (Event{AnalyticsKind::LevelStart, kName, {}}));
-    for (const ForwardRow& r : kForward) {
-        SCOPED_TRACE(r.forward);
-        if (w.m().currentactivehierarchy == 2)
-            w.pickCasement2();
-        const size_t before = w.events().size();
-        w.press(r.forward);
-        EXPECT_EQ(w.m().currentactivehierarchy, r.idAfter);
-        EXPECT_EQ(w.header(), r.headerAfter);
-        std::vector<Event> sent(w.events().begin() + long(before), w.events().end());
-        std::vector<Event> expected;
-        if (r.key)
-            expected.push_back({AnalyticsKind::Custom, kName, {{r.key, r.value}}});
-        if (std::string(r.headerAfter) == "Customization Successful")
-            expected.push_back({AnalyticsKind::LevelComplete, kName, {}});
-        EXPECT_EQ(sent, expected);
-    }
-    // The final screen.
-    EXPECT_TRUE(w.shown(w.m().Share));
-    EXPECT_TRUE(w.shown(w.m()._FinalToMenu));
-    EXPECT_FALSE(w.shown(w.m().Visualise));
+    room_window_testing::walkForward<RoomWindowWorld>(
+        w, kForward, kName, [](RoomWindowWorld& w) { w.pickCasement2(); });
     EXPECT_FALSE(w.shown(w.m().barPanel));
-    EXPECT_FALSE(w.m().interactive[10]->interactable());
-    EXPECT_TRUE(w.m()._HouseAnim->enabled());
 }
 
 TEST(stepsManagerSteps, ForwardWithoutAModelShowsTheSelectionWarningAndChangesNothingElse) {

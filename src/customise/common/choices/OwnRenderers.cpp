@@ -18,4 +18,17 @@ void setOwnMaterial(const std::vector<platform::SceneObject*>& objects,
     }
 }
 
+void setMaterialUnder(const std::vector<platform::SceneObject*>& objects,
+                      const std::shared_ptr<platform::Material>& material, const char* keepTag) {
+    for (platform::SceneObject* o : objects) {
+        // An object's own flag decides, not its model's: the handles of a model not on show
+        // take the colour too.
+        if (!o)
+            continue;
+        for (platform::Renderer* r : o->findAllInChildren<platform::Renderer>(false))
+            if (r->object().tag() != keepTag)
+                r->setMaterial(material);
+    }
+}
+
 } // namespace talvero::choices

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -14,5 +15,10 @@ namespace talvero::choices {
 // is skipped with a log line naming `who`.
 void setOwnMaterial(const std::vector<platform::SceneObject*>& objects,
                     const std::shared_ptr<platform::Material>& material, const char* who);
+
+// Sets the material of every renderer on the objects of the list and their descendants, except
+// on objects switched off themselves (and below them) and on objects tagged `keepTag`.
+void setMaterialUnder(const std::vector<platform::SceneObject*>& objects,
+                      const std::shared_ptr<platform::Material>& material, const char* keepTag);
 
 } // namespace talvero::choices

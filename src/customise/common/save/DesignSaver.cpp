@@ -126,6 +126,7 @@ void DesignSaver::onSavePanelPopupClicked() {
     upload.category_type = settings.category_type;
     upload.filePath = filePath;
     upload.fileName = std::move(name);
+    upload.logRequest = settings.logUpload;
     std::function<void()> saved;
     if (settings.notice == UploadNotice::OneSecond) {
         platform::Handle<DesignSaver> self(this);

@@ -26,12 +26,13 @@ enum class UploadNotice { None, OneSecond };
 
 // How one customiser saves: its category, the record it fills from the texts on screen at the
 // moment of the confirm (fields it leaves unset stay empty), its notice, and whether its share
-// logs the picture's address.
+// logs the picture's address and its upload what it sends (never the credentials).
 struct DesignSaverSettings {
     std::string category_type = "0"; // "0" window designs, "1" door designs
     std::function<FinalCustomizedData::CustomizedData()> record;
     UploadNotice notice = UploadNotice::None;
     bool logShareUrl = false;
+    bool logUpload = false; // the upload's address and its fields in two debug lines
 };
 
 // Save and share of a customiser's final screen. Save and share each capture the screen through

@@ -2,12 +2,15 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "services/Constants.h"
 #include "services/ServiceSetup.h"
 #include "services/WebServiceClient.h"
+#include "services/WebServices.h"
 
 namespace talvero::customise {
 
 namespace log = platform::log;
+using Paths = Constant::WebServices;
 
 namespace {
 constexpr const char* kObjectName = "DesignUploader";
@@ -30,6 +33,11 @@ void DesignUploader::start(DesignUpload upload, std::function<void()> saved) {
 platform::Routine DesignUploader::SaveCustomizeData(DesignUpload upload,
                                                     std::function<void()> saved) {
     ++running_;
+    if (upload.logRequest) {
+        log::debug(" url {}", Constant::Constants::base_url + Paths::uriCustomizeData);
+        log::debug(" user_id {} category_type {} fileName {} customized data {}", upload.user_id,
+                   upload.category_type, upload.fileName, platform::json::toJson(upload.record));
+    }
     auto call = services::webServices().uploadDesign(
         upload.filePath, upload.user_id, upload.category_type, upload.fileName, upload.record);
     co_await call;

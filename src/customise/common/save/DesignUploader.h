@@ -15,6 +15,7 @@ struct DesignUpload {
     std::string category_type; // "0" windows, "1" doors
     std::string filePath;      // the capture taken for this save
     std::string fileName;      // the design name, already cleaned
+    bool logRequest = false;   // the address and the fields in the log (no credentials)
 };
 
 // Runs design uploads on an object that survives scene loads, so a user who leaves the final

@@ -360,6 +360,15 @@ struct JourneyTexts {
 
 // The slide moves the panel in and out; `_JourneyPanel` is the content inside it, which a
 // controller may shift on its own.
+// A customiser with trims and grills-or-bars steps has their edit handlers.
+template <class M>
+concept HasTrimsAndBars = requires {
+    &M::onUpdateTrimsChange;
+    &M::onUpdateBarChange;
+    &M::UpdateTrims;
+    &M::UpdateBar;
+};
+
 template <class M> void journeyPanel(SceneObject& root, M& m, const JourneyTexts& texts = {}) {
     SceneObject& side = ui::field<&M::_rightPanelSideButton>(
                             m, ui::button<&M::onRightSideButtonClicked>(
@@ -473,9 +482,25 @@ template <class M> void journeyPanel(SceneObject& root, M& m, const JourneyTexts
     m._DynamicHandleColorJourneyText = &text(hnd, "_DynamicHandleColorJourneyText", 420);
     edit(hnd, ui::action<&M::onUpdateHandleChange>("Edit"));
     m.interactive.push_back(m.interactive.back());
+    // Without trims and bars steps their lines keep their places in `interactive`, out of sight.
+    auto laterEdit = [&](SceneObject& l, const ui::Action<M>* row, const char* name) {
+        if (row)
+            return edit(l, *row);
+        m.interactive.push_back(&ui::button(
+            l, name, [] {}, Place::at(Align::Right, -10, 0, 130, 70), "Edit"));
+        l.setActive(false);
+    };
+    const ui::Action<M>* trimsEdit = nullptr;
+    const ui::Action<M>* barsEdit = nullptr;
+    if constexpr (HasTrimsAndBars<M>) {
+        static const ui::Action<M> t = ui::action<&M::onUpdateTrimsChange>("Edit");
+        static const ui::Action<M> b = ui::action<&M::onUpdateBarChange>("Edit");
+        trimsEdit = &t;
+        barsEdit = &b;
+    }
     SceneObject& trims = line("TrimsLine", "Trims");
     m._SelectedTrimJourneyText = &text(trims, "_SelectedTrimJourneyText");
-    edit(trims, ui::action<&M::onUpdateTrimsChange>("Edit"));
+    laterEdit(trims, trimsEdit, "onUpdateTrimsChange");
     SceneObject& gl = line("GlassLine", "Glass");
     m._SelectedGlassJourneyText = &text(gl, "_SelectedGlassJourneyText");
     edit(gl, ui::action<&M::onUpdateGlassChange>("Edit"));
@@ -484,7 +509,7 @@ template <class M> void journeyPanel(SceneObject& root, M& m, const JourneyTexts
     edit(mesh, ui::action<&M::onUpdateMeshChange>("Edit"));
     SceneObject& bars = line("BarLine", "Grills/Bars");
     m._SelectedBarJourneyText = &text(bars, "_SelectedBarJourneyText");
-    edit(bars, ui::action<&M::onUpdateBarChange>("Edit"));
+    laterEdit(bars, barsEdit, "onUpdateBarChange");
     into = &list;
     SceneObject& doneLine = line("DoneLine", "");
     ui::field<&M::interactive>(m,
@@ -497,10 +522,13 @@ template <class M> void journeyPanel(SceneObject& root, M& m, const JourneyTexts
     m._selectedEnvironment = &ui::label(record, "_selectedEnvironment", "");
     m._DynamicTextureJourneyText = &ui::label(record, "_DynamicTextureJourneyText", "");
     m._DynamicHandleJourneyText = &ui::label(record, "_DynamicHandleJourneyText", "");
-    m._DynamicTrimsJourneyText = &ui::label(record, "_DynamicTrimsJourneyText", "");
     m._DynamicGlassJourneyText = &ui::label(record, "_DynamicGlassJourneyText", "");
     m._DynamicMeshJourneyText = &ui::label(record, "_DynamicMeshJourneyText", "");
-    m._DynamicBarJourneyText = &ui::label(record, "_DynamicBarJourneyText", "");
+    // A customiser without those steps saves no trims and no bars.
+    if constexpr (HasTrimsAndBars<M>) {
+        m._DynamicTrimsJourneyText = &ui::label(record, "_DynamicTrimsJourneyText", "");
+        m._DynamicBarJourneyText = &ui::label(record, "_DynamicBarJourneyText", "");
+    }
 }
 
 template <class M> void colourEditBar(SceneObject& root, M& m);
@@ -517,14 +545,23 @@ template <class M> void editBars(SceneObject& root, M& m) {
     ui::button<&M::cancelwindowchange>(window, m, Place::at(Align::Left, 30, 0, 260, 130),
                                        "Cancel");
     m.bottomChange.push_back(&window);
-    static const std::array<ui::Action<M>, 6> closers{
-        ui::action<&M::onUpdatefromTexture>("Update"), ui::action<&M::UpdateHandle>("Update"),
-        ui::action<&M::UpdateTrims>("Update"),         ui::action<&M::UpdateGlass>("Update"),
-        ui::action<&M::UpdateMesh>("Update"),          ui::action<&M::UpdateBar>("Update"),
-    };
+    // In the order of `bottomChange`; the trims and bars bars stay empty without those steps.
+    std::array<const ui::Action<M>*, 6> closers{};
+    static const ui::Action<M> texture = ui::action<&M::onUpdatefromTexture>("Update");
+    static const ui::Action<M> handle = ui::action<&M::UpdateHandle>("Update");
+    static const ui::Action<M> glass = ui::action<&M::UpdateGlass>("Update");
+    static const ui::Action<M> mesh = ui::action<&M::UpdateMesh>("Update");
+    closers = {&texture, &handle, nullptr, &glass, &mesh, nullptr};
+    if constexpr (HasTrimsAndBars<M>) {
+        static const ui::Action<M> trims = ui::action<&M::UpdateTrims>("Update");
+        static const ui::Action<M> bars = ui::action<&M::UpdateBar>("Update");
+        closers[2] = &trims;
+        closers[5] = &bars;
+    }
     for (size_t i = 0; i < closers.size(); ++i) {
         SceneObject& b = barPanel(fmt::format("bottomChange {}", i + 1).c_str());
-        ui::button(b, m, closers[i], Place::at(Align::Centre, 0, 0, 360, 130));
+        if (closers[i])
+            ui::button(b, m, *closers[i], Place::at(Align::Centre, 0, 0, 360, 130));
         m.bottomChange.push_back(&b);
     }
     if constexpr (requires { m.bottompanelUpdate; })

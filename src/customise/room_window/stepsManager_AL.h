@@ -1,0 +1,112 @@
+#pragma once
+
+#include "customise/common/choices/GlassesInfo.h"
+#include "customise/common/choices/HandlesInfo.h"
+#include "customise/common/choices/OptionGroup.h"
+#include "customise/room_window/RoomStepController.h"
+
+namespace talvero {
+
+// The aluminium room window customiser: six steps of the step engine (no trims and no grills
+// or bars), the three-family catalogue, and handles, panes and meshes taken list by list.
+class stepsManager_AL : public RoomStepController {
+public:
+    stepsManager_AL();
+
+    enum Row { meshRow = glassRow + 1 };
+    enum Models {
+        casementWindow1,
+        casementWindow2,
+        casementWindow3,
+        casementWindow4,
+        casementWindow5,
+        tiltTurnWindow1,
+        tiltTurnWindow2,
+        tiltTurnWindow3,
+        slidingWindow1,
+        slidingWindow2,
+        slidingWindow3,
+        slidingWindow4,
+        modelCount
+    };
+    enum HandleStyle { flushStyle, offsetStyle, straightStyle };
+    enum HandleColour {
+        sliderFlush1,
+        sliderFlush2,
+        offSet1,
+        offSet2,
+        offset3,
+        straigh1,
+        straigh2,
+        straigh3
+    };
+    enum GlassRow { singleGlass, doubleGlass, tripleGlass, frostedGlass };
+    enum MeshKind { normalMeshKind, pullDownOrPleatedKind };
+
+    // The twelve models; no walls of their own.
+    platform::SceneObject *_casementWindow1 = nullptr, *_casementWindow2 = nullptr,
+                          *_casementWindow3 = nullptr, *_casementWindow4 = nullptr,
+                          *_casementWindow5 = nullptr;
+    platform::SceneObject *_tiltTurnWindow1 = nullptr, *_tiltTurnWindow2 = nullptr,
+                          *_tiltTurnWindow3 = nullptr;
+    platform::SceneObject *_slidingWindow1 = nullptr, *_slidingWindow2 = nullptr,
+                          *_slidingWindow3 = nullptr, *_slidingWindow4 = nullptr;
+    // Where each stands, by room (drawing room 0, bedroom 1, bathroom 2, kitchen 3).
+    Positions _casement1Pos, _casement2Pos, _casement3Pos, _casement4Pos, _casement5Pos;
+    Positions _tiltTurn1Pos, _tiltTurn2Pos, _tiltTurn3Pos;
+    Positions _sliding1Pos, _sliding2Pos, _sliding3Pos, _sliding4Pos;
+
+    // Handles, panes and meshes, list by list.
+    HandlesInfo _casementHandles, _slidingHandles, _tiltTurnHandles;
+    GlassesInfo _glasses;
+    Objects _normalMeshes, _pullDownMeshes, _pleatedMeshes;
+    platform::Image* _normalMeshImg = nullptr;
+    platform::Image* _pulldownMeshImg = nullptr;
+    platform::Image* _pleatedlMeshImg = nullptr;
+
+    // A model button beyond those both customisers have.
+    void ontiltturn3Clicked() { model(tiltTurnWindow3); }
+
+    // Handle styles and colours.
+    void onFlushClicked() { handleStyle(flushStyle); }
+    void onOffsetClicked() { handleStyle(offsetStyle); }
+    void StraightClicked() { handleStyle(straightStyle); }
+    void onSliderFlush1Clicked() { handleColour(sliderFlush1); }
+    void onSliderFlush2Clicked() { handleColour(sliderFlush2); }
+    void OffSet1Clicked() { handleColour(offSet1); }
+    void OffSet2Clicked() { handleColour(offSet2); }
+    void Offset3Clicked() { handleColour(offset3); }
+    void Straigh1Clicked() { handleColour(straigh1); }
+    void Straigh2Clicked() { handleColour(straigh2); }
+    void Straigh3Clicked() { handleColour(straigh3); }
+    // Glass.
+    void onSingleGlassClicked() { glassChoice(singleGlass); }
+    void onDoubleGlassClicked() { glassChoice(doubleGlass); }
+    void onTripleGlassClicked() { glassChoice(tripleGlass); }
+    void onFrostedClicked() { glassChoice(frostedGlass); }
+    // Mesh.
+    void onNormalMeshClicked() { mesh(normalMeshKind, 0); }
+    void onPullDownMeshClicked() { mesh(pullDownOrPleatedKind, 0); }
+    void onPleatedMeshClicked() { mesh(pullDownOrPleatedKind, 1); }
+
+    // Shows or hides every object of the list.
+    static void HandleOnOff(const Objects& gameObjects, bool status);
+    // The material on every renderer under the list's active objects, except those whose own
+    // object is tagged "IgnoreHandleMat".
+    static void HandleMaterialAssign(const Objects& gameObjects,
+                                     const std::shared_ptr<platform::Material>& material);
+
+private:
+    void model(int row) override;
+    void startOptions();
+    void defaultHandles();
+    void handleStyle(int style);
+    void handleColour(int row);
+    void glassChoice(int row);
+    void mesh(int kind, int option);
+    choices::Step meshStep();
+
+    choices::OptionGroup meshOptions_{meshStep()};
+};
+
+} // namespace talvero
