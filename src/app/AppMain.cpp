@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/AppServices.h"
+#include "platform/device/DesktopCameras.h"
 #include "platform/device/DesktopDevices.h"
 #include "platform/device/SocialSignIn.h"
 #include "platform/io/DataFolder.h"
@@ -65,6 +66,8 @@ int runApp(int argc, char** argv, const SceneAdder& addScenes) {
     engine.services().set<platform::SocialSignIn>(
         std::make_shared<platform::DesktopSocialSignIn>());
     platform::installDesktopDevices(engine, dataDir);
+    engine.services().set<platform::CameraDevices>(
+        std::make_shared<platform::DesktopCameras>(engine, settings.settings->camera_source));
     registerAllScenes(engine.sceneRegistry());
     if (addScenes)
         addScenes(engine.sceneRegistry());

@@ -7,6 +7,7 @@
 #include "content/EnquiryScenes.h"
 #include "customise/balcony_door/BalconyDoorScenes.h"
 #include "customise/internal_door/InternalDoorScenes.h"
+#include "customise/live_window/LiveWindowScenes.h"
 #include "customise/menus/EnvironmentMenuScenes.h"
 #include "customise/room_window/RoomWindowScenes.h"
 #include "legacy/LegacyScenes.h"
@@ -25,6 +26,7 @@ void registerAllScenes(platform::SceneRegistry& registry) {
     talvero::registerRoomWindowScenes(registry);
     talvero::registerInternalDoorScenes(registry);
     talvero::registerBalconyDoorScenes(registry);
+    talvero::registerLiveWindowScenes(registry);
     talvero::registerLegacyScenes(registry);
     // Stand-ins for every scene not built yet; keep this line last.
     registerPlaceholders(registry);

@@ -75,7 +75,7 @@ TEST_F(ShellTest, CustomiserStandInListsTheChoiceFlagsThatAreSet) {
     auto* s = Statics_NonDestructables::inst.get();
     s->_isWindowSelected = true;
     s->_LiveviewSelected = true;
-    open("NewLiveViewSelection 1");
+    open("NewLiveViewSelectionDoorPelvar_AL");
     EXPECT_EQ(find("placeholderFlags")->getComponent<platform::TextLabel>()->text,
               "_isWindowSelected\n_LiveviewSelected");
     EXPECT_NE(engine().findComponent<SidePanelScript>(), nullptr);

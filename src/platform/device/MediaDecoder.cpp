@@ -2,14 +2,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/AudioOutput.h"
+#include "platform/device/MediaInput.h"
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
-#include <libavutil/error.h>
 #include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
 }
 
 #include <chrono>
@@ -18,68 +15,12 @@ namespace platform {
 
 namespace {
 
-std::string describe(int code) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(code, text, sizeof text);
-    return text;
-}
-
-struct FormatCloser {
-    void operator()(AVFormatContext* f) const { avformat_close_input(&f); }
-};
-struct CodecCloser {
-    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct PacketFree {
-    void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct FrameFree {
-    void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
-struct ScaleFree {
-    void operator()(SwsContext* s) const { sws_freeContext(s); }
-};
 struct ResampleFree {
     void operator()(SwrContext* s) const { swr_free(&s); }
 };
-using Format = std::unique_ptr<AVFormatContext, FormatCloser>;
-using Codec = std::unique_ptr<AVCodecContext, CodecCloser>;
-using Packet = std::unique_ptr<AVPacket, PacketFree>;
-using Frame = std::unique_ptr<AVFrame, FrameFree>;
-using Scale = std::unique_ptr<SwsContext, ScaleFree>;
+using Packet = MediaInput::Packet;
+using Frame = MediaInput::Frame;
 using Resample = std::unique_ptr<SwrContext, ResampleFree>;
-
-int interrupted(void* self) {
-    return static_cast<std::atomic<bool>*>(self)->load() ? 1 : 0;
-}
-
-Codec openDecoder(const AVStream* stream, std::string& why) {
-    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
-    if (!codec) {
-        why = "no decoder for the stream";
-        return nullptr;
-    }
-    Codec ctx(avcodec_alloc_context3(codec));
-    if (!ctx || avcodec_parameters_to_context(ctx.get(), stream->codecpar) < 0) {
-        why = "cannot set up the decoder";
-        return nullptr;
-    }
-    if (int rc = avcodec_open2(ctx.get(), codec, nullptr); rc < 0) {
-        why = "cannot open the decoder: " + describe(rc);
-        return nullptr;
-    }
-    return ctx;
-}
-
-double secondsOf(const AVFrame* frame, const AVStream* stream) {
-    int64_t pts = frame->best_effort_timestamp;
-    if (pts == AV_NOPTS_VALUE)
-        pts = frame->pts;
-    if (pts == AV_NOPTS_VALUE)
-        return 0;
-    int64_t start = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
-    return double(pts - start) * av_q2d(stream->time_base);
-}
 
 } // namespace
 
@@ -180,51 +121,37 @@ void MediaDecoder::run() {
         changed_.notify_all();
     };
 
-    AVFormatContext* raw = avformat_alloc_context();
-    if (!raw) {
-        fail("out of memory");
-        finish();
-        return;
-    }
-    raw->interrupt_callback = {&interrupted, &stopping_};
+    MediaInput input;
     AVDictionary* options = nullptr;
     // Only files and web transfers; no other protocol an address might name.
     av_dict_set(&options, "protocol_whitelist", "file,http,https,tcp,tls", 0);
     av_dict_set(&options, "rw_timeout", "15000000", 0);
-    int rc = avformat_open_input(&raw, url_.c_str(), nullptr, &options);
-    av_dict_free(&options);
-    if (rc < 0) {
-        fail("cannot open the video: " + describe(rc));
+    if (!input.open(url_, nullptr, &options, &stopping_)) {
+        fail(input.error());
         finish();
         return;
     }
-    Format format(raw);
-    if ((rc = avformat_find_stream_info(format.get(), nullptr)) < 0) {
-        fail("cannot read the video: " + describe(rc));
-        finish();
-        return;
-    }
+    AVFormatContext* format = input.format();
     if (format->duration != AV_NOPTS_VALUE) {
         std::lock_guard lock(mutex_);
         duration_ = double(format->duration) / AV_TIME_BASE;
     }
 
     std::string why;
-    const int videoIndex =
-        av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    const bool video = input.openVideo();
+    const int videoIndex = input.videoIndex();
+    if (videoIndex >= 0 && !video)
+        log::warning("video pictures off: {}", input.error());
     int audioIndex = -1;
     for (unsigned i = 0; i < format->nb_streams; ++i)
         if (format->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) {
             audioIndex = int(i); // the first audio track
             break;
         }
-    Codec video = videoIndex >= 0 ? openDecoder(format->streams[videoIndex], why) : nullptr;
-    if (videoIndex >= 0 && !video)
-        log::warning("video pictures off: {}", why);
-    Codec sound;
+    MediaInput::Codec sound;
     Resample resample;
     if (audioIndex >= 0 && audio_ && audio_->isOpen()) {
-        sound = openDecoder(format->streams[audioIndex], why);
+        sound = MediaInput::openDecoder(format->streams[audioIndex], why);
         if (sound) {
             AVChannelLayout out{};
             av_channel_layout_default(&out, audio_->channels());
@@ -247,30 +174,14 @@ void MediaDecoder::run() {
 
     Packet packet(av_packet_alloc());
     Frame frame(av_frame_alloc());
-    Scale scale;
     std::vector<int16_t> samples;
 
     auto drainVideo = [&]() -> bool {
-        while (avcodec_receive_frame(video.get(), frame.get()) == 0) {
-            int w = frame->width, h = frame->height;
-            int outW = w, outH = h;
-            if (outW > kMaxWidth) {
-                outH = std::max(1, int(int64_t(h) * kMaxWidth / w));
-                outW = kMaxWidth;
-            }
-            scale.reset(sws_getCachedContext(scale.release(), w, h, AVPixelFormat(frame->format),
-                                             outW, outH, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr,
-                                             nullptr, nullptr));
-            if (!scale)
-                return false;
+        while (avcodec_receive_frame(input.video(), frame.get()) == 0) {
             VideoFrame out;
-            out.time = secondsOf(frame.get(), format->streams[videoIndex]);
-            out.width = outW;
-            out.height = outH;
-            out.rgba.resize(size_t(outW) * size_t(outH) * 4);
-            uint8_t* planes[4] = {out.rgba.data(), nullptr, nullptr, nullptr};
-            int strides[4] = {outW * 4, 0, 0, 0};
-            sws_scale(scale.get(), frame->data, frame->linesize, 0, h, planes, strides);
+            out.time = MediaInput::secondsOf(frame.get(), format->streams[videoIndex]);
+            if (!input.toRgba(frame.get(), kMaxWidth, 0, out))
+                return false;
             av_frame_unref(frame.get());
             if (!push(std::move(out)))
                 return false;
@@ -292,14 +203,14 @@ void MediaDecoder::run() {
     };
 
     while (!stopping_) {
-        rc = av_read_frame(format.get(), packet.get());
+        int rc = av_read_frame(format, packet.get());
         if (rc < 0) {
             if (rc != AVERROR_EOF && !stopping_)
-                log::warning("video read ended early: {}", describe(rc));
+                log::warning("video read ended early: {}", MediaInput::describe(rc));
             break;
         }
         if (video && packet->stream_index == videoIndex) {
-            avcodec_send_packet(video.get(), packet.get());
+            avcodec_send_packet(input.video(), packet.get());
             if (!drainVideo()) {
                 av_packet_unref(packet.get());
                 break;
@@ -313,7 +224,7 @@ void MediaDecoder::run() {
     if (!stopping_) {
         // What the decoders still hold.
         if (video) {
-            avcodec_send_packet(video.get(), nullptr);
+            avcodec_send_packet(input.video(), nullptr);
             drainVideo();
         }
         if (resample) {

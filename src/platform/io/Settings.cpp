@@ -105,6 +105,7 @@ SettingsLoad parseSettings(std::string_view text, std::string_view fileName) {
         {"google_web_client_id", &Settings::google_web_client_id, false},
         {"video_url", &Settings::video_url, false},
         {"sample_video_url", &Settings::sample_video_url, false},
+        {"camera_source", &Settings::camera_source, false},
     };
     for (const auto& key : keys) {
         auto it = json.find(key.name);

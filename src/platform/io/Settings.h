@@ -19,6 +19,8 @@ struct Settings {
     std::string video_url;
     // A clip the video test element plays; empty by default.
     std::string sample_video_url;
+    // The desktop camera's input, "FORMAT:URL" or a video file; empty: /dev/video0.
+    std::string camera_source;
 };
 
 struct SettingsLoad {

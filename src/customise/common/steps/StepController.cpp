@@ -450,6 +450,9 @@ void StepController::openEdit(int edit) {
     for (int i : e.interactable)
         setInteractable(i, true);
     setShown(bottomChange, e.bar, true);
+    // A step id that no row has (a first step shown before its own entry) swaps no panel.
+    if (!final_ && rowOf(currentactivehierarchy) < 0)
+        return;
     const Step& target = table.steps[size_t(e.step)];
     // The final screen keeps the last id but shows no step panel.
     const int onScreen = final_ ? -1 : currentactivehierarchy;

@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 // The parts of a step customiser's screen that every room customiser shows alike: progress
@@ -284,8 +285,11 @@ template <class M> void viewControls(SceneObject& root, M& m) {
 // panel's list, or into a block of their own (`_InternalJourneyPanel`) that a controller can hide.
 struct JourneyTexts {
     const char* title = "Your window";
+    const char* environmentCaption = "Room";
     const char* modelCaption = "Window";
     SceneObject** laterBlock = nullptr;
+    // Makes journey button 0 in the environment line, for a customiser without a wall colour.
+    std::function<platform::Button&(SceneObject& line)> environmentEdit;
 };
 
 // The slide moves the panel in and out; `_JourneyPanel` is the content inside it, which a
@@ -307,8 +311,8 @@ template <class M> void journeyPanel(SceneObject& root, M& m, const JourneyTexts
     auto& back = anim.addState("RightSliderBack");
     back.add(slideX(0, kJourneyWidth));
     back.onEnd = [&m](SceneObject&) { m.onRightCloseAnmComp(); };
-    anim.addState("RightExpander").add(width(kJourneyWidth, kJourneyWide));
-    anim.addState("RightCollapse").add(width(kJourneyWide, kJourneyWidth));
+    anim.addState(m.table.states.expand).add(width(kJourneyWidth, kJourneyWide));
+    anim.addState(m.table.states.collapse).add(width(kJourneyWide, kJourneyWidth));
     m._rightPanelAnim = &anim;
     SceneObject& panel = ui::area(slide, "_JourneyPanel", Place::fill());
     m._JourneyPanel = &panel;
@@ -342,21 +346,26 @@ template <class M> void journeyPanel(SceneObject& root, M& m, const JourneyTexts
         ui::bind<&M::onRightCloseButtonClicked>(b.onClick, m);
         m.interactive.push_back(&b);
     };
-    // Blocks: environment, wall colour, model, each with expand and collapse.
+    // Blocks: environment, wall colour (where the customiser has one), model, each with expand
+    // and collapse.
     struct BlockSpec {
         const char* name;
         const char* caption;
         ui::Action<StepController> expand, collapse;
     };
-    const std::array<BlockSpec, 3> blocks{{
-        {"EnvironmentBlock", "Room", ui::action<&M::roomPanelExpanderClicked>("+"),
-         ui::action<&M::roomPanelCollapseClicked>("-")},
-        {"WallColourBlock", "Wall", ui::action<&M::wallColorPanelExpandClicked>("+"),
-         ui::action<&M::wallColorPanelCollapse>("-")},
-        {"WindowBlock", texts.modelCaption, ui::action<&M::widnowPanelExpand>("+"),
-         ui::action<&M::windowPanelCollapse>("-")},
-    }};
-    std::array<SceneObject*, 3> details{};
+    constexpr bool wall = requires {
+        m._wallColor;
+    };
+    std::vector<BlockSpec> blocks{{"EnvironmentBlock", texts.environmentCaption,
+                                   ui::action<&M::roomPanelExpanderClicked>("+"),
+                                   ui::action<&M::roomPanelCollapseClicked>("-")}};
+    if (wall)
+        blocks.push_back({"WallColourBlock", "Wall",
+                          ui::action<&M::wallColorPanelExpandClicked>("+"),
+                          ui::action<&M::wallColorPanelCollapse>("-")});
+    blocks.push_back({"WindowBlock", texts.modelCaption, ui::action<&M::widnowPanelExpand>("+"),
+                      ui::action<&M::windowPanelCollapse>("-")});
+    std::vector<SceneObject*> details;
     for (size_t i = 0; i < blocks.size(); ++i) {
         SceneObject& head = line(blocks[i].name, blocks[i].caption);
         auto& ex = ui::button(head, m, blocks[i].expand, Place::at(Align::Left, 240, 0, 80, 70));
@@ -367,16 +376,21 @@ template <class M> void journeyPanel(SceneObject& root, M& m, const JourneyTexts
         SceneObject& d = ui::area(list, fmt::format("scalePanels {}", i).c_str(),
                                   Place::sized(kJourneyWidth - 40, 84));
         m.scalePanels.push_back(&d);
-        details[i] = &d;
+        details.push_back(&d);
     }
     m._EnvSelJourneytext = &text(*details[0], "_EnvSelJourneytext", 40);
-    m._wallColorimg = &ui::image(*details[1], "_wallColorimg", Color::rgba8(249, 249, 249),
-                                 Place::at(Align::Left, 40, 0, 60, 60));
-    m._wallColor = &text(*details[1], "_wallColor", 120);
-    edit(*details[1], ui::action<&M::onColorUpdateClicked>("Edit"));
-    m.windowText = &text(*details[2], "windowText", 40);
-    m._SelectedWindowJourneyText = &text(*details[2], "_SelectedWindowJourneyText", 300);
-    edit(*details[2], ui::action<&M::onUpdatewindowname>("Edit"));
+    if constexpr (wall) {
+        m._wallColorimg = &ui::image(*details[1], "_wallColorimg", Color::rgba8(249, 249, 249),
+                                     Place::at(Align::Left, 40, 0, 60, 60));
+        m._wallColor = &text(*details[1], "_wallColor", 120);
+        edit(*details[1], ui::action<&M::onColorUpdateClicked>("Edit"));
+    } else {
+        if (texts.environmentEdit)
+            m.interactive.push_back(&texts.environmentEdit(*details[0]));
+    }
+    m.windowText = &text(*details.back(), "windowText", 40);
+    m._SelectedWindowJourneyText = &text(*details.back(), "_SelectedWindowJourneyText", 300);
+    edit(*details.back(), ui::action<&M::onUpdatewindowname>("Edit"));
     m.interactive.push_back(m.interactive.back()); // the family and model lines share one edit
     SceneObject& tex = line("TextureLine", "Finish");
     m._SelectedTextureJourneyText = &text(tex, "_SelectedTextureJourneyText");
@@ -423,6 +437,8 @@ template <class M> void journeyPanel(SceneObject& root, M& m, const JourneyTexts
     m._DynamicBarJourneyText = &ui::label(record, "_DynamicBarJourneyText", "");
 }
 
+template <class M> void colourEditBar(SceneObject& root, M& m);
+
 template <class M> void editBars(SceneObject& root, M& m) {
     auto barPanel = [&](const char* name) -> SceneObject& {
         SceneObject& b = ui::panel(root, name, theme::ink, Place::bottom(kBottomBar));
@@ -445,7 +461,15 @@ template <class M> void editBars(SceneObject& root, M& m) {
         ui::button(b, m, closers[i], Place::at(Align::Centre, 0, 0, 360, 130));
         m.bottomChange.push_back(&b);
     }
-    m.bottompanelUpdate = &barPanel("bottompanelUpdate");
+    if constexpr (requires { m.bottompanelUpdate; })
+        colourEditBar(root, m);
+}
+
+// The wall colour edit's bar and swatches, for the customisers with a wall colour step.
+template <class M> void colourEditBar(SceneObject& root, M& m) {
+    m.bottompanelUpdate =
+        &ui::panel(root, "bottompanelUpdate", theme::ink, Place::bottom(kBottomBar));
+    m.bottompanelUpdate->setActive(false);
     ui::field<&M::updatefromColor>(
         m, ui::button<&M::UpdateFromColor>(*m.bottompanelUpdate, m,
                                            Place::at(Align::Right, -30, 0, 260, 130), "Update"));

@@ -351,6 +351,36 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplyCase{"notJson", Reply::notJson(), false, "is not a status record"}),
     testing_support::byLabel);
 
+class DesignSaverNoticeTest : public DesignSaverTest {
+protected:
+    void SetUp() override {
+        notice = UploadNotice::OneSecond;
+        DesignSaverTest::SetUp();
+    }
+    void save(const std::string& name, size_t requests) {
+        tap("onSaveClicked");
+        ASSERT_TRUE(world.runUntil([&] { return shown("savePanelPopUp"); }, 120));
+        typeName(name);
+        tap("onSavePanelPopupClicked");
+        ASSERT_TRUE(waitForRequests(requests));
+        ASSERT_TRUE(world.runUntil(
+            [&] { return world.log.contains("design upload \"" + name + "\" saved"); }, 1200));
+        world.step();
+    }
+};
+
+TEST_F(DesignSaverNoticeTest, ASecondSuccessKeepsTheNoticeForASecondAfterIt) {
+    signIn();
+    save("First", 1);
+    EXPECT_TRUE(shown("saveImageOnserver"));
+    world.runFor(0.5);
+    save("Second", 2);
+    world.runFor(0.7); // past a second after the first reply
+    EXPECT_TRUE(shown("saveImageOnserver"));
+    world.runFor(0.4);
+    EXPECT_FALSE(shown("saveImageOnserver"));
+}
+
 class DoorDesignSaverTest : public DesignSaverTest {
 protected:
     void SetUp() override {

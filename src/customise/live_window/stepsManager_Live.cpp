@@ -1,0 +1,483 @@
+#include "customise/live_window/stepsManager_Live.h"
+
+#include "customise/common/choices/FamilyButton.h"
+#include "customise/common/live/LiveBackground.h"
+#include "customise/common/save/DesignSaver.h"
+#include "customise/common/steps/JourneyEdits.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Analytics.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "shell/SidePanelScript.h"
+
+#include <array>
+
+namespace talvero {
+
+namespace {
+
+using S = Statics_NonDestructables;
+using platform::SceneObject;
+using steps::EventTime;
+using steps::FlagText;
+using Self = stepsManager_Live;
+using ObjField = SceneObject* Self::*;
+
+// Journey texts of the models and finishes, in the order they are read: the last set wins.
+const std::vector<FlagText> kModelJourney{
+    {&S::_Casement1Sel, "Casement1"}, {&S::_Casement2Sel, "Casement2"},
+    {&S::_Casement3Sel, "Casement3"}, {&S::_Casement4Sel, "Casement4"},
+    {&S::_Casement5Sel, "Casement5"}, {&S::_Casement6Sel, "Casement6"},
+    {&S::_Comb1Sel, "Comb1"},         {&S::_Comb2Sel, "Comb2"},
+    {&S::_Comb3Sel, "Comb3"},         {&S::_Comb4Sel, "Comb4"},
+    {&S::_Sliding1Sel, "Sliding1"},   {&S::_Sliding2Sel, "Sliding2"},
+    {&S::_Sliding3Sel, "Sliding3"},   {&S::_Sliding4Sel, "Sliding4"},
+    {&S::_TandT1Sel, "Tilt&Turn1"},   {&S::_TandT2Sel, "Tilt&Turn2"},
+    {&S::_Villa1Sel, "Villa1"},       {&S::_Villa2Sel, "Villa2"},
+    {&S::_Villa3Sel, "Villa3"},       {&S::_Villa4Sel, "Villa4"},
+};
+const std::vector<FlagText> kFinishJourney{
+    {&S::_DarkOakSelected, "DarkOak"},
+    {&S::_FlemishGoldSelected, "FlemishGold"},
+    {&S::_LightOakSelected, "LightOak"},
+    {&S::_MahagonySelected, "Mahagony"},
+    {&S::_WhitePristineSelected, "WhitePristine"},
+    {&S::_WalnutSelected, "Walnut"},
+    {&S::_SilverBrushSelected, "SilverBrush"},
+};
+
+struct FamilyRow {
+    const char* text;
+    ObjField list;
+    platform::Image* Self::*bg;
+    platform::Image* Self::*icon;
+    platform::TextLabel* Self::*label;
+    bool Self::*flag;
+};
+const std::array<FamilyRow, 5> kFamilies{{
+    {"CASEMENT", &Self::casementType, &Self::CasementImageBgStyle, &Self::CasementImageColor,
+     &Self::CasementTextColor, &Self::isCasementWindowSelected},
+    {"TILT & TURN", &Self::tiltTurnType, &Self::TiltTurnImageBgStyle, &Self::TiltTurnImageColor,
+     &Self::TiltTurnTextColor, &Self::isTiltTurnWindowSelected},
+    {"SLIDING", &Self::slidingType, &Self::slidingImageBgStyle, &Self::slidingImageColor,
+     &Self::slidingTextColor, &Self::isSlidingWindowSelected},
+    {"COMBINATION", &Self::combinationType, &Self::CombImageBgStyle, &Self::CombImageColor,
+     &Self::CombTextColor, &Self::isCombWindowSelected},
+    {"VILLA", &Self::villaType, &Self::VillaImageBgStyle, &Self::VillaImageColor,
+     &Self::VillaTextColor, &Self::isVillaWindowSelected},
+}};
+
+enum MeshOffer { MessageOnly, Normal, PullDown };
+
+struct ModelRow {
+    const char* text;
+    steps::Flag flag;
+    int family;
+    ObjField object;
+    MeshOffer mesh;
+    bool triple;
+};
+const std::array<ModelRow, 20> kModels{{
+    {"Casement1", &S::_Casement1Sel, Self::casementFamily, &Self::_CasementWindow, PullDown, true},
+    {"Casement2", &S::_Casement2Sel, Self::casementFamily, &Self::_Casement2Window, PullDown, true},
+    {"Casement3", &S::_Casement3Sel, Self::casementFamily, &Self::_CasementWindow3, PullDown, true},
+    {"Casement4", &S::_Casement4Sel, Self::casementFamily, &Self::_CasementWindow4, PullDown, true},
+    {"Casement5", &S::_Casement5Sel, Self::casementFamily, &Self::_CasementWindow5, PullDown, true},
+    {"Casement6", &S::_Casement6Sel, Self::casementFamily, &Self::_CasementWindow6, PullDown, true},
+    {"TILT 1", &S::_TandT1Sel, Self::tiltTurnFamily, &Self::_tiltTurn1, MessageOnly, true},
+    {"TILT 2", &S::_TandT2Sel, Self::tiltTurnFamily, &Self::_tiltTurn2, MessageOnly, true},
+    {"SLIDING 1", &S::_Sliding1Sel, Self::slidingFamily, &Self::_slidingWindow1, MessageOnly,
+     false},
+    {"SLIDING 2", &S::_Sliding2Sel, Self::slidingFamily, &Self::_slidingWindow2, MessageOnly,
+     false},
+    {"SLIDING 3", &S::_Sliding3Sel, Self::slidingFamily, &Self::_slidingWindow3, Normal, false},
+    {"SLIDING 4", &S::_Sliding4Sel, Self::slidingFamily, &Self::_slidingWindow4, Normal, false},
+    {"COMB 1", &S::_Comb1Sel, Self::combinationFamily, &Self::_comb1, Normal, false},
+    {"COMB 2", &S::_Comb2Sel, Self::combinationFamily, &Self::_comb2, MessageOnly, false},
+    {"COMB 3", &S::_Comb3Sel, Self::combinationFamily, &Self::_comb3, Normal, false},
+    {"COMB 4", &S::_Comb4Sel, Self::combinationFamily, &Self::_comb4, Normal, false},
+    {"VILLA 1", &S::_Villa1Sel, Self::villaFamily, &Self::_villaWindow1, Normal, true},
+    {"VILLA 2", &S::_Villa2Sel, Self::villaFamily, &Self::_villaWindow2, Normal, true},
+    {"VILLA 3", &S::_Villa3Sel, Self::villaFamily, &Self::_villaWindow3, Normal, true},
+    {"VILLA 4", &S::_Villa4Sel, Self::villaFamily, &Self::_villaWindow4, Normal, true},
+}};
+
+void showRange(const Self::Objects& list, int from, int to, bool shown = true) {
+    for (int i = from; i <= to; ++i)
+        steps::StepController::setShown(list, i, shown);
+}
+
+} // namespace
+
+stepsManager_Live::stepsManager_Live() {
+    using steps::Step;
+    table.eventPrefix = "AL_Customized_LiveWindow_";
+    table.category = &_customisedWindowCategory;
+    table.everyFrame = [this] {
+        if (SidePanelScript::isCloseClicked)
+            stopCamera();
+    };
+
+    table.steps = {
+        Step{.name = "window",
+             .id = 2,
+             .header = "Select Window",
+             .panel = &windowSelectionPanel,
+             .back = &_backFromWindowSelPanel,
+             .forward = &_forwardFromWindowSelPanel,
+             .onEnter =
+                 [this] {
+                     setShown(_JourneyPanel, true);
+                     setText(_EnvSelJourneytext, "Live View");
+                     setText(_selectedEnvironment, "LIVE VIEW");
+                     setAll(windowSelections, true);
+                 },
+             .hide = {&windowTypeSelPanel, &texturePanel, &glassPanel, &_HandleColorPanel},
+             .refuseWhile = &S::_noWindowSelected,
+             .onForward =
+                 [this] {
+                     setInteractable(1, true);
+                     setInteractable(2, true);
+                     setShown(_WarningPanel, false);
+                     setShown(_wrongSelection, false);
+                 },
+             .tick = {.segment = &_progressStep1,
+                      .fill = 1,
+                      .circle = &ThirdCircle,
+                      .undoFill = 0,
+                      .undoEnabled = true},
+             .eventKey = "WindowType",
+             .eventValue = &windowTypeText,
+             .eventTime = EventTime::Before},
+        Step{.name = "texture",
+             .id = 3,
+             .header = "Select Texture",
+             .panel = &texturePanel,
+             .back = &_backFromTextureSelPanel,
+             .forward = &_forwardFromTextureSelPanel,
+             .interactable = {3},
+             .onEnter = [this] { UpdateJourneyToWindow(); },
+             .hide = {&windowTypeSelPanel, &windowSelectionPanel, &HandlePanel, &_HandleColorPanel,
+                      &TrimsPanel, &glassPanel},
+             .onForward = [this] { handleOffer(); },
+             .tick = {.segment = &_progressStep2,
+                      .animation = "3rdTickprogress",
+                      .circle = &FourthCircle},
+             .eventKey = "TextureType",
+             .eventValue = &_DynamicTextureJourneyText,
+             .eventTime = EventTime::After,
+             .reset = texReset},
+        Step{.name = "handles",
+             .id = 4,
+             .header = "Select Handles",
+             .panel = &HandlePanel,
+             .back = &_backFromHandlePanel,
+             .forward = &_forwardFromHandlePanel,
+             .interactable = {4, 5},
+             .onEnter = [this] { UpdateJourneyToTex(); },
+             .hide = {&texturePanel, &TrimsPanel, &glassPanel, &meshPanel, &barPanel},
+             .nothingChosen = {.own = &_noHandleSelected},
+             .defaultObjects = [this] { defaultHandles(); },
+             .tick = {.segment = &_progressStep3, .circle = &FifthCircle},
+             .eventKey = "HandleType",
+             .eventValue = &_DynamicHandleJourneyText,
+             .eventTime = EventTime::Before,
+             .reset = handlesReset},
+        Step{.name = "glass",
+             .id = 6,
+             .header = "Select Glass",
+             .panel = &glassPanel,
+             .back = &_backFromGlassPanel,
+             .forward = &_forwardFromGlassPanel,
+             .interactable = {7},
+             .hide = {&HandlePanel, &_HandleColorPanel, &texturePanel, &TrimsPanel, &meshPanel,
+                      &barPanel},
+             .tick = {.segment = &_progressStep4, .circle = &SixthCircle},
+             .eventKey = "GlassType",
+             .eventValue = &_DynamicGlassJourneyText,
+             .eventTime = EventTime::Before,
+             .reset = glassReset},
+        Step{.name = "trims",
+             .id = 5,
+             .header = "Select Trims",
+             .panel = &TrimsPanel,
+             .back = &_backFromTrimPanel,
+             .forward = &_forwardFromTrimPanel,
+             .interactable = {6},
+             .hide = {&glassPanel, &texturePanel, &HandlePanel, &_HandleColorPanel, &meshPanel,
+                      &barPanel},
+             .tick = {.segment = &_progressStep5, .circle = &SeventhCircle},
+             .eventKey = "TrimsType",
+             .eventValue = &_DynamicTrimsJourneyText,
+             .eventTime = EventTime::Before,
+             .reset = trimsReset},
+        Step{.name = "mesh",
+             .id = 7,
+             .header = "Select Mesh",
+             .panel = &meshPanel,
+             .back = &_backFromMeshPanel,
+             .forward = &_forwardFromMeshPanel,
+             .interactable = {8},
+             .hide = {&texturePanel, &HandlePanel, &TrimsPanel, &glassPanel, &barPanel},
+             .tick = {.segment = &_progressStep6, .circle = &EighthCircle},
+             .eventKey = "MeshType",
+             .eventValue = &_DynamicMeshJourneyText,
+             .eventTime = EventTime::Before,
+             .reset = meshReset},
+        Step{.name = "grills or bars",
+             .id = 8,
+             .header = "Select Grills/Bars",
+             .panel = &barPanel,
+             .back = &_backFromBarPanel,
+             .forward = &_forwardFromBarPanel,
+             .interactable = {9},
+             .hide = {&_HandleColorPanel, &texturePanel, &HandlePanel, &TrimsPanel, &glassPanel,
+                      &meshPanel},
+             .tick = {.segment = &_progressStep7},
+             .eventKey = "GrillsType",
+             .eventValue = &_DynamicBarJourneyText,
+             .eventTime = EventTime::Before,
+             .reset = barsReset},
+    };
+
+    table.resets = {
+        {"ResetAllStaticsEnv",
+         {&S::_BedroomSelected, &S::_BathroomSelected, &S::_DrawingRoomSelected,
+          &S::_KitchenSelected, &S::_BalconySelected, &S::_LiveviewSelected},
+         {}},
+        {"ResetAllStaticsWindows", {&S::_Casement1Sel}, {}},
+        {"ResetAllStaticsTex",
+         {&S::_DarkOakSelected, &S::_WalnutSelected, &S::_FlemishGoldSelected,
+          &S::_LightOakSelected, &S::_MahagonySelected, &S::_SilverBrushSelected,
+          &S::_WhitePristineSelected},
+         {&_SelectedWindowJourneyText}},
+        {"ResetAllStaticsHandles", {}, {&_SelectedTextureJourneyText, &_SelectedHandleJourneyText}},
+        {"ResetAllStaticsGlass", {}, {&_SelectedGlassJourneyText, &_SelectedHandleJourneyText}},
+        {"ResetAllStaticsTrims", {}, {&_SelectedTrimJourneyText, &_SelectedGlassJourneyText}},
+        {"ResetAllStaticsMesh", {}, {&_SelectedTrimJourneyText, &_SelectedMeshJourneyText}},
+        {"ResetAllStaticsBars", {}, {&_SelectedMeshJourneyText, &_SelectedBarJourneyText}},
+    };
+    const steps::Hook cameraStop = [this] { stopCamera(); };
+    table.firstBack = {{envReset, windowsReset}, "Live_MenuSel 1", cameraStop};
+    table.exitYes = {{envReset, glassReset, barsReset, handlesReset, meshReset, texReset,
+                      trimsReset, windowsReset},
+                     "Live_MenuSel 1",
+                     cameraStop};
+    table.home = {{}, "Menu 1", cameraStop};
+    table.final.nonInteractable = {10};
+    table.states.expand = "RightExpander 1";
+    table.states.collapse = "RightCollapse 1";
+    // No wall colour block: the base's block 1 is the window block too.
+    table.blocks = {{0, 1, 0}, {2, 3, 1}, {2, 3, 1}};
+
+    table.edits = steps::modelToBarsEdits(
+        {windowRow, textureRow, handleRow, trimsRow, glassRow, meshRow, barsRow},
+        {&windowSelectionPanel, &windowTypeSelPanel, &_HandleColorPanel},
+        [this] { UpdateJourneyToTex(); });
+}
+
+void stepsManager_Live::beforeFirstFrame() {
+    initialScreen();
+    for (const FamilyRow& f : kFamilies)
+        setShown(this->*f.list, false);
+    if (_rightPanelAnim)
+        _rightPanelAnim->setEnabled(false);
+    setShown(_customise, false);
+    if (_progressStep1)
+        _progressStep1->setEnabled(false);
+    if (_progressStep2)
+        _progressStep2->setEnabled(false);
+    setShown(_FinalToMenu, false);
+    setShown(_GyroScript, false);
+    if (auto* s = Statics_NonDestructables::inst.get())
+        s->_noWindowSelected = true;
+    for (const ModelRow& m : kModels)
+        setShown(this->*m.object, false);
+    shownModel_ = -1;
+    setShown(Visualise, true);
+    _noHandleSelected = true;
+    if (saver)
+        setShown(saver->saveImageOnserver, false);
+}
+
+void stepsManager_Live::initialScreen() {
+    setText(headerText, table.steps[windowRow].header);
+    setShown(_JourneyPanel, true);
+    if (auto* s = Statics_NonDestructables::inst.get(); s && s->_LiveviewSelected) {
+        setText(_EnvSelJourneytext, "Live View");
+        setText(_selectedEnvironment, "LIVE VIEW");
+        _customisedWindowCategory = "Live View";
+    }
+    platform::analytics(engine()).levelStart(eventName());
+    setShown(windowSelectionPanel, true);
+    for (SceneObject* p :
+         {windowTypeSelPanel, texturePanel, _HandleColorPanel, glassPanel, TrimsPanel, meshPanel})
+        setShown(p, false);
+    for (const steps::Step& s : table.steps) {
+        const bool own = &s == &table.steps[windowRow];
+        setShown(s.back, own);
+        setShown(s.forward, own);
+    }
+    setShown(_rightPanelSideButton, true);
+    setShown(_rightpanelClose, false);
+    hideStartObjects();
+    setFamily(shownModel_ >= 0 ? kModels[size_t(shownModel_)].family : -1);
+    setShown(_messageBar, true);
+}
+
+void stepsManager_Live::hideStartObjects() {
+    for (SceneObject* o : {_pulldownCasement1, _pulldownCasement2, _pulldownCasement3,
+                           _pulldownCasement4, _pulldownCasement5, _pulldownCasement6})
+        setShown(o, false);
+    setShown(_NormalmeshVilla1, 0, false);
+    for (Objects* list : {&_NormalMeshVilla2, &_NormalMeshVilla3, &_NormalMeshVilla4,
+                          &_normalMeshComb4, &_normalMeshSliding4})
+        showRange(*list, 0, 1, false);
+    for (SceneObject* o : {_normalMeshComb1, _normalMeshComb3, _normalMeshSliding3, _Grill,
+                           _SingleGeorgian, _DoubleGeorgian})
+        setShown(o, false);
+    showRange(SingleGeorgianCasement, 0, 6, false);
+    showRange(DoubleGeorgianCasement, 0, 6, false);
+
+    setShown(HandlePanel, false);
+    for (SceneObject* o :
+         {_Handle, _HandleCase2, _case5Handle, _case6Handle, _HandleTT1, HandleTT2})
+        setShown(o, false);
+    for (Objects* list :
+         {&_HandleCase3, &_case4Handle, &_HandleVilla2, &_HandleVilla3, &_HandleVilla1})
+        showRange(*list, 0, 1, false);
+    // Element 0 of the fourth villa's handles keeps its scene state.
+    showRange(_villa4Handle, 1, 3, false);
+    for (Objects* list : {&_HandleComb1, &_HandleComb2, &_HandleComb3, &_HandleComb4,
+                          &_HandleSliding1, &_HandleSliding2, &_HandleSliding3, &_HandleSliding4})
+        setAll(*list, false);
+    setShown(_HandleColorPanel, false);
+}
+
+// --- journey texts and the step hooks -------------------------------------------------------
+
+void stepsManager_Live::UpdateJourneyToWindow() {
+    writeLastSet(kModelJourney, {_SelectedWindowJourneyText});
+}
+
+void stepsManager_Live::UpdateJourneyToTex() {
+    writeLastSet(kFinishJourney, {_SelectedTextureJourneyText, _DynamicTextureJourneyText});
+}
+
+void stepsManager_Live::handleOffer() {
+    // The first family set, in this order, decides which handle types are offered.
+    const std::array<std::pair<bool Self::*, std::vector<int>>, 5> offers{{
+        {&Self::isSlidingWindowSelected, {0, 1, 2, 4, 5}},
+        {&Self::isCasementWindowSelected, {8}},
+        {&Self::isTiltTurnWindowSelected, {0}},
+        {&Self::isCombWindowSelected, {0, 1, 2, 4, 5}},
+        {&Self::isVillaWindowSelected, {8}},
+    }};
+    setAll(_handlesType, false);
+    for (const auto& [flag, types] : offers)
+        if (this->*flag) {
+            for (int i : types)
+                setShown(_handlesType, i, true);
+            return;
+        }
+}
+
+void stepsManager_Live::defaultHandles() {
+    auto texts = [this](const char* shown, const char* saved, const char* colour) {
+        setText(_SelectedHandleJourneyText, shown);
+        setText(_DynamicHandleJourneyText, saved);
+        setText(_DynamicHandleColorJourneyText, colour);
+    };
+    if (isCasementWindowSelected || isVillaWindowSelected) {
+        for (SceneObject* o : {_Handle, _HandleCase2, _case5Handle, _case6Handle})
+            setShown(o, true);
+        for (Objects* list : {&_HandleCase3, &_case4Handle, &_HandleVilla1})
+            showRange(*list, 0, 1);
+        for (Objects* list : {&_HandleVilla2, &_HandleVilla3, &_villa4Handle})
+            showRange(*list, 0, 3);
+        texts("Offset", "OFFSET", "GOLD");
+    } else if (isTiltTurnWindowSelected) {
+        setShown(_HandleTT1, true);
+        setShown(HandleTT2, true);
+        texts("InLine", "InLine", "WHITE");
+    } else if (isCombWindowSelected) {
+        const std::pair<Objects*, int> groups[] = {
+            {&_HandleComb1, 2}, {&_HandleComb3, 2}, {&_HandleComb2, 2}, {&_HandleComb4, 3}};
+        for (auto [list, last] : groups) {
+            setAll(*list, false);
+            showRange(*list, 0, last);
+        }
+        texts("InLine", "InLine", "WHITE");
+    } else if (isSlidingWindowSelected) {
+        const std::pair<Objects*, int> groups[] = {{&_HandleSliding1, 1},
+                                                   {&_HandleSliding2, 2},
+                                                   {&_HandleSliding3, 1},
+                                                   {&_HandleSliding4, 3}};
+        for (auto [list, last] : groups) {
+            setAll(*list, false);
+            showRange(*list, 0, last);
+        }
+        texts("InLine", "InLine", "WHITE");
+    }
+}
+
+void stepsManager_Live::setFamily(int index) {
+    for (size_t i = 0; i < kFamilies.size(); ++i)
+        this->*kFamilies[i].flag = int(i) == index;
+}
+
+void stepsManager_Live::familyStyle(int index, bool active) {
+    const FamilyRow& f = kFamilies[size_t(index)];
+    choices::styleFamilyButton(this->*f.bg, this->*f.icon, this->*f.label, active);
+}
+
+void stepsManager_Live::family(int index) {
+    setText(windowText, kFamilies[size_t(index)].text);
+    setShown(windowTypeSelPanel, true);
+    for (size_t i = 0; i < kFamilies.size(); ++i) {
+        setShown(this->*kFamilies[i].list, int(i) == index);
+        familyStyle(int(i), int(i) == index);
+    }
+}
+
+void stepsManager_Live::model(int index) {
+    const ModelRow& m = kModels[size_t(index)];
+    setText(windowTypeText, m.text);
+    if (auto* s = Statics_NonDestructables::inst.get()) {
+        s->_noWindowSelected = false;
+        for (const ModelRow& other : kModels)
+            s->*other.flag = &other == &m;
+    }
+    for (const ModelRow& other : kModels)
+        setShown(this->*other.object, &other == &m);
+    setShown(_messageMesh, m.mesh == MessageOnly);
+    setShown(_pleatedMesh, false);
+    setShown(_NormalMesh, m.mesh == Normal);
+    setShown(_slidingMesh, false);
+    setShown(_PullDownMesh, m.mesh == PullDown);
+    setFamily(m.family);
+    setShown(TripleGlass, m.triple);
+    setShown(FrostedGlass, index == casement5);
+    setShown(_Grill, m.family == villaFamily);
+    shownModel_ = index;
+}
+
+// --- background and the ways out ------------------------------------------------------------
+
+void stepsManager_Live::stopCamera() {
+    if (background)
+        background->stopCamera();
+}
+
+void stepsManager_Live::LiveViewRender() {
+    if (background)
+        background->LiveViewRender();
+}
+
+void stepsManager_Live::OnPressShowPicker() {
+    if (background)
+        background->OnPressShowPicker();
+}
+
+} // namespace talvero

@@ -1,0 +1,261 @@
+#pragma once
+
+#include "customise/common/steps/StepController.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace platform {
+class InputField;
+} // namespace platform
+
+namespace talvero {
+
+namespace live {
+class LiveBackground;
+}
+
+// The uPVC window customiser in front of the camera picture or a picked photo: the step
+// engine without a wall step, its window step first shown with id 0.
+class stepsManager_Live : public steps::StepController {
+public:
+    using Objects = std::vector<platform::SceneObject*>;
+
+    stepsManager_Live();
+
+    enum Row { windowRow, textureRow, handleRow, glassRow, trimsRow, meshRow, barsRow };
+    enum ResetRow {
+        envReset,
+        windowsReset,
+        texReset,
+        handlesReset,
+        glassReset,
+        trimsReset,
+        meshReset,
+        barsReset
+    };
+    enum EditRow { windowEdit, textureEdit, handleEdit, trimsEdit, glassEdit, meshEdit, barEdit };
+    enum Family { casementFamily, tiltTurnFamily, slidingFamily, combinationFamily, villaFamily };
+    enum Model {
+        casement1,
+        casement2,
+        casement3,
+        casement4,
+        casement5,
+        casement6,
+        tiltTurn1,
+        tiltTurn2,
+        sliding1,
+        sliding2,
+        sliding3,
+        sliding4,
+        comb1,
+        comb2,
+        comb3,
+        comb4,
+        villa1,
+        villa2,
+        villa3,
+        villa4,
+        modelCount
+    };
+
+    bool _noHandleSelected = false;
+    bool isCasementWindowSelected = false;
+    bool isTiltTurnWindowSelected = false;
+    bool isSlidingWindowSelected = false;
+    bool isCombWindowSelected = false;
+    bool isVillaWindowSelected = false;
+    std::string _customisedWindowCategory;
+
+    // Step panels and their back and forward bars.
+    platform::SceneObject* windowSelectionPanel = nullptr;
+    platform::SceneObject* windowTypeSelPanel = nullptr;
+    platform::SceneObject* texturePanel = nullptr;
+    platform::SceneObject* HandlePanel = nullptr;
+    platform::SceneObject* _HandleColorPanel = nullptr;
+    platform::SceneObject* glassPanel = nullptr;
+    platform::SceneObject* TrimsPanel = nullptr;
+    platform::SceneObject* meshPanel = nullptr;
+    platform::SceneObject* barPanel = nullptr;
+    platform::SceneObject* _backFromWindowSelPanel = nullptr;
+    platform::SceneObject* _forwardFromWindowSelPanel = nullptr;
+    platform::SceneObject* _backFromTextureSelPanel = nullptr;
+    platform::SceneObject* _forwardFromTextureSelPanel = nullptr;
+    platform::SceneObject* _backFromHandlePanel = nullptr;
+    platform::SceneObject* _forwardFromHandlePanel = nullptr;
+    platform::SceneObject* _backFromGlassPanel = nullptr;
+    platform::SceneObject* _forwardFromGlassPanel = nullptr;
+    platform::SceneObject* _backFromTrimPanel = nullptr;
+    platform::SceneObject* _forwardFromTrimPanel = nullptr;
+    platform::SceneObject* _backFromMeshPanel = nullptr;
+    platform::SceneObject* _forwardFromMeshPanel = nullptr;
+    platform::SceneObject* _backFromBarPanel = nullptr;
+    platform::SceneObject* _forwardFromBarPanel = nullptr;
+
+    // Window step: family buttons with their styles, the model lists.
+    Objects windowSelections;
+    platform::SceneObject* casementType = nullptr;
+    platform::SceneObject* tiltTurnType = nullptr;
+    platform::SceneObject* slidingType = nullptr;
+    platform::SceneObject* combinationType = nullptr;
+    platform::SceneObject* villaType = nullptr;
+    platform::Image *CasementImageBgStyle = nullptr, *CasementImageColor = nullptr;
+    platform::Image *TiltTurnImageBgStyle = nullptr, *TiltTurnImageColor = nullptr;
+    platform::Image *slidingImageBgStyle = nullptr, *slidingImageColor = nullptr;
+    platform::Image *CombImageBgStyle = nullptr, *CombImageColor = nullptr;
+    platform::Image *VillaImageBgStyle = nullptr, *VillaImageColor = nullptr;
+    platform::TextLabel *CasementTextColor = nullptr, *TiltTurnTextColor = nullptr,
+                        *slidingTextColor = nullptr, *CombTextColor = nullptr,
+                        *VillaTextColor = nullptr;
+
+    // The 20 models, as this scene names them.
+    platform::SceneObject *_CasementWindow = nullptr, *_Casement2Window = nullptr,
+                          *_CasementWindow3 = nullptr, *_CasementWindow4 = nullptr,
+                          *_CasementWindow5 = nullptr, *_CasementWindow6 = nullptr;
+    platform::SceneObject *_tiltTurn1 = nullptr, *_tiltTurn2 = nullptr;
+    platform::SceneObject *_slidingWindow1 = nullptr, *_slidingWindow2 = nullptr,
+                          *_slidingWindow3 = nullptr, *_slidingWindow4 = nullptr;
+    platform::SceneObject *_comb1 = nullptr, *_comb2 = nullptr, *_comb3 = nullptr,
+                          *_comb4 = nullptr;
+    platform::SceneObject *_villaWindow1 = nullptr, *_villaWindow2 = nullptr,
+                          *_villaWindow3 = nullptr, *_villaWindow4 = nullptr;
+
+    // Options that a model pick offers or takes away.
+    platform::SceneObject* _messageMesh = nullptr;
+    platform::SceneObject* _NormalMesh = nullptr;
+    platform::SceneObject* _PullDownMesh = nullptr;
+    platform::SceneObject* _pleatedMesh = nullptr;
+    platform::SceneObject* _slidingMesh = nullptr;
+    platform::SceneObject* TripleGlass = nullptr;
+    platform::SceneObject* FrostedGlass = nullptr;
+    platform::SceneObject* _Grill = nullptr;
+    platform::SceneObject* _messageBar = nullptr;
+    platform::SceneObject* _SingleGeorgian = nullptr;
+    platform::SceneObject* _DoubleGeorgian = nullptr;
+    platform::SceneObject* _GyroScript = nullptr;
+    Objects _handlesType; // 0 Inline, 1 Flush, 2 Pull, 3 Scroll, 4 Patio, 5 D-Line, 6 BiFold,
+                          // 7 DSC, 8 Offset
+
+    // Mesh, bars and handles on the models.
+    platform::SceneObject *_pulldownCasement1 = nullptr, *_pulldownCasement2 = nullptr,
+                          *_pulldownCasement3 = nullptr, *_pulldownCasement4 = nullptr,
+                          *_pulldownCasement5 = nullptr, *_pulldownCasement6 = nullptr;
+    Objects _NormalmeshVilla1, _NormalMeshVilla2, _NormalMeshVilla3, _NormalMeshVilla4,
+        _normalMeshComb4, _normalMeshSliding4;
+    platform::SceneObject *_normalMeshComb1 = nullptr, *_normalMeshComb3 = nullptr,
+                          *_normalMeshSliding3 = nullptr;
+    Objects SingleGeorgianCasement, DoubleGeorgianCasement;
+    platform::SceneObject *_Handle = nullptr, *_HandleCase2 = nullptr, *_case5Handle = nullptr,
+                          *_case6Handle = nullptr, *_HandleTT1 = nullptr, *HandleTT2 = nullptr;
+    Objects _HandleCase3, _case4Handle, _HandleVilla1, _HandleVilla2, _HandleVilla3, _villa4Handle;
+    Objects _HandleComb1, _HandleComb2, _HandleComb3, _HandleComb4;
+    Objects _HandleSliding1, _HandleSliding2, _HandleSliding3, _HandleSliding4;
+
+    // Background, save and share.
+    live::LiveBackground* background = nullptr;
+    platform::InputField* customisedDoorNameInput = nullptr;
+
+    void beforeFirstFrame() override;
+
+    // Steps.
+    void initialScreen();
+    void WindowSelStep() { enter(windowRow); }
+    void TextureSelStep() { enter(textureRow); }
+    void HandleSelStep() { enter(handleRow); }
+    void GlassSelStep() { enter(glassRow); }
+    void TrimsSelStep() { enter(trimsRow); }
+    void MeshSelStep() { enter(meshRow); }
+    void BarSelStep() { enter(barsRow); }
+    void FinaliseScreen() { finalise(); }
+    void onforwardFromSelClick() { forward(windowRow); }
+    void onbackFromWinSelClick() { back(windowRow); }
+    void onForwardFromTextureSel() { forward(textureRow); }
+    void onBackfromTextureSel() { back(textureRow); }
+    void onforwardFromHandlesClick() { forward(handleRow); }
+    void onBackfromHandlesSel() { back(handleRow); }
+    void onforwardFromGlassClick() { forward(glassRow); }
+    void onBackfromGlassSel() { back(glassRow); }
+    void onforwardFromTrimsClick() { forward(trimsRow); }
+    void onBackfromTrimClick() { back(trimsRow); }
+    void onforwardFromMeshClick() { forward(meshRow); }
+    void onBackfromMeshSel() { back(meshRow); }
+    void onforwardFromGrillsBarsClick() { forward(barsRow); }
+    void onBackfromGrillsBarsSel() { back(barsRow); }
+
+    // Families and models.
+    void onCasementWindowClicked() { family(casementFamily); }
+    void onTiltTurnClicked() { family(tiltTurnFamily); }
+    void onSlidingWindowClicked() { family(slidingFamily); }
+    void onCombinationClicked() { family(combinationFamily); }
+    void onVillaClicked() { family(villaFamily); }
+    void changeCasementButtonStyleActive() { familyStyle(casementFamily, true); }
+    void changeCasementButtonStyleDeActive() { familyStyle(casementFamily, false); }
+    void changeTiltTurnButtonStyleActive() { familyStyle(tiltTurnFamily, true); }
+    void changeTiltTurnButtonStyleDeActive() { familyStyle(tiltTurnFamily, false); }
+    void changeSlidingButtonStyleActive() { familyStyle(slidingFamily, true); }
+    void changeSlidingButtonStyleDeActive() { familyStyle(slidingFamily, false); }
+    void changeCombinationButtonStyleActive() { familyStyle(combinationFamily, true); }
+    void changeCombinationButtonStyleDeActive() { familyStyle(combinationFamily, false); }
+    void changeVillaButtonStyleActive() { familyStyle(villaFamily, true); }
+    void changeVillaButtonStyleDeActive() { familyStyle(villaFamily, false); }
+    void oncasement1Clicked() { model(casement1); }
+    void oncasement2Clicked() { model(casement2); }
+    void oncasement3Clicked() { model(casement3); }
+    void oncasement4Clicked() { model(casement4); }
+    void oncasement5Clicked() { model(casement5); }
+    void oncasement6Clicked() { model(casement6); }
+    void ontiltturn1Clicked() { model(tiltTurn1); }
+    void ontiltturn2Clicked() { model(tiltTurn2); }
+    void onsliding1Clicked() { model(sliding1); }
+    void onsliding2Clicked() { model(sliding2); }
+    void onsliding3Clicked() { model(sliding3); }
+    void onsliding4Clicked() { model(sliding4); }
+    void oncomb1Clicked() { model(comb1); }
+    void oncomb2Clicked() { model(comb2); }
+    void oncomb3Clicked() { model(comb3); }
+    void oncomb4Clicked() { model(comb4); }
+    void onVilla1Clicked() { model(villa1); }
+    void onVilla2Clicked() { model(villa2); }
+    void onVilla3Clicked() { model(villa3); }
+    void onVilla4Clicked() { model(villa4); }
+
+    // Journey edit.
+    void onUpdatewindowname() { openEdit(windowEdit); }
+    void updatewindowChange() { closeEdit(windowEdit); }
+    void cancelwindowchange() { closeEdit(windowEdit); }
+    void onUpdateTextureChange() { openEdit(textureEdit); }
+    void onUpdatefromTexture() { closeEdit(textureEdit); }
+    void onUpdateHandleChange() { openEdit(handleEdit); }
+    void UpdateHandle() { closeEdit(handleEdit); }
+    void onUpdateTrimsChange() { openEdit(trimsEdit); }
+    void UpdateTrims() { closeEdit(trimsEdit); }
+    void onUpdateGlassChange() { openEdit(glassEdit); }
+    void UpdateGlass() { closeEdit(glassEdit); }
+    void onUpdateMeshChange() { openEdit(meshEdit); }
+    void UpdateMesh() { closeEdit(meshEdit); }
+    void onUpdateBarChange() { openEdit(barEdit); }
+    void UpdateBar() { closeEdit(barEdit); }
+
+    // Background.
+    void LiveViewRender();
+    void OnPressShowPicker();
+
+private:
+    void UpdateJourneyToWindow();
+    void UpdateJourneyToTex();
+    void stopCamera();
+    void handleOffer();
+    void defaultHandles();
+    void hideStartObjects();
+    void family(int index);
+    void familyStyle(int index, bool active);
+    void model(int index);
+    void setFamily(int index);
+
+    // The model still on show, so going back to the window step keeps its family.
+    int shownModel_ = -1;
+};
+
+} // namespace talvero

@@ -1,0 +1,417 @@
+#include "customise/common/finishes/customiseCasement.h"
+#include "customise/common/live/LiveBackground.h"
+#include "customise/common/models/UpvcWindowCatalogue.h"
+#include "customise/common/room/RoomSet.h"
+#include "customise/common/save/DesignSaver.h"
+#include "customise/common/steps/StepSceneParts.h"
+#include "customise/live_window/LiveWindowScenes.h"
+#include "customise/live_window/stepsManager_Live.h"
+#include "pictures/ImagePickAndSave.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Bind.h"
+#include "shell/ShellScenes.h"
+#include "shell/Theme.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cmath>
+
+namespace talvero {
+
+namespace {
+
+namespace ui = platform::ui;
+namespace scene = steps::scene;
+using platform::Align;
+using platform::Color;
+using platform::SceneObject;
+using platform::ui::Place;
+using scene::kBottomBar;
+using scene::titled;
+using M = stepsManager_Live;
+
+constexpr float kPanelArea = 500;
+
+// A tile of a later step's choice, white until chosen.
+SceneObject& tile(SceneObject& parent, const char* name, const char* caption) {
+    SceneObject& t = ui::panel(parent, name, Color::white(), Place::sized(230, 100));
+    ui::label(t, "Text", caption, Place::fill(8, 8, 8, 8), 30).color = theme::ink;
+    return t;
+}
+
+void windowStep(SceneObject& panels, M& m) {
+    m.windowSelectionPanel =
+        &titled(panels, "windowSelectionPanel", "Choose a window family", Place::bottom(240));
+    SceneObject& families =
+        ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 70));
+    ui::horizontal(families, 10, {}, Align::Centre);
+    struct FamilyButton {
+        ui::Action<M> row;
+        const char* prefix;
+        const char* caption;
+        platform::Image* M::*bg;
+        platform::Image* M::*icon;
+        platform::TextLabel* M::*text;
+    };
+    const std::array<FamilyButton, 5> familyButtons{{
+        {ui::action<&M::onCasementWindowClicked>(""), "Casement", "Casement",
+         &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
+        {ui::action<&M::onTiltTurnClicked>(""), "TiltTurn", "Tilt & Turn", &M::TiltTurnImageBgStyle,
+         &M::TiltTurnImageColor, &M::TiltTurnTextColor},
+        {ui::action<&M::onSlidingWindowClicked>(""), "sliding", "Sliding", &M::slidingImageBgStyle,
+         &M::slidingImageColor, &M::slidingTextColor},
+        {ui::action<&M::onCombinationClicked>(""), "Comb", "Combination", &M::CombImageBgStyle,
+         &M::CombImageColor, &M::CombTextColor},
+        {ui::action<&M::onVillaClicked>(""), "Villa", "Villa", &M::VillaImageBgStyle,
+         &M::VillaImageColor, &M::VillaTextColor},
+    }};
+    for (const FamilyButton& f : familyButtons) {
+        auto& b = ui::button(families, m, f.row, Place::sized(200, 150));
+        b.object().getComponent<platform::Image>()->color = theme::clear;
+        m.*f.bg = &ui::image(b.object(), fmt::format("{}ImageBgStyle", f.prefix), theme::clear,
+                             Place::fill());
+        m.*f.icon = &ui::image(b.object(), fmt::format("{}ImageColor", f.prefix), Color::white(),
+                               Place::at(Align::Top, 0, -12, 64, 64));
+        m.*f.text = &ui::label(b.object(), fmt::format("{}TextColor", f.prefix), f.caption,
+                               Place::at(Align::Bottom, 0, 8, 196, 56), 30);
+        (m.*f.text)->color = Color::rgba8(147, 149, 149);
+        for (auto* g :
+             {static_cast<platform::Graphic*>(m.*f.bg), static_cast<platform::Graphic*>(m.*f.icon),
+              static_cast<platform::Graphic*>(m.*f.text)})
+            g->catchesPointer = false;
+        m.windowSelections.push_back(&b.object());
+    }
+
+    m.windowTypeSelPanel =
+        &titled(panels, "windowTypeSelPanel", "Choose a model", Place::top(kPanelArea - 250));
+    m.windowTypeText = &ui::label(*m.windowTypeSelPanel, "windowTypeText", "",
+                                  Place::at(Align::TopRight, -30, -12, 300, 56), 34, Align::Right);
+    m.windowTypeText->color = theme::accent;
+    const std::array<std::pair<const char*, SceneObject * M::*>, 5> lists{{
+        {"casementType", &M::casementType},
+        {"tiltTurnType", &M::tiltTurnType},
+        {"slidingType", &M::slidingType},
+        {"combinationType", &M::combinationType},
+        {"villaType", &M::villaType},
+    }};
+    for (const auto& [name, field] : lists) {
+        SceneObject& p = ui::area(*m.windowTypeSelPanel, name, Place::fill(20, 20, 20, 80));
+        ui::grid(p, {196, 74}, {8, 8}, 5);
+        m.*field = &p;
+    }
+    struct ModelButton {
+        ui::Action<M> row;
+        int family;
+    };
+    const std::array<ModelButton, 20> models{{
+        {ui::action<&M::oncasement1Clicked>("Casement 1"), 0},
+        {ui::action<&M::oncasement2Clicked>("Casement 2"), 0},
+        {ui::action<&M::oncasement3Clicked>("Casement 3"), 0},
+        {ui::action<&M::oncasement4Clicked>("Casement 4"), 0},
+        {ui::action<&M::oncasement5Clicked>("Casement 5"), 0},
+        {ui::action<&M::oncasement6Clicked>("Casement 6"), 0},
+        {ui::action<&M::ontiltturn1Clicked>("Tilt & Turn 1"), 1},
+        {ui::action<&M::ontiltturn2Clicked>("Tilt & Turn 2"), 1},
+        {ui::action<&M::onsliding1Clicked>("Sliding 1"), 2},
+        {ui::action<&M::onsliding2Clicked>("Sliding 2"), 2},
+        {ui::action<&M::onsliding3Clicked>("Sliding 3"), 2},
+        {ui::action<&M::onsliding4Clicked>("Sliding 4"), 2},
+        {ui::action<&M::oncomb1Clicked>("Combination 1"), 3},
+        {ui::action<&M::oncomb2Clicked>("Combination 2"), 3},
+        {ui::action<&M::oncomb3Clicked>("Combination 3"), 3},
+        {ui::action<&M::oncomb4Clicked>("Combination 4"), 3},
+        {ui::action<&M::onVilla1Clicked>("Villa 1"), 4},
+        {ui::action<&M::onVilla2Clicked>("Villa 2"), 4},
+        {ui::action<&M::onVilla3Clicked>("Villa 3"), 4},
+        {ui::action<&M::onVilla4Clicked>("Villa 4"), 4},
+    }};
+    for (const ModelButton& b : models) {
+        auto& button =
+            ui::button(*(m.*lists[size_t(b.family)].second), m, b.row, Place::sized(196, 74));
+        button.object().getComponent<platform::Image>()->color = theme::pale;
+        if (auto* t = button.object().findChild("Text"))
+            t->getComponent<platform::TextLabel>()->fontSize = 28;
+    }
+}
+
+customiseCasement& finishStep(SceneObject& panels, M& m) {
+    m.texturePanel = &titled(panels, "texturePanel", "Choose a finish", Place::fill());
+    SceneObject& holder =
+        ui::area(*m.texturePanel, "customiseCasement", Place::fill(20, 20, 20, 80));
+    auto& finishes = holder.addComponent<customiseCasement>();
+    ui::grid(holder, {140, 240}, {8, 8}, 7);
+    using F = customiseCasement;
+    struct FinishButton {
+        ui::Action<F> row;
+        const char* caption;
+        Color colour;
+    };
+    const std::array<FinishButton, 7> buttons{{
+        {ui::action<&F::onDarkOakClicked>(""), "Dark Oak", Color::rgba8(92, 58, 36)},
+        {ui::action<&F::onLightOakClicked>(""), "Light Oak", Color::rgba8(196, 150, 98)},
+        {ui::action<&F::onWhitePristineClicked>(""), "White Pristine", Color::rgba8(246, 246, 244)},
+        {ui::action<&F::onMahagonyClicked>(""), "Mahagony", Color::rgba8(120, 46, 32)},
+        {ui::action<&F::onSilverBrushClicked>(""), "Silver Brush", Color::rgba8(176, 180, 186)},
+        {ui::action<&F::onFlemishGoldClicked>(""), "Flemish Gold", Color::rgba8(190, 150, 70)},
+        {ui::action<&F::onWalnutClicked>(""), "Walnut", Color::rgba8(110, 76, 50)},
+    }};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        SceneObject& cell =
+            ui::area(holder, fmt::format("TextureFrame {}", i), Place::sized(140, 240));
+        finishes.TextureFrame.push_back(
+            &ui::image(cell, "Frame", Color::white(), Place::at(Align::Top, 0, 0, 136, 136)));
+        auto& b =
+            ui::button(cell, finishes, buttons[i].row, Place::at(Align::Top, 0, -8, 120, 120));
+        b.object().getComponent<platform::Image>()->color = buttons[i].colour;
+        ui::label(cell, "Text", buttons[i].caption, Place::at(Align::Bottom, 0, 0, 140, 100), 26)
+            .color = theme::muted;
+    }
+    return finishes;
+}
+
+// The handle, glass, trims, mesh and bars panels with the choices that a model pick offers.
+void optionSteps(SceneObject& panels, M& m) {
+    auto grid = [](SceneObject& panel) -> SceneObject& {
+        SceneObject& g = ui::area(panel, "Choices", Place::fill(20, 20, 20, 80));
+        ui::grid(g, {230, 100}, {12, 12}, 4);
+        return g;
+    };
+    m.HandlePanel = &titled(panels, "HandlePanel", "Choose a handle", Place::fill());
+    SceneObject& types = grid(*m.HandlePanel);
+    for (const char* caption :
+         {"Inline", "Flush", "Pull", "Scroll", "Patio", "D-Line", "Bi-Fold", "DSC", "Offset"}) {
+        SceneObject& t =
+            tile(types, fmt::format("_handlesType {}", m._handlesType.size()).c_str(), caption);
+        t.setActive(false);
+        m._handlesType.push_back(&t);
+    }
+    m._HandleColorPanel = &ui::area(*m.HandlePanel, "_HandleColorPanel", Place::bottom(150, 10));
+
+    m.glassPanel = &titled(panels, "glassPanel", "Choose the glass", Place::fill());
+    SceneObject& glass = grid(*m.glassPanel);
+    tile(glass, "SingleGlass", "Single");
+    tile(glass, "DoubleGlass", "Double");
+    m.TripleGlass = &tile(glass, "TripleGlass", "Triple");
+    m.FrostedGlass = &tile(glass, "FrostedGlass", "Frosted");
+
+    m.TrimsPanel = &titled(panels, "TrimsPanel", "Choose trims", Place::fill());
+    SceneObject& trims = grid(*m.TrimsPanel);
+    for (const char* caption : {"Bullnose", "L-Trim", "Pencil", "Quadrant"})
+        tile(trims, caption, caption);
+
+    m.meshPanel = &titled(panels, "meshPanel", "Choose a mesh", Place::fill());
+    SceneObject& mesh = grid(*m.meshPanel);
+    m._NormalMesh = &tile(mesh, "_NormalMesh", "Normal");
+    m._PullDownMesh = &tile(mesh, "_PullDownMesh", "Pull-down");
+    m._pleatedMesh = &tile(mesh, "_pleatedMesh", "Pleated");
+    m._slidingMesh = &tile(mesh, "_slidingMesh", "Sliding");
+    m._messageMesh = &ui::label(*m.meshPanel, "_messageMesh", "No mesh for this window",
+                                Place::at(Align::Bottom, 0, 30, 900, 60), 32)
+                          .object();
+
+    m.barPanel = &titled(panels, "barPanel", "Choose grills or bars", Place::fill());
+    SceneObject& bars = grid(*m.barPanel);
+    m._SingleGeorgian = &tile(bars, "_SingleGeorgian", "Single Georgian");
+    m._DoubleGeorgian = &tile(bars, "_DoubleGeorgian", "Double Georgian");
+    m._Grill = &tile(bars, "_Grill", "Grill");
+    m._messageBar = &ui::label(*m.barPanel, "_messageBar", "Georgian bars come with single glass",
+                               Place::at(Align::Bottom, 0, 30, 900, 60), 32)
+                         .object();
+    m._GyroScript = &ui::area(panels, "_GyroScript", Place::fill());
+}
+
+void backgroundControls(SceneObject& root, M& m) {
+    SceneObject& row =
+        ui::area(root, "BackgroundButtons", Place::at(Align::TopLeft, 20, -320, 520, 100));
+    ui::horizontal(row, 16);
+    ui::button<&M::OnPressShowPicker>(row, m, Place::sized(250, 96), "Photo");
+    ui::button<&M::LiveViewRender>(row, m, Place::sized(250, 96), "Camera");
+}
+
+// The camera, the two background planes far behind the window and the 20 windows.
+void liveModels(platform::Engine& engine, M& m, live::LiveBackground& bg,
+                customiseCasement& finishes) {
+    SceneObject& root = engine.createObject("LiveView");
+    SceneObject& cam = engine.createObject("Main Camera", &root);
+    cam.setTag(platform::Camera::kMainTag);
+    cam.transform().setLocalPosition({0, 1.25f, -4.2f});
+    cam.transform().lookAt({0, 1.1f, 0});
+    auto& camera = cam.addComponent<platform::Camera>();
+    camera.fieldOfView = 60;
+    camera.nearClip = 0.1f;
+    camera.farClip = 100;
+    camera.clearColour = Color::rgba8(30, 34, 40);
+    platform::lighting(engine).ambient = Color(0.62f, 0.62f, 0.64f, 1);
+    SceneObject& light = engine.createObject("Light", &root);
+    light.transform().setLocalRotation(platform::Quat::lookRotation({0.25f, -0.6f, 0.75f}));
+    light.addComponent<platform::Light>(Color::rgba8(255, 250, 240), 0.5f);
+
+    // Both planes fill the view behind the window, upright and facing the camera.
+    auto plane = [&](const char* name) {
+        SceneObject& o = engine.createObject(name, &root);
+        o.transform().setLocalPosition({0, 1.1f, 8});
+        o.transform().setLocalScale({8.3f, 14.8f, 1});
+        auto material = platform::Material::make(
+            name, Color::white(), platform::Texture::solid(Color::rgba8(40, 44, 52)));
+        material->unlit = true;
+        o.addComponent<platform::Renderer>(platform::MeshKind::Quad, material);
+        return &o;
+    };
+    bg.webCameraPlane = plane("webCameraPlane");
+    bg.imgPlane = plane("imgPlane");
+
+    room::RoomSet none;
+    auto cat = models::UpvcWindowCatalogue::build(engine, &root, none);
+    // No wall stands in front of a live picture.
+    for (SceneObject* w : cat.walls)
+        if (w)
+            engine.destroy(w);
+    const std::array<SceneObject * M::*, 20> fields{
+        &M::_CasementWindow,  &M::_Casement2Window, &M::_CasementWindow3, &M::_CasementWindow4,
+        &M::_CasementWindow5, &M::_CasementWindow6, &M::_tiltTurn1,       &M::_tiltTurn2,
+        &M::_slidingWindow1,  &M::_slidingWindow2,  &M::_slidingWindow3,  &M::_slidingWindow4,
+        &M::_comb1,           &M::_comb2,           &M::_comb3,           &M::_comb4,
+        &M::_villaWindow1,    &M::_villaWindow2,    &M::_villaWindow3,    &M::_villaWindow4};
+    for (size_t i = 0; i < fields.size() && i < cat.windows.size(); ++i)
+        m.*fields[i] = cat.windows[i];
+    // The scene names each model as its field.
+    const std::array<const char*, 20> names{
+        "_CasementWindow",  "_Casement2Window", "_CasementWindow3", "_CasementWindow4",
+        "_CasementWindow5", "_CasementWindow6", "_tiltTurn1",       "_tiltTurn2",
+        "_slidingWindow1",  "_slidingWindow2",  "_slidingWindow3",  "_slidingWindow4",
+        "_comb1",           "_comb2",           "_comb3",           "_comb4",
+        "_villaWindow1",    "_villaWindow2",    "_villaWindow3",    "_villaWindow4"};
+    for (size_t i = 0; i < names.size() && i < cat.windows.size(); ++i)
+        if (cat.windows[i])
+            cat.windows[i]->setName(names[i]);
+
+    m._Handle = cat._Handle;
+    m._HandleCase2 = cat._case2Handle;
+    m._case5Handle = cat._case5Handle;
+    m._case6Handle = cat._case6Handle;
+    m._HandleCase3 = cat._case3Handle;
+    m._case4Handle = cat._case4Handle;
+    m._HandleVilla1 = cat._villa1Handle;
+    m._HandleVilla2 = cat._villa2Handle;
+    m._HandleVilla3 = cat._villa3Handle;
+    m._villa4Handle = cat._villa4Handle;
+    m._HandleTT1 = cat.HandleTT1;
+    m.HandleTT2 = cat.HandleTT2;
+    m._HandleComb1 = cat._HandleComb1;
+    m._HandleComb2 = cat._HandleComb2;
+    m._HandleComb3 = cat._HandleComb3;
+    m._HandleComb4 = cat._HandleComb4;
+    m._HandleSliding1 = cat._HandleSliding1;
+    m._HandleSliding2 = cat._HandleSliding2;
+    m._HandleSliding3 = cat._HandleSliding3;
+    m._HandleSliding4 = cat._HandleSliding4;
+    m._NormalmeshVilla1 = cat._NormalmeshVilla1;
+    m._NormalMeshVilla2 = cat._NormalMeshVilla2;
+    m._NormalMeshVilla3 = cat._NormalMeshVilla3;
+    m._NormalMeshVilla4 = cat._NormalMeshVilla4;
+    m._normalMeshComb4 = cat._normalMeshComb4;
+    m._normalMeshSliding4 = cat._normalMeshSliding4;
+    m._normalMeshComb1 = cat._normalMeshComb1;
+    m._normalMeshComb3 = cat._normalMeshComb3;
+    m._normalMeshSliding3 = cat._normalMeshSliding3;
+    m._pulldownCasement1 = cat.pulldown[0];
+    m._pulldownCasement2 = cat.pulldown[1];
+    m._pulldownCasement3 = cat.pulldown[2];
+    m._pulldownCasement4 = cat.pulldown[3];
+    m._pulldownCasement5 = cat.pulldown[4];
+    m._pulldownCasement6 = cat.pulldown[5];
+    m.SingleGeorgianCasement = cat.SingleGeorgianCasement;
+    m.DoubleGeorgianCasement = cat.DoubleGeorgianCasement;
+
+    finishes.Textures = cat.Textures;
+    finishes.wood = cat.wood;
+    finishes.tiltTurnWood = cat.tiltTurnWood;
+    finishes.CombWood = cat.CombWood;
+    finishes.VillaWood = cat.VillaWood;
+    finishes.SlidingWood = cat.SlidingWood;
+}
+
+} // namespace
+
+void buildLiveWindowScene(platform::Engine& engine) {
+    addSurvivingObjects(engine);
+    // The background starts before the customiser's own start-up.
+    auto& bg = engine.createObject("LiveBackground").addComponent<live::LiveBackground>();
+    bg.variant = live::LiveBackground::Variant::StopOnPicker;
+    SceneObject& controller = engine.createObject("stepsManager_Live");
+    M& m = controller.addComponent<M>();
+    m.background = &bg;
+    m.imagectr = &engine.createObject("imagectr").addComponent<ImagePickAndSave>();
+    bg.imagectr = m.imagectr;
+    auto& saver = engine.createObject("DesignSaver").addComponent<customise::DesignSaver>();
+    saver.settings.category_type = "0";
+    saver.settings.record = [&m] { return m.record(); };
+    saver.settings.notice = customise::UploadNotice::OneSecond;
+    saver.imagectr = m.imagectr;
+    m.saver = &saver;
+
+    SceneObject& root = ui::canvas(engine, "BackgroundCanvas", 0);
+    m.BackgroundCanvas = root.getComponent<platform::Canvas>();
+    scene::header(root, m);
+    backgroundControls(root, m);
+    SceneObject& panels =
+        ui::area(root, "StepPanels", Place::at(Align::Bottom, 0, kBottomBar, 1080, kPanelArea));
+    windowStep(panels, m);
+    customiseCasement& finishes = finishStep(panels, m);
+    optionSteps(panels, m);
+    // Only the window step shows until the steps move on.
+    for (SceneObject* p : {m.texturePanel, m.HandlePanel, m.glassPanel, m.TrimsPanel, m.meshPanel,
+                           m.barPanel, m.windowTypeSelPanel})
+        p->setActive(false);
+    scene::finalScreen(root, m, "Your window is ready");
+    using Pair = scene::StepPair<M>;
+    scene::stepButtons<M>(
+        root, m,
+        {Pair{"_backFromWindowSelPanel", &M::onbackFromWinSelClick, &M::_backFromWindowSelPanel,
+              "_forwardFromWindowSelPanel", &M::onforwardFromSelClick,
+              &M::_forwardFromWindowSelPanel},
+         Pair{"_backFromTextureSelPanel", &M::onBackfromTextureSel, &M::_backFromTextureSelPanel,
+              "_forwardFromTextureSelPanel", &M::onForwardFromTextureSel,
+              &M::_forwardFromTextureSelPanel},
+         Pair{"_backFromHandlePanel", &M::onBackfromHandlesSel, &M::_backFromHandlePanel,
+              "_forwardFromHandlePanel", &M::onforwardFromHandlesClick,
+              &M::_forwardFromHandlePanel},
+         Pair{"_backFromGlassPanel", &M::onBackfromGlassSel, &M::_backFromGlassPanel,
+              "_forwardFromGlassPanel", &M::onforwardFromGlassClick, &M::_forwardFromGlassPanel},
+         Pair{"_backFromTrimPanel", &M::onBackfromTrimClick, &M::_backFromTrimPanel,
+              "_forwardFromTrimPanel", &M::onforwardFromTrimsClick, &M::_forwardFromTrimPanel},
+         Pair{"_backFromMeshPanel", &M::onBackfromMeshSel, &M::_backFromMeshPanel,
+              "_forwardFromMeshPanel", &M::onforwardFromMeshClick, &M::_forwardFromMeshPanel},
+         Pair{"_backFromBarPanel", &M::onBackfromGrillsBarsSel, &M::_backFromBarPanel,
+              "_forwardFromBarPanel", &M::onforwardFromGrillsBarsClick, &M::_forwardFromBarPanel}});
+    scene::JourneyTexts journey;
+    journey.environmentCaption = "Background";
+    // Journey button 0 picks another photo.
+    journey.environmentEdit = [&m](SceneObject& line) -> platform::Button& {
+        return ui::button<&M::OnPressShowPicker>(line, m, Place::at(Align::Right, -10, 0, 130, 70),
+                                                 "Photo");
+    };
+    scene::journeyPanel(root, m, journey);
+    scene::editBars(root, m);
+    scene::overlays(engine, m);
+    liveModels(engine, m, bg, finishes);
+    SceneObject& saving = ui::canvas(engine, "SaveCanvas", 25);
+    customise::buildSaveControls(saving, saver, "customisedDoorNameInput");
+    m.customisedDoorNameInput = saver.nameInput;
+    SceneObject& extras = ui::canvas(engine, "OverlayCanvas", 30);
+    addOnBoarding(extras);
+    addFadeOut(engine, 1.0f);
+}
+
+void registerLiveWindowScenes(platform::SceneRegistry& registry) {
+    registry.add("NewLiveViewSelection 1", buildLiveWindowScene);
+}
+
+} // namespace talvero

@@ -1,0 +1,168 @@
+// The uPVC live window customiser walked by a runner script from the home menu, in front of the
+// desktop camera reading FFmpeg's test pattern, to a photo, a saved design and a share.
+#include "app/Scenes.h"
+#include "app/ScriptRunner.h"
+#include "peer/LoopbackPeer.h"
+#include "platform/device/DesktopCameras.h"
+#include "platform/device/DesktopDevices.h"
+#include "platform/device/ShareSheet.h"
+#include "platform/io/Files.h"
+#include "platform/render/ImageDecode.h"
+#include "platform/render/Png.h"
+#include "services/ServiceSetup.h"
+#include "services/StoredUser.h"
+#include "shell/onBoarding.h"
+#include "support/DummySettings.h"
+#include "support/RecordingDevices.h"
+#include "support/TempFolder.h"
+#include "support/TestWorld.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSignedIn =
+    R"({"status":true,"message":"","key":"k","userdetail":{"user_id":"42","name":"Asha"}})";
+
+std::vector<std::string> lines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> out;
+    for (std::string l; std::getline(in, l);)
+        out.push_back(l);
+    return out;
+}
+
+// Distinct colours along a band across the capture between the window and the step panels,
+// where only the background shows.
+size_t backgroundColours(const std::string& file) {
+    const auto d = platform::render::decodeImageFile(file);
+    if (!d.ok())
+        return 0;
+    const auto& img = d.image;
+    const size_t channels = img.pixels.size() / (size_t(img.width) * size_t(img.height));
+    std::set<uint32_t> colours;
+    for (int y = 1170; y < 1210; y += 8)
+        for (int x = 0; x < img.width; x += 4) {
+            const uint8_t* p = &img.pixels[(size_t(y) * size_t(img.width) + size_t(x)) * channels];
+            colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+        }
+    return colours.size();
+}
+
+TEST(LiveWindowScript, TestPatternBehindTheWindowThenAPhotoThenSaveAndShare) {
+    talvero::peer::LoopbackPeer peer;
+    ASSERT_TRUE(peer.start());
+    testing_support::TempFolder folder;
+    testing_support::TestWorld world;
+    testing_support::useDummySettings(peer.baseUrl());
+    talvero::services::installWebServices(*world);
+    platform::installDesktopDevices(*world, folder.path());
+    world->services().set<platform::CameraDevices>(std::make_shared<platform::DesktopCameras>(
+        *world, "lavfi:testsrc2=size=1080x1920:rate=30"));
+    auto share = std::make_shared<testing_support::RecordingShareSheet>();
+    world->services().set<platform::ShareSheet>(share);
+    talvero::app::registerAllScenes(world->sceneRegistry());
+    world.prefs->setString(talvero::services::userDataKey, kSignedIn);
+    world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
+
+    // A photo of one flat colour.
+    std::vector<uint8_t> px(64 * 64 * 3, 0);
+    for (size_t i = 0; i < px.size(); i += 3) {
+        px[i] = 40;
+        px[i + 1] = 160;
+        px[i + 2] = 90;
+    }
+    const auto png = platform::render::encodePng(px.data(), 64, 64, 3);
+    const std::string photo = folder.file("garden.png");
+    ASSERT_TRUE(platform::files::writeAll(photo, std::string(png.begin(), png.end())));
+
+    const std::string camera = folder.file("camera.png"), picked = folder.file("photo.png");
+    const std::string script = fmt::format(R"script(load Menu 1
+wait 3
+tap onCustomiseClicked
+wait 1
+tap onWindowCustomiseSelected
+wait 1
+tap onUPVCCustomiseSelected
+wait 3
+expect scene Live_MenuSel 1
+tap onLiveViewClicked
+wait 4
+expect scene NewLiveViewSelection 1
+expect text headerText Select Window
+expect active webCameraPlane yes
+tap onVillaClicked
+tap onVilla2Clicked
+expect active _villaWindow2 yes
+wait 1
+capture {}
+pick {}
+tap OnPressShowPicker
+wait 1
+expect active webCameraPlane no
+expect active imgPlane yes
+capture {}
+tap _forwardFromWindowSelPanel
+expect text headerText Select Texture
+tap onWalnutClicked
+tap _forwardFromTextureSelPanel
+tap _forwardFromHandlePanel
+tap _forwardFromGlassPanel
+tap _forwardFromTrimPanel
+tap _forwardFromMeshPanel
+tap _forwardFromBarPanel
+expect text headerText Customization Successful
+wait 1
+tap onSaveClicked
+wait 1
+expect active savePanelPopUp yes
+type customisedDoorNameInput Front room
+tap onSavePanelPopupClicked
+wait 2
+expect active savePanelPopUp no
+tap onShareClicked
+wait 2
+)script",
+                                           camera, photo, picked);
+    std::ostringstream out, err;
+    EXPECT_EQ(talvero::app::runScriptText(*world, script, out, err), 0) << err.str();
+    world.runUntil([&] { return !peer.requests().empty() && !world->outsideWorkPending(); }, 1200);
+
+    // The moving test pattern shows many colours behind the window; the photo one.
+    EXPECT_GT(backgroundColours(camera), 5u);
+    EXPECT_LE(backgroundColours(picked), 2u);
+
+    const auto requests = peer.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].path, "/apitalvero/services/user_file_submission");
+    EXPECT_EQ(requests[0].header("user_id"), "42");
+    EXPECT_EQ(requests[0].header("category_type"), "0");
+    EXPECT_EQ(requests[0].header("file_name"), "Front room");
+    EXPECT_EQ(requests[0].header("customised_data"),
+              R"({"environment":"LIVE VIEW","window":"VILLA 2","texture":"Walnut",)"
+              R"("handle":"OFFSET","trims":"","glass":"","mesh":"","bars":""})");
+    ASSERT_EQ(share->shares.size(), 1u);
+
+    const std::string n = R"("name":"AL_Customized_LiveWindow_Live View")";
+    EXPECT_EQ(lines(folder.file("analytics.jsonl")),
+              (std::vector<std::string>{
+                  R"({"kind":"level_start",)" + n + R"(,"values":{}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"WindowType":"VILLA 2"}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"TextureType":"Walnut"}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"HandleType":"OFFSET"}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"GlassType":""}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"TrimsType":""}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"MeshType":""}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"GrillsType":""}})",
+                  R"({"kind":"level_complete",)" + n + R"(,"values":{}})",
+              }));
+}
+
+} // namespace
