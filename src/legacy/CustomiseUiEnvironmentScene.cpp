@@ -5,10 +5,12 @@
 #include "legacy/ChooserControls.h"
 #include "legacy/CustomiseUiEnvironment.h"
 #include "legacy/CustomiseWindow.h"
+#include "legacy/CustomiseWindow1.h"
 #include "legacy/LegacyScenes.h"
 #include "legacy/LegacyWindow.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/AspectRatioFitter.h"
 #include "platform/ui/Bind.h"
 #include "shell/ShellScenes.h"
 #include "shell/Theme.h"
@@ -164,12 +166,40 @@ void finishAndGlass(SceneObject& canvas, E& e, W& w) {
     ui::bind<&W::onGlassDropDownClicked>(w.m_GlassDropDown->onValueChanged, w);
 }
 
+// The camera picture outside the window, in place of the garden, with its own controls.
+void liveView(platform::Engine& engine, SceneObject& bay, CustomiseWindow1& live) {
+    using L = CustomiseWindow1;
+    auto& plane = ui::field<&L::planeBg>(live, engine.createObject({}, &bay));
+    plane.transform().setLocalPosition({0, 1.4f, 2.5f});
+    plane.transform().setLocalScale({6, 4, 0.01f});
+    plane.addComponent<platform::Renderer>(platform::MeshKind::Box,
+                                           platform::Material::make("Outside", theme::pale));
+    auto& picture = ui::field<&L::imgPlane>(live, engine.createObject({}, &bay));
+    picture.transform().setLocalPosition({0, 1.4f, 2.4f});
+    picture.transform().setLocalScale({6, 4, 0.01f});
+    live.imageRenderer = &picture.addComponent<platform::Renderer>(
+        platform::MeshKind::Box, platform::Material::make("Picture", theme::pale));
+
+    auto& canvas = ui::canvas(engine, "LiveView3DCan", 12);
+    ui::field<&L::LiveView3DCan>(live, *canvas.getComponent<platform::Canvas>());
+    auto& bar = ui::area(canvas, "LiveBar", Place::at(Align::TopLeft, 30, -230, 620, 110));
+    ui::style(ui::button<&L::onLiveViewClicked>(bar, live, Place::at(Align::Left, 0, 0, 300, 110),
+                                                "Live view"),
+              theme::button::primary);
+    ui::style(ui::button<&L::onbackfromLiveClicked>(
+                  bar, live, Place::at(Align::Left, 320, 0, 300, 110), "Close"),
+              theme::button::secondary);
+    auto& fitted = ui::area(canvas, {}, Place::at(Align::TopLeft, 660, -230, 110, 110));
+    ui::field<&L::imageFitter>(live, fitted.addComponent<platform::AspectRatioFitter>());
+}
+
 } // namespace
 
 void buildCustomiseUiEnvironmentScene(platform::Engine& engine) {
     addSurvivingObjects(engine);
     auto& e = engine.createObject("CustomiseUiEnvironment").addComponent<E>();
     auto& w = engine.createObject("CustomiseWindow").addComponent<W>();
+    auto& live = engine.createObject("CustomiseWindow1").addComponent<CustomiseWindow1>();
 
     auto& root = engine.createObject("Stage");
     auto rooms = room::RoomSet::build(engine, &root, {room::Room::Bedroom});
@@ -207,6 +237,7 @@ void buildCustomiseUiEnvironmentScene(platform::Engine& engine) {
                               ui::toggle(chip, {}, true, "Interior", Place::fill(10, 10, 10, 10)));
     selectionPanel(canvas, e);
     finishAndGlass(canvas, e, w);
+    liveView(engine, bay, live);
 }
 
 } // namespace talvero

@@ -1,10 +1,13 @@
 #include "content/common/InformationLayout.h"
 #include "legacy/ChooserControls.h"
+#include "legacy/CustomiseBgPhoto.h"
 #include "legacy/CustomiseWindow.h"
 #include "legacy/LegacyScenes.h"
 #include "legacy/LegacyStage.h"
 #include "legacy/LegacyWindow.h"
 #include "legacy/Visualise.h"
+#include "platform/render/Material.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Bind.h"
 #include "shell/ShellScenes.h"
 #include "shell/Theme.h"
@@ -19,6 +22,7 @@ using platform::SceneObject;
 using ui::Place;
 using V = Visualise;
 using W = CustomiseWindow;
+using B = CustomiseBgPhoto;
 
 // The window stands in the middle of the view, above the controls at the bottom.
 constexpr platform::Vec3 kCameraAt{0, 1.0f, -3.6f};
@@ -28,16 +32,64 @@ platform::Canvas& canvasOf(SceneObject& o) {
     return *o.getComponent<platform::Canvas>();
 }
 
-void selection(platform::Engine& engine, V& v) {
+void selection(platform::Engine& engine, V& v, B& b) {
     auto& canvas = ui::canvas(engine, "_SelectionCanvas", 10);
     ui::field<&V::_SelectionCanvas>(v, canvasOf(canvas));
+    b.SelectionCanvas = v._SelectionCanvas;
     ui::panel(canvas, "background", theme::page);
     auto header = content::informationHeader(canvas, "Visualise");
     content::backButton<&V::onBackFromSelectionClicked>(*header.bar, v);
-    ui::label(canvas, "Intro", "Pick a window to see it in 3D.",
-              Place::at(Align::Top, 0, -260, 940, 80), theme::size::lead, Align::Centre);
+    auto& choices = ui::field<&B::Scriptsel>(b, ui::area(canvas, {}, Place::fill(0, 0, 0, 200)));
+    ui::label(choices, "Intro", "Pick a window to see it in 3D.",
+              Place::at(Align::Top, 0, -60, 940, 80), theme::size::lead, Align::Centre);
     ui::style(ui::button<&V::onCasementWindowClicked>(
-                  canvas, v, Place::at(Align::Top, 0, -380, 940, 260), "Casement window"),
+                  choices, v, Place::at(Align::Top, 0, -180, 940, 260), "Casement window"),
+              theme::button::primary);
+}
+
+// The background-photo screen: a window of its own in front of the camera plane.
+void backgroundScreen(platform::Engine& engine, SceneObject& root, V& v, B& b) {
+    auto& pivot = ui::field<&V::pivotbg>(v, engine.createObject({}, &root));
+    b.pivotbg = &pivot;
+    pivot.transform().setLocalPosition({0, 1.0f, 1.6f});
+    auto& plane = ui::field<&B::planeBg>(b, engine.createObject({}, &pivot));
+    plane.transform().setLocalScale({4.2f, 7.4f, 0.01f});
+    plane.addComponent<platform::Renderer>(platform::MeshKind::Box,
+                                           platform::Material::make("Background", theme::ink));
+    auto window = legacy::LegacyWindow::build(engine, v.pivotbgscript, "Casement3", false);
+    b._Handles = window.handles;
+    b.WoodObjects = window.wood;
+    b.Textures = legacy::legacyFinishes();
+
+    auto& canvas = ui::canvas(engine, "casementBgCanvas", 10);
+    ui::field<&V::casementBgCanvas>(v, canvasOf(canvas));
+    b.casementbg = v.casementBgCanvas;
+    auto header = content::informationHeader(canvas, "Your view");
+    content::backButton<&B::onBackFrombgCanClicked>(*header.bar, b);
+    auto& chip = ui::area(canvas, "ViewChip", Place::at(Align::TopRight, -30, -230, 320, 110));
+    // Scripts find the two view buttons by their handlers' names.
+    b.Interior = &ui::style(ui::button<&B::onInterior>(chip, b, Place::fill(), "Interior"),
+                            theme::button::plain)
+                      .object();
+    b.Exterior = &ui::style(ui::button<&B::onExteriorClicked>(chip, b, Place::fill(), "Exterior"),
+                            theme::button::plain)
+                      .object();
+
+    auto& panel = ui::panel(canvas, "BackgroundPanel", theme::surface, Place::bottom(460));
+    legacy::choosersWithDropdown<&B::m_DropdownBg, &B::onDropDownvalueChanged>(panel, b);
+    b.UploadMain =
+        &ui::style(ui::button<&B::onuploadMainClicked>(
+                       panel, b, Place::at(Align::TopLeft, 680, -10, 340, 110), "Background"),
+                   theme::button::secondary);
+    auto& upload = ui::field<&B::uploadchild>(
+        b, ui::panel(panel, {}, theme::pale, Place::fill(20, 20, 20, 140)));
+    ui::horizontal(upload, 24, {30, 30, 20, 20}, Align::Centre);
+    b.gallery =
+        &ui::style(ui::button<&B::openGallery>(upload, b, Place::sized(280, 140), "Gallery"),
+                   theme::button::plain);
+    b.camera = &ui::style(ui::button<&B::openCamera>(upload, b, Place::sized(280, 140), "Camera"),
+                          theme::button::plain);
+    ui::style(ui::button<&B::onLiveViewClicked>(upload, b, Place::sized(280, 140), "Live view"),
               theme::button::primary);
 }
 
@@ -46,6 +98,9 @@ void visualisation(platform::Engine& engine, V& v, W& w) {
     ui::field<&V::_VisualisationCanvas>(v, canvasOf(canvas));
     auto header = content::informationHeader(canvas, "Casement window");
     content::backButton<&V::onBackFrom3DVizClicked>(*header.bar, v);
+    ui::style(ui::button<&V::onUploadBackgroundClicked>(
+                  canvas, v, Place::at(Align::TopRight, -30, -230, 420, 110), "Your background"),
+              theme::button::primary);
 
     auto& panel = ui::panel(canvas, "CustomisePanel", theme::surface, Place::bottom(700));
     auto& choosers = ui::area(panel, "Choosers", Place::fill(0, 260, 0, 0));
@@ -72,6 +127,10 @@ void buildVisualiseScene(platform::Engine& engine) {
     addSurvivingObjects(engine);
     auto& v = engine.createObject("Visualise").addComponent<V>();
     auto& w = engine.createObject("CustomiseWindow").addComponent<W>();
+    // The background-photo screen's object carries its controller.
+    auto& screen = ui::field<&V::pivotbgscript>(v, engine.createObject({}));
+    auto& b = screen.addComponent<B>();
+    b.pivotBgScript = &screen;
 
     auto& root = legacy::stage(engine, "Stage");
     legacy::stageCamera(engine, root, "VisualiseCamera", kCameraAt, kCameraTarget);
@@ -84,14 +143,11 @@ void buildVisualiseScene(platform::Engine& engine) {
     w.Textures = legacy::legacyFinishes();
     w._materials = legacy::glassLooks();
 
-    // The background-photo screen's objects.
-    ui::field<&V::pivotbg>(v, engine.createObject({}, &root));
-    ui::field<&V::pivotbgscript>(v, engine.createObject({}, &root));
+    b.casementWindow = v.CasementWindow;
 
-    selection(engine, v);
+    selection(engine, v, b);
     visualisation(engine, v, w);
-    auto& bg = ui::canvas(engine, "casementBgCanvas", 10);
-    ui::field<&V::casementBgCanvas>(v, canvasOf(bg));
+    backgroundScreen(engine, root, v, b);
 }
 
 } // namespace talvero

@@ -64,6 +64,8 @@ public:
     bool touchSupported = true;
 
     // Gyroscope: attitude (quaternion as the device reports it) and rotation rate (rad/s).
+    // A device without one (the desktop) leaves gyroSupported off.
+    bool gyroSupported = false;
     bool gyroEnabled = false;
     Quat gyroAttitude{};
     Vec3 gyroRotationRate{};
