@@ -264,10 +264,10 @@ void RoomStepController::sharedTable(const char* menu, std::vector<steps::Flag> 
     // Expand and collapse buttons and detail area of the room, wall colour and window blocks.
     table.blocks = {{0, 1, 0}, {2, 3, 1}, {4, 5, 2}};
     // The shared edits without those of trims and bars, which the rows below leave out.
-    table.edits = steps::modelToBarsEdits(
-        {windowRow, textureRow, handleRow, -1, glassRow, meshRow_, -1},
-        {&windowSelectionPanel, &windowTypeSelPanel, &_HandleColorPanel},
-        [this] { UpdateJourneyToTex(); });
+    table.edits =
+        steps::modelToBarsEdits({windowRow, textureRow, handleRow, -1, glassRow, meshRow_, -1},
+                                {&windowSelectionPanel, &windowTypeSelPanel, &_HandleColorPanel},
+                                [this] { UpdateJourneyToTex(); });
     std::erase_if(table.edits, [](const steps::Edit& e) { return e.step < 0; });
     table.colourEdit = {
         .openInteractable = {0},
