@@ -1,5 +1,6 @@
 #include "customise/room_window/stepsManager_AL.h"
 
+#include "customise/common/choices/AluminiumOptions.h"
 #include "customise/common/choices/OwnRenderers.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
@@ -17,8 +18,6 @@ using platform::Color;
 using platform::SceneObject;
 using steps::EventTime;
 using steps::Step;
-
-constexpr Color kMeshTint = Color::rgba8(37, 121, 170);
 
 // One model: its text, flag, family and the mesh buttons it offers.
 struct ModelRow {
@@ -41,8 +40,6 @@ const std::array<ModelRow, Self::modelCount> kModels{{
     {"Sliding 3", &S::_Sliding3Sel, Self::slidingFamily, false, false, true},
     {"Sliding 4", &S::_Sliding4Sel, Self::slidingFamily, false, false, false},
 }};
-
-const std::array<const char*, 4> kGlassTexts{"Single", "Double", "Triple", "Frosted"};
 
 // A colour button: the style word and colour word it writes, its colour and its family's list.
 struct HandleColourRow {
@@ -258,43 +255,21 @@ void stepsManager_AL::handleColour(int row) {
 
 void stepsManager_AL::glassChoice(int row) {
     _noGlassSelected = false;
-    setText(_SelectedGlassJourneyText, kGlassTexts[size_t(row)]);
-    setText(_DynamicGlassJourneyText, kGlassTexts[size_t(row)]);
+    setText(_SelectedGlassJourneyText, choices::aluminiumGlassTexts()[size_t(row)]);
+    setText(_DynamicGlassJourneyText, choices::aluminiumGlassTexts()[size_t(row)]);
     tintGlassButtons(row);
-    const bool single = row == singleGlass || row == frostedGlass;
-    HandleOnOff(_glasses.singleGlass, single);
-    HandleOnOff(_glasses.doubleGlass, row == doubleGlass);
-    HandleOnOff(_glasses.tripleGlass, row == tripleGlass);
-    if (single)
-        choices::setOwnMaterial(
-            _glasses.singleGlass,
-            row == frostedGlass ? _glasses.frostedGlassMat : _glasses.normalGlassMat, "glass");
+    choices::showAluminiumGlass(_glasses, row);
 }
 
 choices::Step stepsManager_AL::meshStep() {
-    // Normal mesh is a kind of its own; pull-down and pleated take each other's place.
-    choices::Kind normal{.tint = kMeshTint};
-    normal.options.push_back({.selected = "Normal",
-                              .dynamic = "Normal",
-                              .image = &_normalMeshImg,
-                              .shows = {.lists = {&_normalMeshes}}});
-    choices::Kind screens{.tint = kMeshTint};
-    screens.options.push_back({.selected = "PullDown",
-                               .dynamic = "PullDown",
-                               .image = &_pulldownMeshImg,
-                               .shows = {.lists = {&_pullDownMeshes}}});
-    screens.options.push_back({.selected = "Pleated",
-                               .dynamic = "Pleated",
-                               .image = &_pleatedlMeshImg,
-                               .shows = {.lists = {&_pleatedMeshes}}});
-    return {
-        &_SelectedMeshJourneyText, &_DynamicMeshJourneyText, &_noMeshSelected, {normal, screens}};
+    return choices::aluminiumMeshStep(
+        {&_SelectedMeshJourneyText, &_DynamicMeshJourneyText, &_noMeshSelected, &_normalMeshImg,
+         &_pulldownMeshImg, &_pleatedlMeshImg, &_normalMeshes, &_pullDownMeshes, &_pleatedMeshes});
 }
 
 void stepsManager_AL::mesh(int kind, int option) {
     meshOptions_.press(kind, option);
-    meshClickCount = (meshOptions_.current(normalMeshKind) >= 0) +
-                     (meshOptions_.current(pullDownOrPleatedKind) >= 0);
+    meshClickCount = choices::meshKindsOn(meshOptions_);
 }
 
 } // namespace talvero

@@ -41,7 +41,7 @@ public:
         straigh3
     };
     enum GlassRow { singleGlass, doubleGlass, tripleGlass, frostedGlass };
-    enum MeshKind { normalMeshKind, pullDownOrPleatedKind };
+    enum MeshKind { normalMeshKind, pullDownOrPleatedKind }; // choices::AluminiumMeshKind
 
     // The twelve models; no walls of their own.
     platform::SceneObject *_casementWindow1 = nullptr, *_casementWindow2 = nullptr,
