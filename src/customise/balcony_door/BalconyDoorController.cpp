@@ -29,6 +29,46 @@ using room::cameraOf;
 
 } // namespace
 
+steps::Step BalconyDoorController::doorStepRow(int id, std::vector<int> nonInteractable,
+                                               const char* savedEnvironment) {
+    return {.name = "door",
+            .id = id,
+            .header = "Select Door",
+            .panel = &windowSelectionPanel,
+            .back = &_backFromWindowSelPanel,
+            .forward = &_forwardFromWindowSelPanel,
+            .nonInteractable = std::move(nonInteractable),
+            .onEnter =
+                [this, savedEnvironment] {
+                    UpdateColorSelection();
+                    auto* s = Statics_NonDestructables::inst.get();
+                    if (s && s->_BalconySelected) {
+                        setText(_EnvSelJourneytext, "Balcony");
+                        setText(_selectedEnvironment, savedEnvironment);
+                    }
+                },
+            .hide = {&windowTypeSelPanel, &texturePanel, &glassPanel, &_HandleColorPanel},
+            .show = {&_JourneyPanel},
+            .refuseWhile = &Statics_NonDestructables::_noWindowSelected,
+            .onForward =
+                [this] {
+                    setInteractable(1, true);
+                    setInteractable(2, true);
+                    setShown(_gyroTouchUi, true);
+                    setShown(_WarningPanel, false);
+                    setShown(_wrongSelection, false);
+                },
+            .tick = {.segment = &_progressStep1,
+                     .fill = 1,
+                     .circle = &ThirdCircle,
+                     .undoFill = 0.3f,
+                     .undoEnabled = true},
+            .eventKey = "DoorType",
+            .eventValue = &windowTypeText,
+            .eventTime = steps::EventTime::Before,
+            .editsUpTo = 1};
+}
+
 void BalconyDoorController::askStoragePermission() {
     // Asked once and not waited for: the customiser works the same either way.
     auto& permissions = platform::permissions(engine());

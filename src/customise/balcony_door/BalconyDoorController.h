@@ -162,6 +162,9 @@ public:
     void ZoomOut();
 
 protected:
+    // The door step both have: its id, the journey buttons its entry disables and the
+    // environment text it saves.
+    steps::Step doorStepRow(int id, std::vector<int> nonInteractable, const char* savedEnvironment);
     // The storage permission, asked once before the first frame and not waited for.
     void askStoragePermission();
     void wallColour(int index);

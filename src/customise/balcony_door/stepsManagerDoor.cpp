@@ -205,41 +205,7 @@ stepsManagerDoor::stepsManagerDoor() {
              .eventKey = "WallColor",
              .eventValue = &_wallColor,
              .eventTime = EventTime::Before},
-        Step{.name = "door",
-             .id = 2,
-             .header = "Select Door",
-             .panel = &windowSelectionPanel,
-             .back = &_backFromWindowSelPanel,
-             .forward = &_forwardFromWindowSelPanel,
-             .nonInteractable = {3, 4, 5, 6, 7, 8, 9},
-             .onEnter =
-                 [this] {
-                     UpdateColorSelection();
-                     auto* s = Statics_NonDestructables::inst.get();
-                     if (s && s->_BalconySelected) {
-                         setText(_EnvSelJourneytext, "Balcony");
-                         setText(_selectedEnvironment, "BALCONY");
-                     }
-                 },
-             .hide = {&windowTypeSelPanel, &texturePanel, &glassPanel, &_HandleColorPanel},
-             .show = {&_JourneyPanel},
-             .refuseWhile = &S::_noWindowSelected,
-             .onForward =
-                 [this] {
-                     setInteractable(1, true);
-                     setInteractable(2, true);
-                     setShown(_gyroTouchUi, true);
-                     setShown(_WarningPanel, false);
-                     setShown(_wrongSelection, false);
-                 },
-             .tick = {.segment = &_progressStep1,
-                      .fill = 1,
-                      .circle = &ThirdCircle,
-                      .undoFill = 0.3f,
-                      .undoEnabled = true},
-             .eventKey = "DoorType",
-             .eventValue = &windowTypeText,
-             .eventTime = EventTime::Before},
+        doorStepRow(2, {3, 4, 5, 6, 7, 8, 9}, "BALCONY"),
         Step{.name = "texture",
              .id = 3,
              .header = "Select Texture",

@@ -157,40 +157,7 @@ stepsManagerDoor_AL::stepsManagerDoor_AL() {
              .eventValue = &_wallColor,
              .eventTime = EventTime::Before,
              .editsUpTo = 0},
-        Step{.name = "door",
-             .id = 1,
-             .header = "Select Door",
-             .panel = &windowSelectionPanel,
-             .back = &_backFromWindowSelPanel,
-             .forward = &_forwardFromWindowSelPanel,
-             .onEnter =
-                 [this] {
-                     UpdateColorSelection();
-                     if (balcony()) {
-                         setText(_EnvSelJourneytext, "Balcony");
-                         setText(_selectedEnvironment, "Balcony");
-                     }
-                 },
-             .hide = {&windowTypeSelPanel, &texturePanel, &glassPanel, &_HandleColorPanel},
-             .show = {&_JourneyPanel},
-             .refuseWhile = &S::_noWindowSelected,
-             .onForward =
-                 [this] {
-                     setInteractable(1, true);
-                     setInteractable(2, true);
-                     setShown(_gyroTouchUi, true);
-                     setShown(_WarningPanel, false);
-                     setShown(_wrongSelection, false);
-                 },
-             .tick = {.segment = &_progressStep1,
-                      .fill = 1,
-                      .circle = &ThirdCircle,
-                      .undoFill = 0.3f,
-                      .undoEnabled = true},
-             .eventKey = "DoorType",
-             .eventValue = &windowTypeText,
-             .eventTime = EventTime::Before,
-             .editsUpTo = 1},
+        doorStepRow(1, {}, "Balcony"),
         Step{.name = "texture",
              .id = 3,
              .header = "Select Texture",

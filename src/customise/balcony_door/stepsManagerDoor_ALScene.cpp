@@ -27,74 +27,49 @@ struct Button {
 };
 
 void doorStep(SceneObject& panels, M& m) {
-    m.windowSelectionPanel =
-        &titled(panels, "windowSelectionPanel", "Choose a door type", Place::bottom(260));
-    SceneObject& families =
-        ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 80));
-    ui::horizontal(families, 6, {}, Align::Centre);
-    struct Family {
-        FamilyButton<M> button;
-        SceneObject* M::*row;
-        const char* rowName;
-        std::vector<ui::Action<M>> models;
-    };
-    const std::array<Family, 5> rows{{
-        {{ui::action<&M::OnCasementDoorClicked>(""), "Casement", "Casement",
-          &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
-         &M::_casementType,
-         "_casementType",
-         {ui::action<&M::oncasement1Clicked>("Casement 1"),
-          ui::action<&M::oncasement2Clicked>("Casement 2"),
-          ui::action<&M::oncasement3Clicked>("Casement 3")}},
-        {{ui::action<&M::OnLiftSlideDoorClicked>(""), "liftSlide", "Lift & Slide",
-          &M::liftSlideImageBgStyle, &M::liftSlideImageColor, &M::liftSlideTextColor},
-         &M::_liftAndSlide,
-         "_liftAndSlide",
-         {ui::action<&M::LiftAndSlide1>("Lift & Slide 1"),
-          ui::action<&M::LiftAndSlide2>("Lift & Slide 2")}},
-        {{ui::action<&M::SlideAndFoldDoorClicked>(""), "slideFold", "Slide & Fold",
-          &M::slideFoldImageBgStyle, &M::slideFoldImageColor, &M::slideFoldTextColor},
-         &M::_biFold,
-         "_biFold",
-         {ui::action<&M::SlideAndFold1Clicked>("Slide & Fold 1"),
-          ui::action<&M::SlideAndFold2Clicked>("Slide & Fold 2"),
-          ui::action<&M::SlideAndFold3Clicked>("Slide & Fold 3"),
-          ui::action<&M::SlideAndFold4Clicked>("Slide & Fold 4"),
-          ui::action<&M::SlideAndFold5Clicked>("Slide & Fold 5")}},
-        {{ui::action<&M::SlidingDoorClicked>(""), "Sliding", "Sliding", &M::SlidingImageBgStyle,
-          &M::SlidingImageColor, &M::SlidingTextColor},
-         &M::_slidingType,
-         "_slidingType",
-         {ui::action<&M::OnSliding1Clicked>("Sliding 1"),
-          ui::action<&M::OnSliding2Clicked>("Sliding 2"),
-          ui::action<&M::OnSliding3Clicked>("Sliding 3")}},
-        {{ui::action<&M::OnSlimSliderDoorClicked>(""), "SlimSlider", "Slim Slider",
-          &M::SlimSliderImageBgStyle, &M::SlimSliderImageColor, &M::SlimSliderTextColor},
-         &M::_slimSlider,
-         "_slimSlider",
-         {ui::action<&M::OnSlimSlide1Clicked>("Slim Slider 1"),
-          ui::action<&M::OnSlimSlide2Clicked>("Slim Slider 2"),
-          ui::action<&M::OnSlimSlide3Clicked>("Slim Slider 3")}},
-    }};
-    for (const Family& f : rows)
-        familyButton(families, m, f.button, 200);
-
-    m.windowTypeSelPanel =
-        &titled(panels, "windowTypeSelPanel", "Choose a model", Place::top(kPanelArea - 270));
-    m.windowTypeText = &ui::label(*m.windowTypeSelPanel, "windowTypeText", "",
-                                  Place::at(Align::TopRight, -30, -16, 300, 60), 34, Align::Right);
-    m.windowTypeText->color = theme::accent;
-    for (const Family& f : rows) {
-        SceneObject& p = ui::area(*m.windowTypeSelPanel, f.rowName, Place::fill(20, 20, 20, 90));
-        ui::grid(p, {196, 84}, {8, 8}, 5);
-        m.*f.row = &p;
-        for (const auto& row : f.models) {
-            auto& button = ui::button(p, m, row, Place::sized(196, 84));
-            button.object().getComponent<platform::Image>()->color = theme::pale;
-            if (auto* t = button.object().findChild("Text"))
-                t->getComponent<platform::TextLabel>()->fontSize = 26;
-        }
-    }
+    modelStep<M>(panels, m,
+                 {{{ui::action<&M::OnCasementDoorClicked>(""), "Casement", "Casement",
+                    &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
+                   &M::_casementType,
+                   "_casementType",
+                   {ui::action<&M::oncasement1Clicked>("Casement 1"),
+                    ui::action<&M::oncasement2Clicked>("Casement 2"),
+                    ui::action<&M::oncasement3Clicked>("Casement 3")}},
+                  {{ui::action<&M::OnLiftSlideDoorClicked>(""), "liftSlide", "Lift & Slide",
+                    &M::liftSlideImageBgStyle, &M::liftSlideImageColor, &M::liftSlideTextColor},
+                   &M::_liftAndSlide,
+                   "_liftAndSlide",
+                   {ui::action<&M::LiftAndSlide1>("Lift & Slide 1"),
+                    ui::action<&M::LiftAndSlide2>("Lift & Slide 2")}},
+                  {{ui::action<&M::SlideAndFoldDoorClicked>(""), "slideFold", "Slide & Fold",
+                    &M::slideFoldImageBgStyle, &M::slideFoldImageColor, &M::slideFoldTextColor},
+                   &M::_biFold,
+                   "_biFold",
+                   {ui::action<&M::SlideAndFold1Clicked>("Slide & Fold 1"),
+                    ui::action<&M::SlideAndFold2Clicked>("Slide & Fold 2"),
+                    ui::action<&M::SlideAndFold3Clicked>("Slide & Fold 3"),
+                    ui::action<&M::SlideAndFold4Clicked>("Slide & Fold 4"),
+                    ui::action<&M::SlideAndFold5Clicked>("Slide & Fold 5")}},
+                  {{ui::action<&M::SlidingDoorClicked>(""), "Sliding", "Sliding",
+                    &M::SlidingImageBgStyle, &M::SlidingImageColor, &M::SlidingTextColor},
+                   &M::_slidingType,
+                   "_slidingType",
+                   {ui::action<&M::OnSliding1Clicked>("Sliding 1"),
+                    ui::action<&M::OnSliding2Clicked>("Sliding 2"),
+                    ui::action<&M::OnSliding3Clicked>("Sliding 3")}},
+                  {{ui::action<&M::OnSlimSliderDoorClicked>(""), "SlimSlider", "Slim Slider",
+                    &M::SlimSliderImageBgStyle, &M::SlimSliderImageColor, &M::SlimSliderTextColor},
+                   &M::_slimSlider,
+                   "_slimSlider",
+                   {ui::action<&M::OnSlimSlide1Clicked>("Slim Slider 1"),
+                    ui::action<&M::OnSlimSlide2Clicked>("Slim Slider 2"),
+                    ui::action<&M::OnSlimSlide3Clicked>("Slim Slider 3")}}},
+                 {.title = "Choose a door type",
+                  .familyWidth = 200,
+                  .familySpacing = 6,
+                  .model = {196, 84},
+                  .columns = 5,
+                  .fontSize = 26});
 }
 
 void handleStep(SceneObject& panels, M& m) {

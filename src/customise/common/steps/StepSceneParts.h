@@ -159,6 +159,55 @@ SceneObject& familyButton(SceneObject& parent, M& m, const FamilyButton<M>& f, f
     return b.object();
 }
 
+// A family of a model step: its button and its row of model buttons.
+template <class M> struct ModelFamily {
+    FamilyButton<M> button;
+    SceneObject* M::*row;
+    const char* rowName;
+    std::vector<ui::Action<M>> models;
+};
+
+struct ModelStepLayout {
+    const char* title;
+    float familyWidth;
+    float familySpacing;
+    platform::Vec2 model;
+    int columns;
+    int fontSize = 0; // of the model captions; 0 keeps the button's
+};
+
+// The door step: the family buttons ("windowSelectionPanel") over the model rows
+// ("windowTypeSelPanel", with the model text).
+template <class M>
+void modelStep(SceneObject& panels, M& m, const std::vector<ModelFamily<M>>& families,
+               const ModelStepLayout& layout) {
+    m.windowSelectionPanel =
+        &titled(panels, "windowSelectionPanel", layout.title, Place::bottom(260));
+    SceneObject& buttons =
+        ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 80));
+    ui::horizontal(buttons, layout.familySpacing, {}, Align::Centre);
+    for (const ModelFamily<M>& f : families)
+        familyButton(buttons, m, f.button, layout.familyWidth);
+
+    m.windowTypeSelPanel =
+        &titled(panels, "windowTypeSelPanel", "Choose a model", Place::top(kPanelArea - 270));
+    m.windowTypeText = &ui::label(*m.windowTypeSelPanel, "windowTypeText", "",
+                                  Place::at(Align::TopRight, -30, -16, 300, 60), 34, Align::Right);
+    m.windowTypeText->color = theme::accent;
+    for (const ModelFamily<M>& f : families) {
+        SceneObject& p = ui::area(*m.windowTypeSelPanel, f.rowName, Place::fill(20, 20, 20, 90));
+        ui::grid(p, layout.model, {8, 8}, layout.columns);
+        m.*f.row = &p;
+        for (const auto& row : f.models) {
+            auto& button = ui::button(p, m, row, Place::sized(layout.model.x, layout.model.y));
+            button.object().template getComponent<platform::Image>()->color = theme::pale;
+            if (layout.fontSize > 0)
+                if (auto* t = button.object().findChild("Text"))
+                    t->template getComponent<platform::TextLabel>()->fontSize = layout.fontSize;
+        }
+    }
+}
+
 // Finish swatches of a finish panel: one cell per finish with its frame, button and caption.
 template <class F> struct FinishButton {
     ui::Action<F> row;
