@@ -14,14 +14,12 @@ namespace talvero {
 namespace {
 
 using S = Statics_NonDestructables;
-using platform::Color;
 using platform::SceneObject;
 using steps::EventTime;
 using steps::Step;
 using Self = stepsManagerDoor_AL;
 using ObjField = SceneObject* Self::*;
 
-constexpr Color kChosenGlass = Color::rgba8(0, 124, 194);
 constexpr const char* kMenu = "Live_MenuSelDoor_AL";
 // Every journey button but the last (the panel's own close).
 const std::vector<int> kAllButLast{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
@@ -414,25 +412,6 @@ void stepsManagerDoor_AL::defaultHandles() {
     if (isSlimSliderSelected)
         SlimeLine_BlackHandle();
     UpdateHandleSelectionText();
-}
-
-void stepsManagerDoor_AL::glassChoice(int glass) {
-    _noGlassSelected = false;
-    const char* text = choices::aluminiumGlassTexts()[size_t(glass)];
-    setText(_SelectedGlassJourneyText, text);
-    setText(_DynamicGlassJourneyText, text);
-    const std::array<platform::Image*, 3> images{
-        _SingleGlass, _DoubleGlass,
-        TripleGlass ? TripleGlass->getComponent<platform::Image>() : nullptr};
-    for (size_t i = 0; i < images.size(); ++i)
-        if (images[i])
-            images[i]->color = int(i) == glass ? kChosenGlass : Color::white();
-    choices::showAluminiumGlass(_glasses, glass);
-}
-
-void stepsManagerDoor_AL::mesh(int kind, int option) {
-    meshOptions_.press(kind, option);
-    meshClickCount = choices::meshKindsOn(meshOptions_);
 }
 
 } // namespace talvero

@@ -3,6 +3,7 @@
 #include "customise/balcony_door/BalconyDoorController.h"
 #include "customise/common/choices/AluminiumDoorHandles.h"
 #include "customise/common/choices/AluminiumOptions.h"
+#include "customise/common/choices/AluminiumWindowChoices.h"
 #include "customise/common/choices/GlassesInfo.h"
 #include "customise/common/choices/HandlesInfo.h"
 #include "customise/common/choices/OptionGroup.h"
@@ -91,8 +92,9 @@ public:
     HandlesInfo _casementHandles, _slidingHandles, _liftAndSlideHandles, _slimSlideHandles,
         _slideAndFoldHandles;
 
-    // Glass and mesh.
+    // Glass and mesh; the frosted button is offered on every door.
     GlassesInfo _glasses;
+    platform::SceneObject* FrostedGlass = nullptr;
     Objects _normalMeshes, _pullDownMeshes, _pleatedMeshes;
     platform::Image* _normalMeshImg = nullptr;
     platform::Image* _pulldownMeshImg = nullptr;
@@ -213,8 +215,10 @@ private:
         choices::chooseDoorHandleColour(*this, type, c, choices::doorHandleColourName(c));
     }
     void defaultHandles();
-    void glassChoice(int glass);
-    void mesh(int kind, int option);
+    void glassChoice(int glass) { choices::aluminium::pickGlass(*this, glass); }
+    void mesh(int kind, int option) {
+        choices::aluminium::pressMesh(*this, meshOptions_, kind, option);
+    }
     void slimFinishRule();
     void whitePristineOffer();
     void doorChanged();

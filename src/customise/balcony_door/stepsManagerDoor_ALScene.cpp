@@ -1,5 +1,6 @@
 #include "customise/balcony_door/BalconyDoorScenes.h"
 #include "customise/balcony_door/stepsManagerDoor_AL.h"
+#include "customise/common/choices/AluminiumWindowPanels.h"
 #include "customise/common/finishes/AluminiumFinishStep.h"
 #include "customise/common/finishes/CustomizeSelectTexture_AL.h"
 #include "customise/common/save/DesignSaver.h"
@@ -134,6 +135,7 @@ void stepPanels(SceneObject& root, M& m, CustomizeSelectTexture_AL*& finishes) {
     m._whitePristineTexture = finish.whitePristine;
     handleStep(panels, m);
     auto shared = aluminiumOptionPanels(panels, m, "This door has no mesh option.");
+    m.FrostedGlass = shared.frosted;
     m.messageMesh = shared.noMesh;
     m._normalMeshImg = image(*m._NormalMesh);
     m._pulldownMeshImg = image(*m._PullDownMesh);
@@ -158,16 +160,7 @@ void stepButtons(SceneObject& root, M& m) {
            "_forwardFromGlassPanel", &M::onforwardFromGlassClick, &M::_forwardFromGlassPanel},
          P{"_backFromMeshPanel", &M::onBackfromMeshSel, &M::_backFromMeshPanel,
            "_forwardFromMeshPanel", &M::onforwardFromMeshClick, &M::_forwardFromMeshPanel}});
-    SceneObject& unused = ui::area(root, "UnusedSteps");
-    unused.setActive(false);
-    const std::array<std::pair<SceneObject * M::*, const char*>, 4> pairs{{
-        {&M::_backFromTrimPanel, "_backFromTrimPanel"},
-        {&M::_forwardFromTrimPanel, "_forwardFromTrimPanel"},
-        {&M::_backFromBarPanel, "_backFromBarPanel"},
-        {&M::_forwardFromBarPanel, "_forwardFromBarPanel"},
-    }};
-    for (const auto& [field, name] : pairs)
-        m.*field = &ui::area(unused, name);
+    choices::aluminium::panels::unusedStepPairs(root, m);
 }
 
 } // namespace
