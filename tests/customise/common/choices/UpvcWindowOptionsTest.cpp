@@ -156,9 +156,11 @@ std::set<int> trimGroup(int t) {
     return s;
 }
 
-template <class Case> std::string caseName(const testing::TestParamInfo<Case>& info) {
-    return std::string(std::get<0>(info.param)->name) + "_" + std::to_string(info.index);
-}
+struct CaseName {
+    template <class P> std::string operator()(const testing::TestParamInfo<P>& info) const {
+        return std::string(std::get<0>(info.param)->name) + "_" + std::to_string(info.index);
+    }
+};
 
 // Trims: each button puts its kind on every model; pressed again it comes off; another switches.
 struct TrimCase {
@@ -182,8 +184,9 @@ TEST_P(TrimsTable, TheTrimsOnTheWindowAndTheTextsAgree) {
               pattern(80, c.shownKind < 0 ? std::set<int>{} : trimGroup(c.shownKind)));
     EXPECT_EQ(walk->text(walk->c()._SelectedTrimJourneyText), c.text);
     EXPECT_EQ(walk->text(walk->c()._DynamicTrimsJourneyText), c.text);
-    if (bool* marker = cust->markers(*walk)[0])
+    if (bool* marker = cust->markers(*walk)[0]) {
         EXPECT_EQ(*marker, c.shownKind < 0);
+    }
     for (int t = 0; t < 4; ++t)
         EXPECT_EQ(f.trimsColor[size_t(t)]->color == white, t != c.shownKind) << t;
     const std::vector<bool> flags{f._AlreadyBullTrimClicked, f._AlreadyLTrimClicked,
@@ -215,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                      -1,
                      "None",
                      {false, false, false, false}})),
-    caseName<std::tuple<const Customiser*, TrimCase>>);
+    CaseName());
 
 TEST(Trims, TheDefaultStateTakesTheTrimOffAndTheNextPressPutsItOn) {
     RoomWalk walk;
@@ -254,8 +257,9 @@ TEST_P(GlassTable, PanesTextsAndTheBarsOffer) {
     auto& f = walk->f();
     EXPECT_EQ(walk->text(walk->c()._SelectedGlassJourneyText), c.text);
     EXPECT_EQ(walk->text(walk->c()._DynamicGlassJourneyText), c.text);
-    if (bool* marker = cust->markers(*walk)[1])
+    if (bool* marker = cust->markers(*walk)[1]) {
         EXPECT_FALSE(*marker);
+    }
     EXPECT_EQ(f._SingleGeorgian->activeFlag(), c.barsOffered);
     EXPECT_EQ(f._DoubleGeorgian->activeFlag(), c.barsOffered);
     const bool message =
@@ -314,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      GlassCase{"onVillaClicked", "onVilla2Clicked",
                                                "onTripleGlassClicked", "Triple", false, false,
                                                &RoomS::_BedroomSelected, 1})),
-    caseName<std::tuple<const Customiser*, GlassCase>>);
+    CaseName());
 
 class GlassRules : public testing::TestWithParam<const Customiser*> {};
 
@@ -359,12 +363,15 @@ TEST_P(MeshRules, NormalAndPullDownOnSliding4) {
     auto& f = walk->f();
     auto& c = walk->c();
     bool* marker = GetParam()->markers(*walk)[2];
+    // The live window offers the pull-down mesh on casements only: a pull-down mesh chosen
+    // there stays on when Sliding 4 is picked after it, so the handler is called here.
+    auto pullDown = [&] { f.onPullDownMeshClicked(); };
     walk->press("onNormalMeshClicked");
     EXPECT_EQ(walk->shownOf(f._normalMeshSliding4), "11");
     EXPECT_EQ(walk->text(c._DynamicMeshJourneyText), "Normal");
     EXPECT_NE(f._normalMesh->color, white);
     EXPECT_EQ(f.meshClickCount, 1);
-    walk->press("onPullDownMeshClicked");
+    pullDown();
     EXPECT_TRUE(f._pulldownCasement1->activeFlag());
     EXPECT_EQ(walk->shownOf(f._normalMeshSliding4), "11");
     EXPECT_EQ(walk->text(c._SelectedMeshJourneyText), "PullDown");
@@ -373,14 +380,16 @@ TEST_P(MeshRules, NormalAndPullDownOnSliding4) {
     EXPECT_EQ(walk->shownOf(f._normalMeshSliding4), "00");
     EXPECT_EQ(f._normalMesh->color, white);
     EXPECT_EQ(walk->text(c._DynamicMeshJourneyText), "PullDown");
-    if (marker)
+    if (marker) {
         EXPECT_FALSE(*marker);
-    walk->press("onPullDownMeshClicked");
+    }
+    pullDown();
     EXPECT_FALSE(f._pulldownCasement6->activeFlag());
     EXPECT_EQ(walk->text(c._SelectedMeshJourneyText), "None");
     EXPECT_EQ(walk->text(c._DynamicMeshJourneyText), GetParam()->pullDownOff);
-    if (marker)
+    if (marker) {
         EXPECT_TRUE(*marker);
+    }
     EXPECT_EQ(f.meshClickCount, 0);
 }
 
@@ -436,8 +445,9 @@ TEST_P(BarRules, SwitchingAndTakingOff) {
               std::string(f.DoubleGeorgianCasement.size(), '0'));
     EXPECT_EQ(walk->text(c._SelectedBarJourneyText), "None");
     EXPECT_EQ(walk->text(c._DynamicBarJourneyText), "None");
-    if (bool* marker = GetParam()->markers(*walk)[3])
+    if (bool* marker = GetParam()->markers(*walk)[3]) {
         EXPECT_TRUE(*marker);
+    }
     EXPECT_EQ(f.grill->color, white);
     EXPECT_EQ(f.DoubleGeorgian->color, white);
 }
@@ -524,7 +534,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      HandleCase{"onVillaClicked", "onVilla2Clicked",
                                                 "onOffsetClicked", "onOffset4Clicked", 8, "Offset",
                                                 "BLACK", 3, &F::_HandleMat, false, true, -1})),
-    caseName<std::tuple<const Customiser*, HandleCase>>);
+    CaseName());
 
 class HandleRules : public testing::TestWithParam<const Customiser*> {};
 
