@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customise/common/steps/StepController.h"
+#include "customise/live_window/LiveWindowSteps.h"
 
 #include <array>
 #include <string>
@@ -25,16 +26,7 @@ public:
     stepsManager_Live();
 
     enum Row { windowRow, textureRow, handleRow, glassRow, trimsRow, meshRow, barsRow };
-    enum ResetRow {
-        envReset,
-        windowsReset,
-        texReset,
-        handlesReset,
-        glassReset,
-        trimsReset,
-        meshReset,
-        barsReset
-    };
+    using enum live_window::ResetRow;
     enum EditRow { windowEdit, textureEdit, handleEdit, trimsEdit, glassEdit, meshEdit, barEdit };
     enum Family { casementFamily, tiltTurnFamily, slidingFamily, combinationFamily, villaFamily };
     enum Model {
@@ -245,7 +237,6 @@ public:
 private:
     void UpdateJourneyToWindow();
     void UpdateJourneyToTex();
-    void stopCamera();
     void handleOffer();
     void defaultHandles();
     void hideStartObjects();
