@@ -196,6 +196,90 @@ template <class F> void upvcFinishCells(SceneObject& holder, F& panel) {
          {ui::action<&F::onWalnutClicked>(""), "Walnut", Color::rgba8(110, 76, 50)}});
 }
 
+// The four internal door finishes of a finish panel, in its material order.
+template <class F> void internalFinishCells(SceneObject& holder, F& panel) {
+    finishCells<F>(
+        holder, panel,
+        {{ui::action<&F::onNaturalOakClicked>(""), "Natural Oak", Color::rgba8(200, 160, 110)},
+         {ui::action<&F::onTeakClicked>(""), "Teak", Color::rgba8(150, 96, 52)},
+         {ui::action<&F::onWhiteOakClicked>(""), "White Oak", Color::rgba8(222, 206, 178)},
+         {ui::action<&F::onWalnutDoorClicked>(""), "Walnut", Color::rgba8(104, 72, 48)}});
+}
+
+// An option button by its caption and its handler's name.
+template <class M> struct OptionButton {
+    const char* caption;
+    const char* handler;
+    void (M::*h)();
+};
+
+// The colour buttons of the door handle types, one row a type: InLine, Flush, Pull, Scroll,
+// Patio, D Line, Bi-Fold, DSC.
+template <class M> std::vector<std::vector<OptionButton<M>>> doorHandleColourRows() {
+    return {
+        {{"Black", "onInline1Clicked", &M::onInline1Clicked},
+         {"White", "onInline2Clicked", &M::onInline2Clicked}},
+        {{"Black", "onFlush1Clicked", &M::onFlush1Clicked},
+         {"White", "onFlush2Clicked", &M::onFlush2Clicked},
+         {"Gold", "onFlush3Clicked", &M::onFlush3Clicked},
+         {"Chrome", "onFlush4Clicked", &M::onFlush4Clicked}},
+        {{"Black", "onPull1Clicked", &M::onPull1Clicked},
+         {"White", "onPull2Clicked", &M::onPull2Clicked},
+         {"Gold", "onPull3Clicked", &M::onPull3Clicked},
+         {"Chrome", "onPull4Clicked", &M::onPull4Clicked}},
+        {{"Gold", "onScroll1Clicked", &M::onScroll1Clicked},
+         {"Black", "onScroll2Clicked", &M::onScroll2Clicked},
+         {"Chrome", "onScroll3Clicked", &M::onScroll3Clicked},
+         {"White", "onScroll4Clicked", &M::onScroll4Clicked}},
+        {{"Black", "onPatio1Clicked", &M::onPatio1Clicked},
+         {"White", "onPatio2Clicked", &M::onPatio2Clicked},
+         {"Gold", "onPatio3Clicked", &M::onPatio3Clicked},
+         {"Chrome", "onPatio4Clicked", &M::onPatio4Clicked}},
+        {{"Black", "onDLine1Clicked", &M::onDLine1Clicked},
+         {"White", "onDLine2Clicked", &M::onDLine2Clicked},
+         {"Gold", "onDLine3Clicked", &M::onDLine3Clicked},
+         {"Chrome", "onDLine4Clicked", &M::onDLine4Clicked}},
+        {{"White", "onBiFold1Clicked", &M::onBiFold1Clicked},
+         {"Bronze", "onBiFold2Clicked", &M::onBiFold2Clicked}},
+        {{"Bronze", "onDSC1Clicked", &M::onDSC1Clicked},
+         {"White", "onDSC2Clicked", &M::onDSC2Clicked}},
+    };
+}
+
+// The handle step of a door customiser: the type buttons (hidden until the finish step offers
+// them) in `_handlesType` and the colour rows in `_HandleColorTypes` under `_HandleColorPanel`.
+template <class M>
+void doorHandlePanel(SceneObject& panels, M& m, const std::vector<OptionButton<M>>& types,
+                     const std::vector<std::vector<OptionButton<M>>>& colourRows) {
+    m.HandlePanel = &titled(panels, "HandlePanel", "Handles", Place::fill());
+    SceneObject& styles = ui::area(*m.HandlePanel, "Styles", Place::fill(20, 200, 20, 90));
+    ui::grid(styles, {230, 100}, {12, 12}, 4);
+    for (const OptionButton<M>& b : types) {
+        SceneObject& t = option(styles, m, b.handler, b.h, b.caption, {230, 100});
+        t.setActive(false);
+        m._handlesType.push_back(&t);
+    }
+    m._HandleColorPanel = &ui::area(*m.HandlePanel, "_HandleColorPanel", Place::bottom(180, 10));
+    for (size_t i = 0; i < colourRows.size(); ++i) {
+        SceneObject& g = ui::area(*m._HandleColorPanel,
+                                  fmt::format("_HandleColorTypes {}", i).c_str(), Place::fill());
+        ui::horizontal(g, 16, {}, Align::Centre);
+        for (const OptionButton<M>& c : colourRows[i])
+            option(g, m, c.handler, c.h, c.caption, {200, 140});
+        g.setActive(false);
+        m._HandleColorTypes.push_back(&g);
+    }
+}
+
+// The live customisers' buttons that put a photo or the camera picture behind the model.
+template <class M> void backgroundButtons(SceneObject& root, M& m) {
+    SceneObject& row =
+        ui::area(root, "BackgroundButtons", Place::at(Align::TopLeft, 20, -320, 520, 100));
+    ui::horizontal(row, 16);
+    ui::button<&M::OnPressShowPicker>(row, m, Place::sized(250, 96), "Photo");
+    ui::button<&M::LiveViewRender>(row, m, Place::sized(250, 96), "Camera");
+}
+
 // What the glass, trims, mesh and bars panels say about the product.
 struct OptionTexts {
     const char* noMesh = "This window has no mesh option.";
