@@ -25,10 +25,10 @@ using platform::SceneObject;
 using M = stepsManager_LiveDoor;
 
 // The camera stands back far enough for the widest door, which stands at the origin.
-const live::LiveView kView{.camera = {0, 1.4f, -7.2f},
-                           .lookAt = {0, 0.55f, 0},
-                           .planeCentre = {0, 1.1f, 9},
-                           .planeSize = {11.5f, 20.5f, 1}};
+const live::StageView kView{.camera = {0, 1.4f, -7.2f},
+                            .lookAt = {0, 0.55f, 0},
+                            .planeCentre = {0, 1.1f, 9},
+                            .planeSize = {11.5f, 20.5f, 1}};
 
 // The final screen's door animation: the final card rises over the door.
 void doorAnimation(M& m) {
@@ -67,7 +67,7 @@ void namePleated(const DoorCatalogue& doors) {
 void buildLiveDoorModels(platform::Engine& engine, M& m, live::LiveBackground& background,
                          CustomiseWoodTexBalcony& finishes,
                          CustomiseWoodTexBalcony& internalFinishes) {
-    SceneObject& root = live::buildLiveStage(engine, background, kView);
+    SceneObject& root = live::buildStage(engine, background, kView);
     room::RoomSet none;
     auto doors = DoorCatalogue::build(engine, &root, none, models::upvcDoorTable(),
                                       DoorCatalogue::upvcParts());

@@ -2,6 +2,7 @@
 
 #include "customise/common/choices/FamilyButton.h"
 #include "customise/common/live/LiveBackground.h"
+#include "customise/common/live/LiveSteps.h"
 #include "customise/common/save/DesignSaver.h"
 #include "customise/common/steps/GlassToBarsSteps.h"
 #include "customise/common/steps/JourneyEdits.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/TextLabel.h"
-#include "shell/SidePanelScript.h"
 
 #include <array>
 #include <span>
@@ -146,15 +146,19 @@ constexpr size_t kDoors = 17;
 stepsManager_LiveDoor::stepsManager_LiveDoor() {
     using steps::Step;
     table.eventPrefix = "Customized_Door_";
-    table.category = &_customisedWindowCategory;
-    table.everyFrame = [this] {
+    live::cameraTable(*this, &_customisedWindowCategory, "Live_MenuSelDoor",
+                      {.firstBack = {envReset, windowsReset},
+                       .exitYes = {envReset, glassReset, barsReset, handlesReset, meshReset,
+                                   texReset, trimsReset, windowsReset},
+                       .home = {envReset, windowsReset, glassReset, handlesReset, meshReset,
+                                trimsReset, texReset, internalTexReset, barsReset}});
+    table.everyFrame = [this, cameraStop = table.everyFrame] {
         // The journey panel stands aside for an internal door, without its later lines.
         if (_JourneyPanel)
             if (auto* r = _JourneyPanel->getComponent<platform::RectArea>())
                 r->anchoredPosition.x = isInternalDoorSelected ? kInternalPanelX : 0;
         setShown(_InternalJourneyPanel, !isInternalDoorSelected);
-        if (SidePanelScript::isCloseClicked)
-            stopCamera();
+        cameraStop();
     };
 
     const steps::Tick finishTick{
@@ -279,17 +283,6 @@ stepsManager_LiveDoor::stepsManager_LiveDoor() {
         {"ResetAllStaticsMesh", {}, {&_SelectedTrimJourneyText, &_SelectedMeshJourneyText}},
         {"ResetAllStaticsBars", {}, {&_SelectedMeshJourneyText, &_SelectedBarJourneyText}},
     };
-    const steps::Hook cameraStop = [this] { stopCamera(); };
-    table.firstBack = {{envReset, windowsReset}, "Live_MenuSelDoor", cameraStop};
-    table.exitYes = {{envReset, glassReset, barsReset, handlesReset, meshReset, texReset,
-                      trimsReset, windowsReset},
-                     "Live_MenuSelDoor",
-                     cameraStop};
-    table.home = {{envReset, windowsReset, glassReset, handlesReset, meshReset, trimsReset,
-                   texReset, internalTexReset, barsReset},
-                  "Menu 1",
-                  cameraStop};
-    table.final.nonInteractable = {10};
     table.final.hide = {&_backFromBarPanel,
                         &_forwardFromBarPanel,
                         &barPanel,
@@ -300,11 +293,6 @@ stepsManager_LiveDoor::stepsManager_LiveDoor() {
         UpdateJourneyToTex();
         play(_HouseAnim, "DoorAnimationLive");
     };
-    table.states.expand = "RightExpander 1";
-    table.states.collapse = "RightCollapse 1";
-    // No wall colour block: the base's block 1 is the door block too.
-    table.blocks = {{0, 1, 0}, {2, 3, 1}, {2, 3, 1}};
-
     table.edits = steps::modelToBarsEdits(
         {doorRow, textureRow, handleRow, trimsRow, glassRow, meshRow, barsRow},
         {&windowSelectionPanel, &windowTypeSelPanel, &_HandleColorPanel},
@@ -464,11 +452,6 @@ void stepsManager_LiveDoor::pick(int index) {
 }
 
 // --- background -----------------------------------------------------------------------------
-
-void stepsManager_LiveDoor::stopCamera() {
-    if (background)
-        background->stopCamera();
-}
 
 void stepsManager_LiveDoor::LiveViewRender() {
     if (background)

@@ -372,7 +372,6 @@ public:
     int doorOnShow() const { return shownDoor_; }
 
 private:
-    void stopCamera();
     void hideStartObjects();
     void family(int index);
     void familyStyle(int index, bool active);

@@ -1,5 +1,6 @@
 #include "customise/common/finishes/CustomiseWoodTexBalcony.h"
 #include "customise/common/live/LiveBackground.h"
+#include "customise/common/live/LiveStage.h"
 #include "customise/common/save/DesignSaver.h"
 #include "customise/common/steps/StepSceneParts.h"
 #include "customise/live_door/LiveDoorScenes.h"
@@ -192,7 +193,7 @@ void buildLiveDoorScene(platform::Engine& engine) {
     SceneObject& root = ui::canvas(engine, "BackgroundCanvas", 0);
     m.BackgroundCanvas = root.getComponent<platform::Canvas>();
     header(root, m);
-    backgroundButtons(root, m);
+    live::backgroundButtons(root, m);
     F* finishes = nullptr;
     F* internalFinishes = nullptr;
     stepPanels(root, m, finishes, internalFinishes);

@@ -231,7 +231,7 @@ void optionSteps(SceneObject& panels, M& m) {
 // The camera, the two background planes far behind the window and the 20 windows.
 void liveModels(platform::Engine& engine, M& m, live::LiveBackground& bg,
                 customiseCasement& finishes) {
-    SceneObject& root = live::buildLiveStage(engine, bg);
+    SceneObject& root = live::buildStage(engine, bg);
 
     room::RoomSet none;
     auto cat = models::UpvcWindowCatalogue::build(engine, &root, none);
@@ -326,7 +326,7 @@ void buildLiveWindowScene(platform::Engine& engine) {
     SceneObject& root = ui::canvas(engine, "BackgroundCanvas", 0);
     m.BackgroundCanvas = root.getComponent<platform::Canvas>();
     scene::header(root, m);
-    scene::backgroundButtons(root, m);
+    live::backgroundButtons(root, m);
     SceneObject& panels =
         ui::area(root, "StepPanels", Place::at(Align::Bottom, 0, kBottomBar, 1080, kPanelArea));
     windowStep(panels, m);
@@ -378,6 +378,7 @@ void buildLiveWindowScene(platform::Engine& engine) {
 
 void registerLiveWindowScenes(platform::SceneRegistry& registry) {
     registry.add("NewLiveViewSelection 1", buildLiveWindowScene);
+    registry.add("NewLiveViewSelection_AL", buildLiveWindowAluminiumScene);
 }
 
 } // namespace talvero

@@ -6,15 +6,13 @@
 #include "platform/render/Light.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Texture.h"
 
 namespace talvero::live {
 
 using platform::Color;
 using platform::SceneObject;
 
-SceneObject& buildLiveStage(platform::Engine& engine, LiveBackground& background,
-                            const LiveView& view) {
+SceneObject& buildStage(platform::Engine& engine, LiveBackground& bg, const StageView& view) {
     SceneObject& root = engine.createObject("LiveView");
     SceneObject& cam = engine.createObject("Main Camera", &root);
     cam.setTag(platform::Camera::kMainTag);
@@ -30,6 +28,7 @@ SceneObject& buildLiveStage(platform::Engine& engine, LiveBackground& background
     light.transform().setLocalRotation(platform::Quat::lookRotation({0.25f, -0.6f, 0.75f}));
     light.addComponent<platform::Light>(Color::rgba8(255, 250, 240), 0.5f);
 
+    // Both planes fill the view behind the model, upright and facing the camera.
     auto plane = [&](const char* name) {
         SceneObject& o = engine.createObject(name, &root);
         o.transform().setLocalPosition(view.planeCentre);
@@ -40,8 +39,9 @@ SceneObject& buildLiveStage(platform::Engine& engine, LiveBackground& background
         o.addComponent<platform::Renderer>(platform::MeshKind::Quad, material);
         return &o;
     };
-    background.webCameraPlane = plane("webCameraPlane");
-    background.imgPlane = plane("imgPlane");
+    bg.webCameraPlane = plane("webCameraPlane");
+    bg.imgPlane = plane("imgPlane");
+
     return root;
 }
 

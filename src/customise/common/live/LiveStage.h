@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Math.h"
+#include "platform/ui/Bind.h"
 
 namespace platform {
 class Engine;
@@ -11,18 +12,30 @@ namespace talvero::live {
 
 class LiveBackground;
 
-// Where a live customiser's main camera stands and looks; the model stands at the origin.
-struct LiveView {
+// Where the main camera stands and looks at the model at the origin, and where the background's
+// two planes fill its view; a wide door wants the camera further back than a window.
+struct StageView {
     platform::Vec3 camera{0, 1.25f, -4.2f};
     platform::Vec3 lookAt{0, 1.1f, 0};
-    // The two background planes, upright and facing the camera, fill its view at this depth.
     platform::Vec3 planeCentre{0, 1.1f, 8};
     platform::Vec3 planeSize{8.3f, 14.8f, 1};
 };
 
-// The stage of a live customiser: a root "LiveView" holding the main camera, the light and the
-// camera and photo planes, which it gives to `background`.
-platform::SceneObject& buildLiveStage(platform::Engine& engine, LiveBackground& background,
-                                      const LiveView& view = {});
+// What stands behind a live customiser's model: the camera looking at it, its light and the
+// background's two planes filling the view, upright and facing the camera. Returns the root
+// that the models go under.
+platform::SceneObject& buildStage(platform::Engine& engine, LiveBackground& background,
+                                  const StageView& view = {});
+
+// The photo and camera buttons over the picture, bound to the customiser's handlers.
+template <class M> void backgroundButtons(platform::SceneObject& root, M& m) {
+    namespace ui = platform::ui;
+    using ui::Place;
+    platform::SceneObject& row = ui::area(root, "BackgroundButtons",
+                                          Place::at(platform::Align::TopLeft, 20, -320, 520, 100));
+    ui::horizontal(row, 16);
+    ui::button<&M::OnPressShowPicker>(row, m, Place::sized(250, 96), "Photo");
+    ui::button<&M::LiveViewRender>(row, m, Place::sized(250, 96), "Camera");
+}
 
 } // namespace talvero::live

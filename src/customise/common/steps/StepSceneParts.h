@@ -271,15 +271,6 @@ void doorHandlePanel(SceneObject& panels, M& m, const std::vector<OptionButton<M
     }
 }
 
-// The live customisers' buttons that put a photo or the camera picture behind the model.
-template <class M> void backgroundButtons(SceneObject& root, M& m) {
-    SceneObject& row =
-        ui::area(root, "BackgroundButtons", Place::at(Align::TopLeft, 20, -320, 520, 100));
-    ui::horizontal(row, 16);
-    ui::button<&M::OnPressShowPicker>(row, m, Place::sized(250, 96), "Photo");
-    ui::button<&M::LiveViewRender>(row, m, Place::sized(250, 96), "Camera");
-}
-
 // What the glass, trims, mesh and bars panels say about the product.
 struct OptionTexts {
     const char* noMesh = "This window has no mesh option.";
