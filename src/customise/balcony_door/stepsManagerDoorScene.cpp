@@ -20,70 +20,9 @@ using M = stepsManagerDoor;
 using F = CustomiseWoodTexBalcony;
 
 void doorStep(SceneObject& panels, M& m) {
-    m.windowSelectionPanel =
-        &titled(panels, "windowSelectionPanel", "Choose a door type", Place::bottom(260));
-    SceneObject& families =
-        ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 80));
-    ui::horizontal(families, 10, {}, Align::Centre);
-    struct Family {
-        FamilyButton<M> button;
-        SceneObject* M::*panel;
-        const char* panelName;
-        std::vector<ui::Action<M>> models;
-    };
     // The internal family and the fourth lift-and-slide door have no door in this scene, so
-    // their buttons are left out.
-    const std::array<Family, 4> buttons{{
-        {{ui::action<&M::onCasementWindowClicked>(""), "Casement", "Casement",
-          &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
-         &M::casementType,
-         "casementType",
-         {ui::action<&M::oncasement1Clicked>("Casement 1"),
-          ui::action<&M::oncasement2Clicked>("Casement 2"),
-          ui::action<&M::oncasement3Clicked>("Casement 3"),
-          ui::action<&M::oncasement4Clicked>("Casement 4")}},
-        {{ui::action<&M::onSlidingWindowClicked>(""), "sliding", "Lift & Slide",
-          &M::slidingImageBgStyle, &M::slidingImageColor, &M::slidingTextColor},
-         &M::slidingType,
-         "slidingType",
-         {ui::action<&M::onsliding1Clicked>("Lift & Slide 1"),
-          ui::action<&M::onsliding2Clicked>("Lift & Slide 2"),
-          ui::action<&M::onsliding3Clicked>("Lift & Slide 3")}},
-        {{ui::action<&M::onCombinationClicked>(""), "Comb", "Slide & Fold", &M::CombImageBgStyle,
-          &M::CombImageColor, &M::CombTextColor},
-         &M::combinationType,
-         "combinationType",
-         {ui::action<&M::oncomb1Clicked>("Slide & Fold 1"),
-          ui::action<&M::oncomb2Clicked>("Slide & Fold 2"),
-          ui::action<&M::oncomb3Clicked>("Slide & Fold 3"),
-          ui::action<&M::oncomb4Clicked>("Slide & Fold 4")}},
-        {{ui::action<&M::onVillaClicked>(""), "Villa", "Sliding", &M::VillaImageBgStyle,
-          &M::VillaImageColor, &M::VillaTextColor},
-         &M::villaType,
-         "villaType",
-         {ui::action<&M::onVilla1Clicked>("Sliding 1"),
-          ui::action<&M::onVilla2Clicked>("Sliding 2"),
-          ui::action<&M::onVilla3Clicked>("Sliding 3"),
-          ui::action<&M::onVilla4Clicked>("Sliding 4")}},
-    }};
-    for (const Family& f : buttons)
-        familyButton(families, m, f.button, 240);
-
-    m.windowTypeSelPanel =
-        &titled(panels, "windowTypeSelPanel", "Choose a model", Place::top(kPanelArea - 270));
-    m.windowTypeText = &ui::label(*m.windowTypeSelPanel, "windowTypeText", "",
-                                  Place::at(Align::TopRight, -30, -16, 300, 60), 34, Align::Right);
-    m.windowTypeText->color = theme::accent;
-    for (const Family& f : buttons) {
-        SceneObject& p = ui::area(*m.windowTypeSelPanel, f.panelName, Place::fill(20, 20, 20, 90));
-        ui::grid(p, {230, 84}, {8, 8}, 4);
-        m.*f.panel = &p;
-        for (const auto& row : f.models) {
-            auto& button = ui::button(p, m, row, Place::sized(230, 84));
-            button.object().getComponent<platform::Image>()->color = theme::pale;
-        }
-    }
-    // The internal family's model panel stays empty.
+    // their buttons are left out; the internal family's model row stays empty.
+    steps::scene::doorStep(panels, m, upvcDoorFamilies<M>(), 240);
     m.tiltTurnType = &ui::area(*m.windowTypeSelPanel, "tiltTurnType", Place::fill(20, 20, 20, 90));
 }
 

@@ -161,6 +161,82 @@ SceneObject& familyButton(SceneObject& parent, M& m, const FamilyButton<M>& f, f
     return b.object();
 }
 
+// A family of a door step: its button and the row of its model buttons.
+template <class M> struct DoorFamily {
+    FamilyButton<M> button;
+    SceneObject* M::*row;
+    const char* rowName;
+    std::vector<ui::Action<M>> models;
+};
+
+// The four uPVC door families that have doors: casement, lift-and-slide, slide-and-fold and
+// sliding, with their model buttons.
+template <class M> std::vector<DoorFamily<M>> upvcDoorFamilies() {
+    return {
+        {{ui::action<&M::onCasementWindowClicked>(""), "Casement", "Casement",
+          &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
+         &M::casementType,
+         "casementType",
+         {ui::action<&M::oncasement1Clicked>("Casement 1"),
+          ui::action<&M::oncasement2Clicked>("Casement 2"),
+          ui::action<&M::oncasement3Clicked>("Casement 3"),
+          ui::action<&M::oncasement4Clicked>("Casement 4")}},
+        {{ui::action<&M::onSlidingWindowClicked>(""), "sliding", "Lift & Slide",
+          &M::slidingImageBgStyle, &M::slidingImageColor, &M::slidingTextColor},
+         &M::slidingType,
+         "slidingType",
+         {ui::action<&M::onsliding1Clicked>("Lift & Slide 1"),
+          ui::action<&M::onsliding2Clicked>("Lift & Slide 2"),
+          ui::action<&M::onsliding3Clicked>("Lift & Slide 3")}},
+        {{ui::action<&M::onCombinationClicked>(""), "Comb", "Slide & Fold", &M::CombImageBgStyle,
+          &M::CombImageColor, &M::CombTextColor},
+         &M::combinationType,
+         "combinationType",
+         {ui::action<&M::oncomb1Clicked>("Slide & Fold 1"),
+          ui::action<&M::oncomb2Clicked>("Slide & Fold 2"),
+          ui::action<&M::oncomb3Clicked>("Slide & Fold 3"),
+          ui::action<&M::oncomb4Clicked>("Slide & Fold 4")}},
+        {{ui::action<&M::onVillaClicked>(""), "Villa", "Sliding", &M::VillaImageBgStyle,
+          &M::VillaImageColor, &M::VillaTextColor},
+         &M::villaType,
+         "villaType",
+         {ui::action<&M::onVilla1Clicked>("Sliding 1"),
+          ui::action<&M::onVilla2Clicked>("Sliding 2"),
+          ui::action<&M::onVilla3Clicked>("Sliding 3"),
+          ui::action<&M::onVilla4Clicked>("Sliding 4")}},
+    };
+}
+
+// The door step: a button a family (kept in `windowSelections` where the customiser has it),
+// and the model panel with a row of model buttons a family.
+template <class M>
+void doorStep(SceneObject& panels, M& m, const std::vector<DoorFamily<M>>& families,
+              float buttonWidth) {
+    m.windowSelectionPanel =
+        &titled(panels, "windowSelectionPanel", "Choose a door type", Place::bottom(260));
+    SceneObject& row = ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 80));
+    ui::horizontal(row, 10, {}, Align::Centre);
+    for (const DoorFamily<M>& f : families) {
+        SceneObject& b = familyButton(row, m, f.button, buttonWidth);
+        if constexpr (requires { m.windowSelections; })
+            m.windowSelections.push_back(&b);
+    }
+    m.windowTypeSelPanel =
+        &titled(panels, "windowTypeSelPanel", "Choose a model", Place::top(kPanelArea - 270));
+    m.windowTypeText = &ui::label(*m.windowTypeSelPanel, "windowTypeText", "",
+                                  Place::at(Align::TopRight, -30, -16, 300, 60), 34, Align::Right);
+    m.windowTypeText->color = theme::accent;
+    for (const DoorFamily<M>& f : families) {
+        SceneObject& p = ui::area(*m.windowTypeSelPanel, f.rowName, Place::fill(20, 20, 20, 90));
+        ui::grid(p, {230, 84}, {8, 8}, 4);
+        m.*f.row = &p;
+        for (const auto& model : f.models) {
+            auto& button = ui::button(p, m, model, Place::sized(230, 84));
+            button.object().template getComponent<platform::Image>()->color = theme::pale;
+        }
+    }
+}
+
 // Finish swatches of a finish panel: one cell per finish with its frame, button and caption.
 template <class F> struct FinishButton {
     ui::Action<F> row;
