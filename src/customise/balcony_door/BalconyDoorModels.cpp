@@ -32,8 +32,9 @@ void doorAnimation(steps::StepController& m) {
 
 // The balcony with its two views and the doors of `table`, their cameras and walls in the
 // controller's fields.
-DoorCatalogue balconyWithDoors(platform::Engine& engine, BalconyDoorController& m,
-                               const models::ModelTable& table, const DoorCatalogue::Parts& parts) {
+template <class M>
+DoorCatalogue balconyWithDoors(platform::Engine& engine, M& m, const models::ModelTable& table,
+                               const DoorCatalogue::Parts& parts) {
     SceneObject& root = engine.createObject("Rooms");
     auto rooms = room::RoomSet::build(engine, &root, {room::Room::Balcony});
     auto doors = DoorCatalogue::build(engine, &root, rooms, table, parts);

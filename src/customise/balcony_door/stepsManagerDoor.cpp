@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace talvero {
 
@@ -29,6 +30,8 @@ using steps::EventTime;
 using steps::FlagText;
 using Self = stepsManagerDoor;
 using ObjField = SceneObject* Self::*;
+
+constexpr const char* kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
 
 // Only the flags of the doors this scene offers: a flag another customiser left set does not
 // name this door.
@@ -53,17 +56,14 @@ const std::vector<FlagText> kFinishJourney{
     {&S::_SilverBrushSelected, "SilverBrush"},
 };
 
-struct FamilyRow {
-    const char* text;
-    ObjField panel;
-    platform::Image* Self::*bg;
-    platform::Image* Self::*icon;
-    platform::TextLabel* Self::*label;
-    bool Self::*flag;
-    std::vector<int> handleTypes; // elements of `_handlesType` offered
-};
+// The wall colour flags in button order (names and tints: room::wallColourNames).
+const std::array<bool Self::*, 6> kWallColours{&Self::color1Sel, &Self::color2Sel,
+                                               &Self::color3Sel, &Self::color4Sel,
+                                               &Self::color5Sel, &Self::color6Sel};
+
+using FamilyRow = choices::FamilyRow<Self>;
 // In the order the handle step reads the family flags.
-const std::array<FamilyRow, 5> kFamilies{{
+const std::array<FamilyRow, 5> kFamilyRows{{
     {"L&SD",
      &Self::slidingType,
      &Self::slidingImageBgStyle,
@@ -100,6 +100,7 @@ const std::array<FamilyRow, 5> kFamilies{{
      &Self::isVillaWindowSelected,
      {2, 3, 4, 6, 7}},
 }};
+const std::span<const FamilyRow> kFamilies{kFamilyRows};
 
 enum class Mesh { Pleated, Normal, NormalAndPullDown, None };
 
@@ -151,6 +152,13 @@ const std::array<PickRow, 18> kPicks{{
     {"L&SD4", &S::_Sliding4Sel, LS, nullptr, nullptr, Mesh::NormalAndPullDown, false, false},
 }};
 constexpr size_t kDoors = 15;
+
+using room::cameraOf;
+
+void tint(platform::Image* i, Color c) {
+    if (i)
+        i->color = c;
+}
 
 } // namespace
 
@@ -205,7 +213,41 @@ stepsManagerDoor::stepsManagerDoor() {
              .eventKey = "WallColor",
              .eventValue = &_wallColor,
              .eventTime = EventTime::Before},
-        doorStepRow(2, {3, 4, 5, 6, 7, 8, 9}, "BALCONY"),
+        Step{.name = "door",
+             .id = 2,
+             .header = "Select Door",
+             .panel = &windowSelectionPanel,
+             .back = &_backFromWindowSelPanel,
+             .forward = &_forwardFromWindowSelPanel,
+             .nonInteractable = {3, 4, 5, 6, 7, 8, 9},
+             .onEnter =
+                 [this] {
+                     UpdateColorSelection();
+                     auto* s = Statics_NonDestructables::inst.get();
+                     if (s && s->_BalconySelected) {
+                         setText(_EnvSelJourneytext, "Balcony");
+                         setText(_selectedEnvironment, "BALCONY");
+                     }
+                 },
+             .hide = {&windowTypeSelPanel, &texturePanel, &glassPanel, &_HandleColorPanel},
+             .show = {&_JourneyPanel},
+             .refuseWhile = &S::_noWindowSelected,
+             .onForward =
+                 [this] {
+                     setInteractable(1, true);
+                     setInteractable(2, true);
+                     setShown(_gyroTouchUi, true);
+                     setShown(_WarningPanel, false);
+                     setShown(_wrongSelection, false);
+                 },
+             .tick = {.segment = &_progressStep1,
+                      .fill = 1,
+                      .circle = &ThirdCircle,
+                      .undoFill = 0.3f,
+                      .undoEnabled = true},
+             .eventKey = "DoorType",
+             .eventValue = &windowTypeText,
+             .eventTime = EventTime::Before},
         Step{.name = "texture",
              .id = 3,
              .header = "Select Texture",
@@ -290,10 +332,13 @@ stepsManagerDoor::stepsManagerDoor() {
 }
 
 void stepsManagerDoor::beforeFirstFrame() {
-    askStoragePermission();
+    // Asked once and not waited for: the customiser works the same either way.
+    auto& permissions = platform::permissions(engine());
+    if (!permissions.isGranted(kStoragePermission))
+        permissions.request(kStoragePermission);
     initialScreen();
     for (const FamilyRow& f : kFamilies)
-        setShown(this->*f.panel, false);
+        setShown(this->*f.row, false);
     startState();
     setShown(_GyroScript, false);
     if (_Slider)
@@ -311,6 +356,14 @@ void stepsManagerDoor::beforeFirstFrame() {
 
 // --- journey texts -------------------------------------------------------------------------
 
+void stepsManagerDoor::UpdateColorSelection() {
+    for (size_t i = 0; i < kWallColours.size(); ++i)
+        if (this->*kWallColours[i]) {
+            setText(_wallColor, room::wallColourNames()[i].journey);
+            tint(_wallColorimg, room::wallColourNames()[i].tint);
+        }
+}
+
 void stepsManagerDoor::UpdateJourneyToWindow() {
     writeLastSet(kModelJourney, {_SelectedWindowJourneyText});
 }
@@ -319,41 +372,83 @@ void stepsManagerDoor::UpdateJourneyToTex() {
     writeLastSet(kFinishJourney, {_SelectedTextureJourneyText, _DynamicTextureJourneyText});
 }
 
+void stepsManagerDoor::wallColour(int index) {
+    for (size_t i = 0; i < kWallColours.size(); ++i)
+        this->*kWallColours[i] = int(i) == index;
+    room::applyWallColour(activeSurfaces, wallColors, ColorFrame, index);
+}
+
+// --- views ---------------------------------------------------------------------------------
+
+void stepsManagerDoor::sliderParent() {
+    if (_Slider)
+        setShown(_Slider->object().parent(), isInteriorClicked);
+}
+
+void stepsManagerDoor::cameraRange() {
+    activeCamera = interiorDrawing;
+    if (auto* cam = cameraOf(activeCamera))
+        intCameraFieldOfView = cam->fieldOfView;
+    _minCameraValue = intCameraFieldOfView - _viewOffSet;
+    _maxCameraValue = intCameraFieldOfView + _viewOffSet;
+}
+
+void stepsManagerDoor::view(bool interior) {
+    room::chooseView(*this, interior);
+    InitializeCameraState();
+}
+
+void stepsManagerDoor::InitializeCameraState() {
+    auto* s = Statics_NonDestructables::inst.get();
+    if (!s || !s->_BalconySelected)
+        return;
+    if (isExteriorClicked) {
+        setShown(interiorDrawing, false);
+        setShown(exteriorDrawing, true);
+    }
+    if (isInteriorClicked) {
+        setShown(interiorDrawing, true);
+        setShown(exteriorDrawing, false);
+    }
+}
+
+void stepsManagerDoor::OnSliderChange() {
+    if (_Slider)
+        room::absoluteSlider(activeCamera, intCameraFieldOfView, _minCameraValue, _maxCameraValue,
+                             _Slider->value());
+}
+
+void stepsManagerDoor::onZoomClidked() {
+    // Each press narrows the outside view by 30 degrees, down to the narrowest a camera takes.
+    if (auto* cam = cameraOf(exteriorDrawing))
+        cam->fieldOfView = std::clamp(cam->fieldOfView - 30, 1.f, 179.f);
+}
+
+void stepsManagerDoor::ZoomOut() {
+    if (auto* cam = cameraOf(exteriorDrawing); cam && cam->fieldOfView < 89)
+        cam->fieldOfView = std::clamp(cam->fieldOfView + 30, 1.f, 179.f);
+}
+
 // --- catalogue -----------------------------------------------------------------------------
 
 void stepsManagerDoor::familyStyle(int index, bool active) {
-    const FamilyRow& f = kFamilies[size_t(index)];
-    choices::styleFamilyButton(this->*f.bg, this->*f.icon, this->*f.label, active);
+    choices::styleFamily(*this, kFamilies, index, active);
 }
 
 void stepsManagerDoor::family(int index) {
-    setText(windowText, kFamilies[size_t(index)].text);
-    for (size_t i = 0; i < kFamilies.size(); ++i)
-        familyStyle(int(i), int(i) == index);
-    setShown(windowTypeSelPanel, true);
-    for (size_t i = 0; i < kFamilies.size(); ++i)
-        setShown(this->*kFamilies[i].panel, int(i) == index);
+    choices::openFamily(*this, kFamilies, index);
 }
 
 void stepsManagerDoor::setFamily(int index) {
-    for (size_t i = 0; i < kFamilies.size(); ++i)
-        this->*kFamilies[i].flag = int(i) == index;
+    choices::setFamilyMark(*this, kFamilies, index);
 }
 
 int stepsManagerDoor::familyIndex() const {
-    for (size_t i = 0; i < kFamilies.size(); ++i)
-        if (this->*kFamilies[i].flag)
-            return int(i);
-    return -1;
+    return choices::familyMarkIndex(*this, kFamilies);
 }
 
 void stepsManagerDoor::handleOffer() {
-    const int f = familyIndex();
-    if (f < 0)
-        return;
-    setAll(_handlesType, false);
-    for (int i : kFamilies[size_t(f)].handleTypes)
-        setShown(_handlesType, i, true);
+    choices::offerHandleTypes(*this, kFamilies);
 }
 
 void stepsManagerDoor::pick(int index) {
@@ -370,7 +465,14 @@ void stepsManagerDoor::pick(int index) {
             s->_Casement5Sel = false;
     }
     if (hasDoor) {
-        placeCameras(size_t(index), p.text);
+        if (size_t(index) < interiorCams.size() && size_t(index) < exteriorCams.size()) {
+            if (interiorDrawing)
+                interiorDrawing->transform().setLocalPosition(interiorCams[size_t(index)]);
+            if (exteriorDrawing)
+                exteriorDrawing->transform().setLocalPosition(exteriorCams[size_t(index)]);
+        } else {
+            platform::log::error("stepsManagerDoor: no camera places for {}", p.text);
+        }
         for (size_t i = 0; i < kDoors; ++i) {
             setShown(this->*kPicks[i].door, i == size_t(index));
             setShown(this->*kPicks[i].wall, i == size_t(index));
