@@ -2,7 +2,8 @@
 
 #include "platform/render/Texture.h"
 
-// The app's icons, drawn in white from simple shapes (tint them with the image's colour).
+// The app's icons in white (tint them with the image's colour): glyphs of the icon font, or
+// simple drawn shapes when it is missing.
 namespace talvero::icons {
 
 platform::Sprite home();
