@@ -63,6 +63,13 @@ DepthBuffer::DepthBuffer(int w, int h) : width(std::max(w, 0)), height(std::max(
     clear();
 }
 
+void DepthBuffer::holdRows(int w, int first, int rows) {
+    width = std::max(w, 0);
+    height = std::max(rows, 0);
+    firstRow = first;
+    depth.assign(size_t(width) * size_t(height), std::numeric_limits<float>::infinity());
+}
+
 void DepthBuffer::clear(float value) {
     std::fill(depth.begin(), depth.end(), value);
 }
@@ -82,7 +89,7 @@ Rgba lambertLight(const float n[3], const float l[3], Rgba lightColour, float in
 void fillTriangle(RgbaImage& target, DepthBuffer& depth, const RasterVertex& a0,
                   const RasterVertex& b0, const RasterVertex& c0, const SurfaceMaterial& m,
                   Rgba light, const IRect* clip) {
-    if (target.empty() || depth.width != target.width || depth.height != target.height)
+    if (target.empty() || depth.width != target.width)
         return;
     const RasterVertex* v[3] = {&a0, &b0, &c0};
     float area = edge(a0.x, a0.y, b0.x, b0.y, c0.x, c0.y);
@@ -97,10 +104,12 @@ void fillTriangle(RgbaImage& target, DepthBuffer& depth, const RasterVertex& a0,
         if (!std::isfinite(p->z) || !std::isfinite(p->w) || p->w == 0)
             return;
 
-    const blend::Span span = blend::coveredPixels(
-        std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
-        std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}),
-        std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}), target.width, target.height, clip);
+    blend::Span span = blend::coveredPixels(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+                                            std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}),
+                                            std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}),
+                                            target.width, target.height, clip);
+    span.y0 = std::max(span.y0, depth.firstRow);
+    span.y1 = std::min(span.y1, depth.firstRow + depth.height);
     if (span.empty())
         return;
 

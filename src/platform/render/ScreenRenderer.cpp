@@ -8,6 +8,7 @@
 #include "platform/render/ImmediateDraw.h"
 #include "platform/render/Light.h"
 #include "platform/render/Parallel.h"
+#include "platform/render/Raster.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneFade.h"
 
@@ -241,8 +242,9 @@ constexpr int kBandRows = 32;
 
 // Horizontal bands of the viewport are filled in parallel: each pixel belongs to one band and
 // sees the triangles in the same order, so the picture does not depend on the thread count.
+// `after` draws over each band once its triangles are in, while its rows are still in the cache.
 void rasterise(const TriangleList& list, const IRect& clip, std::optional<uint32_t> clearColour,
-               RgbaImage& out, DepthBuffer& depth, int threads) {
+               RgbaImage& out, int threads, const CanvasBandDraw& after) {
     const int bands = (clip.h + kBandRows - 1) / kBandRows;
     if (bands <= 0)
         return;
@@ -266,16 +268,19 @@ void rasterise(const TriangleList& list, const IRect& clip, std::optional<uint32
     render::parallelFor(size_t(bands), threads, [&](size_t bi) {
         const int y0 = clip.y + int(bi) * kBandRows;
         const IRect b{clip.x, y0, clip.w, std::min(kBandRows, clip.y + clip.h - y0)};
-        for (int y = b.y; y < b.y + b.h; ++y) {
-            std::fill_n(&depth.at(b.x, y), b.w, std::numeric_limits<float>::infinity());
-            if (clearColour)
+        // Depths live only while their band is drawn: every camera starts from a clear depth.
+        thread_local DepthBuffer depth;
+        depth.holdRows(out.width, b.y, b.h);
+        if (clearColour)
+            for (int y = b.y; y < b.y + b.h; ++y)
                 render::blend::fillRow(out.at(b.x, y), size_t(b.w), *clearColour);
-        }
         for (uint32_t i : binned[bi]) {
             const ScreenTriangle& t = list.triangles[i];
             render::fillTriangle(out, depth, t.a, t.b, t.c, list.materials[t.material], t.light,
                                  &b);
         }
+        if (after)
+            after(out, b);
     });
 }
 
@@ -347,7 +352,7 @@ const render::RgbaImage& ScreenRenderer::finishedFrame() {
     return frame_;
 }
 
-void ScreenRenderer::drawCamera(Camera& camera, RgbaImage& out, DepthBuffer& depth) {
+void ScreenRenderer::drawCamera(Camera& camera, RgbaImage& out, const CanvasBandDraw& after) {
     const Viewport vp = viewportOf(camera, out.width, out.height);
     if (vp.clip.empty())
         return;
@@ -381,7 +386,7 @@ void ScreenRenderer::drawCamera(Camera& camera, RgbaImage& out, DepthBuffer& dep
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (auto& [z, r] : later)
         drawRenderer(*r, viewProjection, vp, light, list);
-    rasterise(list, vp.clip, clear, out, depth, threads_);
+    rasterise(list, vp.clip, clear, out, threads_, after);
 }
 
 void ScreenRenderer::drawScreen(RgbaImage& out) {
@@ -397,23 +402,28 @@ void ScreenRenderer::drawScreen(RgbaImage& out) {
         out = RgbaImage(w, h, 0, 0, 0, 255);
     else if (!clearedWhole)
         render::blend::fillRow(out.pixels.data(), size_t(w) * size_t(h), 0xff000000u);
-    if (depth_.width != w || depth_.height != h)
-        depth_ = DepthBuffer(w, h);
 
     // Cameras that draw into textures go first, so the screen shows this frame's pictures.
     for (Camera* c : cameras) {
         if (!c->target || c->target->width() <= 0 || c->target->height() <= 0)
             continue;
         RgbaImage img(c->target->width(), c->target->height(), 0, 0, 0, 255);
-        DepthBuffer d(img.width, img.height);
-        drawCamera(*c, img, d);
+        drawCamera(*c, img, {});
         c->target->assign(img.width, img.height, std::move(img.pixels));
     }
+    // When the last camera on the screen draws all of it, each band of its pass gets the
+    // canvases too, rather than the frame going through memory once more.
+    const CanvasBandDraw canvases = prepareCanvases(engine_, w, h);
+    const Camera* last = nullptr;
     for (Camera* c : cameras)
         if (!c->target)
-            drawCamera(*c, out, depth_);
-
-    drawCanvases(engine_, out, threads_);
+            last = c;
+    const bool together = canvases && last && viewportOf(*last, w, h).clip == IRect{0, 0, w, h};
+    for (Camera* c : cameras)
+        if (!c->target)
+            drawCamera(*c, out, together && c == last ? canvases : CanvasBandDraw{});
+    if (!together)
+        drawCanvasBands(canvases, out, threads_);
     drawImmediateList(engine_, out);
     if (auto fade = sceneFadeOverlay(engine_))
         render::fillRect(out, {0, 0, float(w), float(h)}, rgba(*fade));
@@ -423,8 +433,7 @@ render::RgbaImage ScreenRenderer::renderCameraAlone(Camera& camera) {
     const int w = std::max(1, engine_.input().screenWidth);
     const int h = std::max(1, engine_.input().screenHeight);
     RgbaImage img(w, h, 0, 0, 0, 255);
-    DepthBuffer d(w, h);
-    drawCamera(camera, img, d);
+    drawCamera(camera, img, {});
     return img;
 }
 

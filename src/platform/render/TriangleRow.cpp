@@ -73,14 +73,26 @@ void FillRowImpl(const TriangleSetup& t, const float* rowTerm, const float* slop
             hn::IfThenElse(hn::RebindMask(du, hn::Lt(c, one)), b, hn::Set(du, 255)));
     };
 
+    // Copies of what the loop reads from t: the pixel stores may alias t, so the compiler would
+    // read it again on every step.
+    const bool own[3] = {t.own[0], t.own[1], t.own[2]};
+    const bool textured = t.textured;
+    const VF iw[3] = {hn::Set(df, t.invW[0]), hn::Set(df, t.invW[1]), hn::Set(df, t.invW[2])};
+    const VF uw[3] = {hn::Set(df, t.uw[0]), hn::Set(df, t.uw[1]), hn::Set(df, t.uw[2])};
+    const VF vw[3] = {hn::Set(df, t.vw[0]), hn::Set(df, t.vw[1]), hn::Set(df, t.vw[2])};
     auto covered = [&](const VF& w, int k) -> MF {
-        return t.own[k] ? hn::Ge(w, zero) : hn::Gt(w, zero);
+        return own[k] ? hn::Ge(w, zero) : hn::Gt(w, zero);
     };
     int x = xs;
-    for (; x + lanes <= xe; x += lanes) {
+    // Pixel centres x + i + 0.5 of the lanes. Whole numbers below 2^24 add exactly in float, so
+    // stepping the vector gives the same values as converting each x (and a fresh Iota per step
+    // costs a store-forwarding stall on some targets).
+    const VF step = hn::Set(df, float(lanes));
+    VF lane = hn::Add(hn::Set(df, float(xs)), hn::Iota(df, 0.0f));
+    for (; x + lanes <= xe; x += lanes, lane = hn::Add(lane, step)) {
         uint8_t* p = px + size_t(x - xs) * 4;
         float* d = dz + (x - xs);
-        const VF pxc = hn::Add(hn::ConvertTo(df, hn::Iota(di, x)), half);
+        const VF pxc = hn::Add(lane, half);
         VF w[3];
         for (int k = 0; k < 3; ++k)
             w[k] = hn::Sub(rt[k], hn::Mul(sl[k], hn::Sub(pxc, ex[k])));
@@ -102,23 +114,17 @@ void FillRowImpl(const TriangleSetup& t, const float* rowTerm, const float* slop
             continue;
         }
         hn::StoreMaskBits(df, in, bits);
-        if (!t.textured) {
+        if (!textured) {
             for (int i = 0; i < lanes; ++i)
                 if (bits[i / 8] >> (i % 8) & 1)
                     blend::over(p + i * 4, t.flat[0], t.flat[1], t.flat[2], t.flat[3]);
             continue;
         }
-        const VF q = hn::Add(
-            hn::Add(hn::Mul(l0, hn::Set(df, t.invW[0])), hn::Mul(l1, hn::Set(df, t.invW[1]))),
-            hn::Mul(l2, hn::Set(df, t.invW[2])));
+        const VF q = hn::Add(hn::Add(hn::Mul(l0, iw[0]), hn::Mul(l1, iw[1])), hn::Mul(l2, iw[2]));
         const VF u = hn::Div(
-            hn::Add(hn::Add(hn::Mul(l0, hn::Set(df, t.uw[0])), hn::Mul(l1, hn::Set(df, t.uw[1]))),
-                    hn::Mul(l2, hn::Set(df, t.uw[2]))),
-            q);
+            hn::Add(hn::Add(hn::Mul(l0, uw[0]), hn::Mul(l1, uw[1])), hn::Mul(l2, uw[2])), q);
         const VF v = hn::Div(
-            hn::Add(hn::Add(hn::Mul(l0, hn::Set(df, t.vw[0])), hn::Mul(l1, hn::Set(df, t.vw[1]))),
-                    hn::Mul(l2, hn::Set(df, t.vw[2]))),
-            q);
+            hn::Add(hn::Add(hn::Mul(l0, vw[0]), hn::Mul(l1, vw[1])), hn::Mul(l2, vw[2])), q);
         // The texel and the shaded colour for every lane at once, as shadeTextured works
         // them out; pixels that come out opaque are stored here, the rest blended one by one.
         MF rest = in;

@@ -1,16 +1,29 @@
-// The vector kernels against their one-pixel-at-a-time reference: the same bytes, always.
+// The vector kernels against their one-pixel-at-a-time reference: the same bytes, always, on
+// every SIMD target compiled in (each test runs once per target the machine can execute).
 #include "platform/render/TriangleRow.h"
 #include "platform/render/Blend.h"
+#include "platform/render/PackRows.h"
 
 #include <gtest/gtest.h>
+#include <hwy/targets.h>
+#include <hwy/tests/hwy_gtest.h>
 
 #include <random>
+#include <string>
 #include <vector>
 
 namespace platform::render {
 namespace {
 
-TEST(BlendRow, MatchesOverForEveryAlphaAndDestination) {
+// The kernels compiled for more than the best target: the others must be run too.
+TEST(RowKernelTargets, MoreThanOneTargetRuns) {
+    EXPECT_GE(hwy::SupportedAndGeneratedTargets().size(), 2u);
+}
+
+class BlendRow : public hwy::TestWithParamTarget {};
+HWY_TARGET_INSTANTIATE_TEST_SUITE_P(BlendRow);
+
+TEST_P(BlendRow, MatchesOverForEveryAlphaAndDestination) {
     std::mt19937 rng(5);
     std::uniform_int_distribution<int> byte(0, 255);
     // 37 pixels: whole vectors and a tail on every target.
@@ -27,6 +40,46 @@ TEST(BlendRow, MatchesOverForEveryAlphaAndDestination) {
     }
 }
 
+TEST_P(BlendRow, FillWritesEveryPixelAndNothingAfter) {
+    for (size_t n : {0u, 1u, 7u, 37u, 130u}) {
+        std::vector<uint8_t> row((n + 2) * 4, 9);
+        blend::fillRow(row.data(), n, 0x04030201u);
+        for (size_t i = 0; i < row.size(); ++i)
+            ASSERT_EQ(row[i], i < n * 4 ? uint8_t(i % 4 + 1) : 9) << n << " pixels, byte " << i;
+    }
+}
+
+class PackRow : public hwy::TestWithParamTarget {};
+HWY_TARGET_INSTANTIATE_TEST_SUITE_P(PackRow);
+
+// Packed (and Up-filtered) bytes, and the opacity answer, as the plain loop gives them; a stray
+// alpha anywhere in the row, in a whole vector or in the tail, is seen.
+TEST_P(PackRow, MatchesThePlainLoop) {
+    std::mt19937 rng(3);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (size_t n : {1u, 15u, 64u, 101u}) {
+        for (int stray = -1; stray < int(n); stray += 7) {
+            std::vector<uint8_t> row(n * 4), prev(n * 4);
+            for (size_t i = 0; i < row.size(); ++i) {
+                row[i] = i % 4 == 3 ? 255 : uint8_t(byte(rng));
+                prev[i] = uint8_t(byte(rng));
+            }
+            if (stray >= 0)
+                row[size_t(stray) * 4 + 3] = 254;
+            for (const uint8_t* above : {static_cast<const uint8_t*>(nullptr), prev.data()}) {
+                std::vector<uint8_t> expected(n * 3), got(n * 3);
+                for (size_t i = 0; i < n; ++i)
+                    for (size_t c = 0; c < 3; ++c)
+                        expected[i * 3 + c] =
+                            uint8_t(row[i * 4 + c] - (above ? above[i * 4 + c] : 0));
+                const bool opaque = pack::rgbRow(row.data(), above, n, got.data());
+                ASSERT_EQ(got, expected) << n << " pixels, up " << (above != nullptr);
+                ASSERT_EQ(opaque, stray < 0) << n << " pixels, stray " << stray;
+            }
+        }
+    }
+}
+
 struct RowCase {
     const char* name;
     bool textured;
@@ -35,7 +88,7 @@ struct RowCase {
     bool opaqueTexels = false;
 };
 
-class TriangleRowMatch : public ::testing::TestWithParam<RowCase> {};
+class TriangleRowMatch : public hwy::TestWithParamTargetAndT<RowCase> {};
 
 // Random edges and depths over rows partly covered, with a depth buffer that hides some
 // pixels: every written byte and depth must equal the reference loop's.
@@ -94,15 +147,20 @@ TEST_P(TriangleRowMatch, VectorRowEqualsThePixelLoop) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Surfaces, TriangleRowMatch,
-                         ::testing::Values(RowCase{"flat", false, 1.0f, true},
-                                           RowCase{"flatEdges", false, 1.0f, false},
-                                           RowCase{"seeThrough", false, 0.5f, false},
-                                           RowCase{"textured", true, 1.0f, false},
-                                           RowCase{"texturedSeeThrough", true, 0.6f, true},
-                                           RowCase{"texturedOpaque", true, 1.0f, false, true},
-                                           RowCase{"texturedOpaqueOwned", true, 1.0f, true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Surfaces, TriangleRowMatch,
+    ::testing::Combine(::testing::ValuesIn(hwy::SupportedAndGeneratedTargets()),
+                       ::testing::Values(RowCase{"flat", false, 1.0f, true},
+                                         RowCase{"flatEdges", false, 1.0f, false},
+                                         RowCase{"seeThrough", false, 0.5f, false},
+                                         RowCase{"textured", true, 1.0f, false},
+                                         RowCase{"texturedSeeThrough", true, 0.6f, true},
+                                         RowCase{"texturedOpaque", true, 1.0f, false, true},
+                                         RowCase{"texturedOpaqueOwned", true, 1.0f, true, true})),
+    [](const auto& info) {
+        return std::string(hwy::TargetName(std::get<0>(info.param))) + "_" +
+               std::get<1>(info.param).name;
+    });
 
 } // namespace
 } // namespace platform::render
