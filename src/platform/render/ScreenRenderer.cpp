@@ -248,8 +248,11 @@ void rasterise(const TriangleList& list, const IRect& clip, std::optional<uint32
     const int bands = (clip.h + kBandRows - 1) / kBandRows;
     if (bands <= 0)
         return;
-    // Each band gets the triangles that can reach its rows, in drawing order.
+    // Each band gets the triangles that can reach its rows, in drawing order, and a guess of
+    // its cost (pixels of the triangles' boxes) so that the dearest bands start first and the
+    // threads finish together.
     std::vector<std::vector<uint32_t>> binned(static_cast<size_t>(bands));
+    std::vector<double> cost(static_cast<size_t>(bands), double(clip.w) * kBandRows);
     for (size_t i = 0; i < list.triangles.size(); ++i) {
         const ScreenTriangle& t = list.triangles[i];
         const float lo = std::min({t.a.y, t.b.y, t.c.y}), hi = std::max({t.a.y, t.b.y, t.c.y});
@@ -262,10 +265,23 @@ void rasterise(const TriangleList& list, const IRect& clip, std::optional<uint32
             continue;
         const int b0 = int(std::clamp(first / kBandRows, 0.0, double(bands - 1)));
         const int b1 = int(std::clamp(last / kBandRows, 0.0, double(bands - 1)));
-        for (int b = b0; b <= b1; ++b)
+        const double wide = std::clamp(double(std::max({t.a.x, t.b.x, t.c.x})) -
+                                           double(std::min({t.a.x, t.b.x, t.c.x})),
+                                       1.0, double(clip.w));
+        for (int b = b0; b <= b1; ++b) {
             binned[size_t(b)].push_back(uint32_t(i));
+            const double rows =
+                std::min(last, double(b + 1) * kBandRows) - std::max(first, double(b) * kBandRows);
+            cost[size_t(b)] += 64 + wide * std::max(rows, 1.0);
+        }
     }
-    render::parallelFor(size_t(bands), threads, [&](size_t bi) {
+    std::vector<size_t> order(static_cast<size_t>(bands));
+    for (size_t b = 0; b < order.size(); ++b)
+        order[b] = b;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t x, size_t y) { return cost[x] > cost[y]; });
+    render::parallelFor(size_t(bands), threads, [&](size_t k) {
+        const size_t bi = order[k];
         const int y0 = clip.y + int(bi) * kBandRows;
         const IRect b{clip.x, y0, clip.w, std::min(kBandRows, clip.y + clip.h - y0)};
         // Depths live only while their band is drawn: every camera starts from a clear depth.

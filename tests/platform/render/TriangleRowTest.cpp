@@ -66,7 +66,8 @@ TEST_P(PackRow, MatchesThePlainLoop) {
             }
             if (stray >= 0)
                 row[size_t(stray) * 4 + 3] = 254;
-            for (const uint8_t* above : {static_cast<const uint8_t*>(nullptr), prev.data()}) {
+            const uint8_t* const ups[] = {nullptr, prev.data()};
+            for (const uint8_t* above : ups) {
                 std::vector<uint8_t> expected(n * 3), got(n * 3);
                 for (size_t i = 0; i < n; ++i)
                     for (size_t c = 0; c < 3; ++c)
@@ -139,7 +140,8 @@ TEST_P(TriangleRowMatch, VectorRowEqualsThePixelLoop) {
         }
         refPx = px;
         refDz = dz;
-        const int xs = trial % 7, xe = kWidth - trial % 5;
+        // Now and then a row shorter than a vector.
+        const int xs = trial % 7, xe = trial % 9 == 8 ? xs + trial % 13 : kWidth - trial % 5;
         triangle::fillPixels(t, rowTerm, sl, xs, xe, refPx.data() + xs * 4, refDz.data() + xs);
         triangle::fillRow(t, rowTerm, sl, xs, xe, px.data() + xs * 4, dz.data() + xs);
         ASSERT_EQ(px, refPx) << "trial " << trial;
