@@ -8,6 +8,7 @@
 #include <hwy/targets.h>
 #include <hwy/tests/hwy_gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -88,6 +89,10 @@ struct RowCase {
     bool ownAll;
     bool opaqueTexels = false;
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TriangleRowMatch : public hwy::TestWithParamTargetAndT<RowCase> {};
 
