@@ -237,6 +237,29 @@ void drawRenderer(const Renderer& r, const Mat4& viewProjection, const Viewport&
     }
 }
 
+// The lists one after another, as one list.
+TriangleList joined(std::vector<TriangleList>& lists) {
+    if (lists.size() == 1)
+        return std::move(lists[0]);
+    TriangleList all;
+    size_t materials = 0, triangles = 0;
+    for (const TriangleList& l : lists) {
+        materials += l.materials.size();
+        triangles += l.triangles.size();
+    }
+    all.materials.reserve(materials);
+    all.triangles.reserve(triangles);
+    for (const TriangleList& l : lists) {
+        const auto first = uint32_t(all.materials.size());
+        all.materials.insert(all.materials.end(), l.materials.begin(), l.materials.end());
+        for (ScreenTriangle t : l.triangles) {
+            t.material += first;
+            all.triangles.push_back(t);
+        }
+    }
+    return all;
+}
+
 // Rows of a band; fixed, so the split does not depend on the thread count.
 constexpr int kBandRows = 32;
 
@@ -384,8 +407,8 @@ void ScreenRenderer::drawCamera(Camera& camera, RgbaImage& out, const CanvasBand
     const Mat4 viewProjection = camera.viewProjection();
     const SceneLight light = sceneLight(engine_);
     const Mat4 view = camera.worldToCamera();
-    TriangleList list;
-    std::vector<std::pair<float, Renderer*>> later;
+    std::vector<const Renderer*> drawn;
+    std::vector<std::pair<float, const Renderer*>> later;
     for (Renderer* r : engine_.findComponents<Renderer>()) {
         if (!r->visible() || !r->mesh())
             continue;
@@ -395,13 +418,22 @@ void ScreenRenderer::drawCamera(Camera& camera, RgbaImage& out, const CanvasBand
             later.emplace_back(view.transformPoint((lo + hi) * 0.5f).z, r);
             continue;
         }
-        drawRenderer(*r, viewProjection, vp, light, list);
+        drawn.push_back(r);
     }
     // See-through surfaces last, far to near, so each blends over what is behind it.
     std::stable_sort(later.begin(), later.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (auto& [z, r] : later)
-        drawRenderer(*r, viewProjection, vp, light, list);
+        drawn.push_back(r);
+    // Runs of renderers become triangles on the pool; the runs join in order, so the list is
+    // the one a single pass makes.
+    constexpr size_t kRun = 32;
+    std::vector<TriangleList> runs((drawn.size() + kRun - 1) / kRun);
+    render::parallelFor(runs.size(), threads_, [&](size_t k) {
+        for (size_t i = k * kRun; i < std::min(drawn.size(), (k + 1) * kRun); ++i)
+            drawRenderer(*drawn[i], viewProjection, vp, light, runs[k]);
+    });
+    TriangleList list = joined(runs);
     rasterise(list, vp.clip, clear, out, threads_, after);
 }
 
