@@ -1,6 +1,7 @@
 #include "accounts/MyProfile.h"
 #include "accounts/ProfileScenes.h"
 #include "customise/common/navigation/SwitchToOtherWindowType.h"
+#include "peer/Faults.h"
 #include "peer/LoopbackPeer.h"
 #include "peer/TinyPng.h"
 #include "pictures/ImagePickAndSave.h"
@@ -355,6 +356,37 @@ TEST_F(ProfileTest, FailedNameEditKeepsThePopupOpen) {
     ASSERT_TRUE(tap(world, "onSaveEditProfileClicked"));
     EXPECT_TRUE(settle([&] { return requests("/services/user_profile_update") == 2; }));
 }
+
+class FaultyNameEdit : public ProfileTest, public ::testing::WithParamInterface<peer::Fault> {};
+
+// Whatever comes back, the name is asked to change once: the popup stays open unless the
+// service said yes, and the stored user keeps its name unless the service gave a new one.
+TEST_P(FaultyNameEdit, SendsOnceAndKeepsTheScreen) {
+    profileReply("[]", "[]");
+    open();
+    service.setKeepAlive(GetParam().keepAlive);
+    service.setReply("/services/user_profile_update", GetParam().reply);
+    ASSERT_TRUE(tap(world, "onEditProfileClicked"));
+    profile->_changeName->setText("Ann Smith");
+    ASSERT_TRUE(tap(world, "onSaveEditProfileClicked"));
+    ASSERT_TRUE(settle([&] { return requests("/services/user_profile_update") == 1; }));
+    settle([&] { return !world->outsideWorkPending(); });
+    world.step(10);
+    EXPECT_EQ(requests("/services/user_profile_update"), 1u);
+    EXPECT_EQ(world->sceneName(), "MyProfile");
+    auto stored = talvero::services::userFromUserData(world.prefs->getString("user_data"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->userdetail.user_id, "7");
+    const std::string& label = GetParam().label;
+    if (label == "SlowDrip" || label == "HugeArrays")
+        return; // a yes without a user: the popup closes, nothing else changes
+    EXPECT_TRUE(active("_ChangeNamepopuo"));
+    EXPECT_EQ(text("userNameInput"), "Ann Lee");
+    EXPECT_EQ(stored->userdetail.name, "Ann");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultyNameEdit, ::testing::ValuesIn(peer::faultyReplies()),
+                         [](const auto& info) { return info.param.label; });
 
 struct PictureCase {
     const char* name;

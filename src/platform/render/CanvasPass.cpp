@@ -183,12 +183,12 @@ DrawOp prepareLabel(const TextLabel& label, const UiDrawItem& item) {
     render::Font& font = render::Font::shared();
     const render::TextStyle style = labelStyle(label);
     const render::Rect box = rectOf(item.rect);
-    const render::TextLayout layout = font.layoutIn(box, runs, style);
+    const std::shared_ptr<const render::TextLayout> layout = font.sharedLayoutIn(box, runs, style);
     auto text = std::make_shared<const render::PreparedText>(
-        font.prepareLayout(box, layout, runs, style.hAlign, style.vAlign));
+        font.prepareLayout(box, *layout, runs, style.hAlign, style.vAlign));
     std::optional<render::Rect> caret;
     if (label.caret >= 0)
-        caret = font.caretBox(box, layout, std::min(size_t(label.caret), layout.glyphs.size()),
+        caret = font.caretBox(box, *layout, std::min(size_t(label.caret), layout->glyphs.size()),
                               style.hAlign, style.vAlign);
     if (text->empty() && !caret)
         return {};
