@@ -359,8 +359,9 @@ TEST_F(ProfileTest, FailedNameEditKeepsThePopupOpen) {
 
 class FaultyNameEdit : public ProfileTest, public ::testing::WithParamInterface<peer::Fault> {};
 
-// Whatever comes back, the name is asked to change once: the popup stays open unless the
-// service said yes, and the stored user keeps its name unless the service gave a new one.
+// Whatever comes back, the name is asked to change once and the screen stays. Without a whole
+// reply the popup stays open to try again; any whole reply closes it, and only a yes with a
+// user changes the name shown and stored.
 TEST_P(FaultyNameEdit, SendsOnceAndKeepsTheScreen) {
     profileReply("[]", "[]");
     open();
@@ -374,13 +375,15 @@ TEST_P(FaultyNameEdit, SendsOnceAndKeepsTheScreen) {
     world.step(10);
     EXPECT_EQ(requests("/services/user_profile_update"), 1u);
     EXPECT_EQ(world->sceneName(), "MyProfile");
+    const std::string& label = GetParam().label;
+    const bool noWholeReply =
+        label == "EndlessBody" || label == "CutBody" || label == "ClosedWithoutReply";
+    EXPECT_EQ(active("_ChangeNamepopuo"), noWholeReply);
     auto stored = talvero::services::userFromUserData(world.prefs->getString("user_data"));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->userdetail.user_id, "7");
-    const std::string& label = GetParam().label;
-    if (label == "SlowDrip" || label == "HugeArrays")
-        return; // a yes without a user: the popup closes, nothing else changes
-    EXPECT_TRUE(active("_ChangeNamepopuo"));
+    if (label == "HugeArrays")
+        return; // a yes with a user (and no name in it): the service's word is taken
     EXPECT_EQ(text("userNameInput"), "Ann Lee");
     EXPECT_EQ(stored->userdetail.name, "Ann");
 }
