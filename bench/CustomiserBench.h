@@ -17,12 +17,16 @@ namespace customiser_bench {
 
 using Flag = bool talvero::Statics_NonDestructables::*;
 
-inline std::unique_ptr<platform::Engine> openScene(void (*registerScenes)(platform::SceneRegistry&),
-                                                   Flag room, const char* scene, bool upvc = true) {
+// `setUp` puts the scene's device doubles in before the scene opens.
+inline std::unique_ptr<platform::Engine>
+openScene(void (*registerScenes)(platform::SceneRegistry&), Flag room, const char* scene,
+          bool upvc = true, const std::function<void(platform::Engine&)>& setUp = {}) {
     platform::EngineConfig cfg;
     cfg.screenWidth = 1080;
     cfg.screenHeight = 1920;
     auto engine = std::make_unique<platform::Engine>(std::move(cfg));
+    if (setUp)
+        setUp(*engine);
     registerScenes(engine->sceneRegistry());
     engine->preferences().setInt(talvero::onBoarding::kHasPlayedKey, 1);
     engine->createObject("Statics_NonDestructables")

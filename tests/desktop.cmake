@@ -8,3 +8,7 @@ add_test(NAME desktop_window_matches_capture
          COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/desktop_test.sh
                  $<TARGET_FILE:talvero-desktop-test>)
 set_tests_properties(desktop_window_matches_capture PROPERTIES LABELS desktop TIMEOUT 120)
+add_test(NAME desktop_window_signs_in
+         COMMAND ${CMAKE_SOURCE_DIR}/tests/desktop/signin_test.sh $<TARGET_FILE:talvero>
+                 $<TARGET_FILE:talvero-demo-peer>)
+set_tests_properties(desktop_window_signs_in PROPERTIES LABELS desktop TIMEOUT 180)

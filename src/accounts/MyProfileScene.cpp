@@ -4,6 +4,8 @@
 #include "pictures/ImagePickAndSave.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Bind.h"
+#include "shell/IconButton.h"
+#include "shell/Icons.h"
 #include "shell/Theme.h"
 
 namespace talvero {
@@ -67,9 +69,10 @@ P& profileController(platform::Engine& engine) {
 // The page with its header: back and the title.
 platform::SceneObject& profilePage(platform::SceneObject& canvas, P& p, const char* title) {
     auto& page = ui::panel(canvas, "Background", theme::surface);
-    ui::style(ui::button<&P::onBackButonPressed>(
-                  page, p, Place::at(Align::TopLeft, 20, -20, 200, 120), "< Back"),
-              theme::button::primary);
+    addIcon(ui::style(ui::button<&P::onBackButonPressed>(
+                          page, p, Place::at(Align::TopLeft, 20, -20, 200, 120), "Back"),
+                      theme::button::primary),
+            icons::back(), 40);
     ui::label(page, "Title", title, Place::at(Align::Top, 0, -30, 600, 100), theme::size::heading);
     return page;
 }
@@ -127,7 +130,8 @@ void userParts(platform::SceneObject& canvas, platform::SceneObject& page, P& p,
                                          Place::at(Align::Centre, 0, 30, 800, 120)));
     ui::style(ui::button<&P::onSaveEditProfileClicked>(
                   nameBox, p, Place::at(Align::Bottom, -200, 30, 340, 110), "Save"),
-              primary);
+              primary)
+        .isDefault = true;
     ui::style(ui::button<&P::onCloseFromChangeName>(
                   nameBox, p, Place::at(Align::Bottom, 200, 30, 340, 110), "Close"),
               primary);
@@ -193,14 +197,14 @@ void buildMyProfileScene(platform::Engine& engine) {
 void buildEditProfileScene(platform::Engine& engine) {
     auto& p = profileController(engine);
     auto& canvas = ui::canvas(engine);
-    auto& page = profilePage(canvas, p, "Edit Profile");
+    auto& page = profilePage(canvas, p, "Edit profile");
     userParts(canvas, page, p, -200);
 }
 
 void buildSavedDesignsScene(platform::Engine& engine) {
     auto& p = profileController(engine);
     auto& canvas = ui::canvas(engine);
-    auto& page = profilePage(canvas, p, "Saved Designs");
+    auto& page = profilePage(canvas, p, "Saved designs");
     designParts(canvas, page, p, -200, -900);
 }
 

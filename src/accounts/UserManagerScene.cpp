@@ -96,7 +96,8 @@ void buildUserManagerScene(platform::Engine& engine) {
     ui::style(
         ui::field<&UM::errormessage>(um, ui::label(errorPanel, {}, "", Place::fill(20, 0, 20, 0))),
         theme::textStyle::message);
-    ui::style(ui::button<&UM::onLoginClicked>(login, um, row(760, 140), "Login"), button::primary);
+    ui::style(ui::button<&UM::onLoginClicked>(login, um, row(760, 140), "Login"), button::primary)
+        .isDefault = true;
     ui::style(
         ui::button<&UM::onForgotPasswordClicked>(login, um, row(930, 110), "Forgot Password?"),
         button::link);
@@ -157,7 +158,8 @@ void buildUserManagerScene(platform::Engine& engine) {
                                               "I accept the terms and conditions"),
               button::link);
     ui::style(ui::button<&UM::onSignUpClicked>(signUp, um, row(1400, 140), "Sign Up"),
-              button::primary);
+              button::primary)
+        .isDefault = true;
     ui::style(ui::button<&UM::BackLoginClicked>(signUp, um, row(1570, 110), "Back to Login"),
               button::secondary);
     auto& termsPopup = ui::field<&UM::_termsPopup>(um, ui::panel(signUp, {}, theme::page));
@@ -183,7 +185,8 @@ void buildUserManagerScene(platform::Engine& engine) {
                                                 button::secondary));
     ui::field<&UM::nextOTPBtn>(um, ui::style(ui::button<&UM::onVerifyOtpClicked>(
                                                  otp, um, row(640, 130, 700), "Verify OTP"),
-                                             button::primary));
+                                             button::primary))
+        .isDefault = true;
     ui::style(ui::button<&UM::onSignUpOTPCloseClicked>(otp, um, row(820, 110, 500), "Close"),
               button::secondary);
     ui::field<&UM::_signUpLoaderPanel>(um, loader(signUp));
@@ -203,7 +206,8 @@ void buildUserManagerScene(platform::Engine& engine) {
     ui::field<&UM::enterMobileError>(um, message(mobile, 450));
     ui::field<&UM::nextEnterMobile>(um, ui::style(ui::button<&UM::onNextEnterMobileClicked>(
                                                       mobile, um, row(560, 120, 600), "Next"),
-                                                  button::primary));
+                                                  button::primary))
+        .isDefault = true;
 
     auto& otp2 = ui::field<&UM::enterOtpPopup>(um, popup(forgot, 360, 800));
     ui::field<&UM::enterOTPText>(um, ui::label(otp2, {}, "", row(30, 160), 40));
@@ -216,7 +220,8 @@ void buildUserManagerScene(platform::Engine& engine) {
                                             button::secondary));
     ui::field<&UM::nextEnterOTP>(
         um, ui::style(ui::button<&UM::onNextEnterOTPClicked>(otp2, um, row(620, 120, 600), "Next"),
-                      button::primary));
+                      button::primary))
+        .isDefault = true;
 
     auto& reset = ui::field<&UM::resetPasswordPopup>(um, popup(forgot, 360, 600));
     ui::label(reset, "Title", "Set a new password", row(30, 110), theme::size::heading);
@@ -225,7 +230,8 @@ void buildUserManagerScene(platform::Engine& engine) {
     ui::field<&UM::setPasswordError>(um, message(reset, 320));
     ui::field<&UM::savePassword>(
         um, ui::style(ui::button<&UM::onSavePasswordClicked>(reset, um, row(450, 120, 600), "Save"),
-                      button::primary));
+                      button::primary))
+        .isDefault = true;
 }
 
 } // namespace talvero

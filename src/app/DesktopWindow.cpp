@@ -1,5 +1,6 @@
 #include "app/DesktopWindow.h"
 
+#include "app/DesktopClipboard.h"
 #include "app/KeyboardEvents.h"
 
 #include "platform/core/Engine.h"
@@ -82,6 +83,7 @@ public:
         // Characters come as the keyboard layout and input method make them.
         SDL_StartTextInput();
         engine_.input().deliversText = true;
+        engine_.services().set<platform::Clipboard>(std::make_shared<DesktopClipboard>());
         platform::log::debug("window {}x{} for a {}x{} screen", size.width, size.height, w, h);
         return true;
     }

@@ -4,8 +4,6 @@
 
 #include <SDL2/SDL.h>
 
-#include <memory>
-
 namespace talvero::app {
 
 std::string keyName(int k) {
@@ -65,10 +63,6 @@ bool repeats(const std::string& name) {
     return name == "backspace" || name == "delete" || name == "left" || name == "right";
 }
 
-struct SdlFree {
-    void operator()(char* p) const { SDL_free(p); }
-};
-
 } // namespace
 
 bool applyKeyboardEvent(const SDL_Event& e, platform::Input& in) {
@@ -86,11 +80,6 @@ bool applyKeyboardEvent(const SDL_Event& e, platform::Input& in) {
             if (repeats(name))
                 in.repeatKey(name);
             return true;
-        }
-        if (down && name == "v" && (e.key.keysym.mod & KMOD_CTRL) && SDL_HasClipboardText()) {
-            const std::unique_ptr<char, SdlFree> clip(SDL_GetClipboardText());
-            if (clip)
-                in.typeText(clip.get());
         }
         auto apply = [&](const std::string& n) {
             if (down)

@@ -15,8 +15,8 @@ namespace talvero::app {
 std::string keyName(int sdlKeycode);
 
 // Hands a keyboard or text event of the window to the input: typed characters as the layout
-// made them ("@", "_", accents), keys by name, held editing keys repeating, Ctrl+V pasting the
-// clipboard's text, Escape also as the back key. False for any other event.
+// made them ("@", "_", accents), keys by name, held editing keys repeating, Escape also as
+// the back key. False for any other event.
 bool applyKeyboardEvent(const SDL_Event& event, platform::Input& in);
 
 } // namespace talvero::app

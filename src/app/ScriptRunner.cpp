@@ -286,7 +286,7 @@ void dumpTree(const SceneObject& o, int depth, float screenHeight, std::ostream&
     out << std::string(size_t(depth) * 2, ' ') << o.name();
     std::string text;
     if (auto* f = o.getComponent<platform::InputField>())
-        text = f->text();
+        text = f->displayText(); // a password stays masked in the listing too
     else if (auto* l = o.getComponent<platform::TextLabel>(); l && l->enabled())
         text = l->text;
     if (!text.empty())

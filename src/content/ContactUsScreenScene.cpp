@@ -32,7 +32,7 @@ void buildContactUsScene(platform::Engine& engine) {
 
     auto& canvas = ui::canvas(engine);
     ui::panel(canvas, "background", theme::page);
-    auto header = content::informationHeader(canvas, "Contact Us", content::kHeaderBarNames);
+    auto header = content::informationHeader(canvas, "Contact us", content::kHeaderBarNames);
     content::backButton<&C::onBackFromContact>(*header.bar, screen, "Back");
     ui::label(canvas, "intro", "Tell us what you are looking for and we will get back to you.",
               row(250, 110), theme::size::small, Align::Centre);
@@ -58,7 +58,8 @@ void buildContactUsScene(platform::Engine& engine) {
     // Named after its field rather than its handler: the screen greys it out while sending.
     ui::field<&C::submitButton>(
         screen, ui::style(ui::button<&C::onSubmitClicked>(canvas, screen, row(1620, 150), "Submit"),
-                          theme::button::primary));
+                          theme::button::primary))
+        .isDefault = true;
 
     // Shown over the form once an enquiry went through.
     auto& success = ui::field<&C::_successEnquiryPanel>(screen, ui::panel(canvas, {}, theme::dim));

@@ -30,7 +30,7 @@ void buildLocateUsScene(platform::Engine& engine) {
     auto& canvas = ui::canvas(engine);
 
     auto& root = ui::field<&P::PartnersShowroom>(screen, ui::panel(canvas, {}, theme::page));
-    auto header = content::informationHeader(root, "Locate Us", content::kHeaderBarNames);
+    auto header = content::informationHeader(root, "Locate us", content::kHeaderBarNames);
     ui::field<&P::header>(screen, *header.title);
     content::backButton<&P::onbackfromPartner>(*header.bar, screen, "Back");
 

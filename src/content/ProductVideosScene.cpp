@@ -19,7 +19,7 @@ void buildProductVideosScene(platform::Engine& engine) {
     addSurvivingObjects(engine);
     auto& canvas = ui::canvas(engine);
     ui::panel(canvas, "background", theme::page);
-    auto header = content::informationHeader(canvas, "Product Videos", content::kHeaderBarNames);
+    auto header = content::informationHeader(canvas, "Product videos", content::kHeaderBarNames);
     content::backButton<&V::onBackPressed>(*header.bar, screen, "Back");
 
     const Place listArea = Place::fill(40, 40, 40, content::kBarHeight + 40);

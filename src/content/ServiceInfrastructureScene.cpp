@@ -41,11 +41,11 @@ void buildServicePage(platform::Engine& engine, const char* controllerName, cons
 
 void buildServiceInfrastructureScene(platform::Engine& engine) {
     buildServicePage<ServiceInfrastructure>(engine, "ServiceInfrastructure",
-                                            "Service Infrastructure");
+                                            "Service infrastructure");
 }
 
 void buildGreenWindowScene(platform::Engine& engine) {
-    buildServicePage<GreenWindow>(engine, "GreenWindow", "Green Windows");
+    buildServicePage<GreenWindow>(engine, "GreenWindow", "Green windows");
 }
 
 } // namespace talvero

@@ -38,7 +38,7 @@ void buildWindowProductListingScene(platform::Engine& engine) {
     using W = WindowProductListing;
     auto& screen = engine.createObject("WindowProductListing").addComponent<W>();
     bool doors = Constant::Constants::product_type == 2;
-    auto frame = content::informationPage(engine, doors ? "Door Catalogue" : "Window Catalogue");
+    auto frame = content::informationPage(engine, doors ? "Door catalogue" : "Window catalogue");
     content::backButton<&W::onbackfromWindow>(frame, screen);
 
     // Tabs, three to a row.
@@ -49,8 +49,9 @@ void buildWindowProductListingScene(platform::Engine& engine) {
     ui::grid(tabs, {308, 92}, {18, 18}, 3).fitContent = true;
     auto& tab = ui::field<&W::tabTemplate>(
         screen, ui::button(*frame.body, {}, nullptr, Place::sized(308, 92)));
-    // The chosen tab is the one that cannot be pressed; it shows in the accent colour.
-    tab.disabledTint = theme::accent;
+    // The chosen tab is the one that cannot be pressed; it shows in a pale accent, under which
+    // its dark caption still reads.
+    tab.disabledTint = theme::accentPale;
     auto& caption = ui::label(tab.object(), "Text", "", Place::fill(8, 0, 8, 0), theme::size::fine);
     caption.color = theme::ink;
     caption.wrap = false;

@@ -18,7 +18,7 @@ namespace talvero::BottomBar {
 
 inline constexpr platform::Color kChosenTab = theme::accent;
 inline constexpr platform::Color kIdleIcon = theme::surface;
-inline constexpr platform::Color kIdleText = theme::muted;
+inline constexpr platform::Color kIdleText = platform::Color::rgba8(124, 124, 124); // as given
 
 // Colours one tab, chosen or idle; either part may be missing.
 void colourTab(platform::Image* icon, platform::TextLabel* text, bool chosen);

@@ -13,12 +13,13 @@ using platform::Color;
 inline constexpr Color accent = Color::rgba8(0, 124, 194);        // brand blue: chosen, primary
 inline constexpr Color ink = Color::rgba8(34, 40, 49);            // dark bars, text on light
 inline constexpr Color text = Color::rgba8(40, 40, 40);           // body text
-inline constexpr Color muted = Color::rgba8(124, 124, 124);       // idle tabs, hints
+inline constexpr Color muted = Color::rgba8(100, 100, 100);       // hints, dates, addresses
 inline constexpr Color page = Color::rgba8(245, 247, 250);        // screen background
 inline constexpr Color surface = Color::rgba8(255, 255, 255);     // cards, panels
 inline constexpr Color pale = Color::rgba8(240, 244, 250);        // popups and rows on a card
 inline constexpr Color tint = Color::rgba8(226, 232, 240);        // secondary buttons
 inline constexpr Color line = Color::rgba8(220, 220, 220);        // field frames, separators
+inline constexpr Color accentPale = Color::rgba8(196, 226, 246);  // chosen, under dark text
 inline constexpr Color accentOnDark = Color::rgba8(92, 182, 240); // the accent on `ink`
 inline constexpr Color error = Color::rgba8(200, 30, 30);
 inline constexpr Color errorPale = Color::rgba8(255, 235, 235);

@@ -610,7 +610,7 @@ TEST_F(ProfileTest, EditProfileShowsTheUserAndEditsTheName) {
     profile = world->findComponent<MyProfile>(true);
     ASSERT_TRUE(settle([&] { return requests("/services/user_profile") == 1; }));
     ASSERT_TRUE(settle([&] { return !active("_loaderView"); }));
-    EXPECT_EQ(text("Title"), "Edit Profile");
+    EXPECT_EQ(text("Title"), "Edit profile");
     EXPECT_EQ(text("userNameInput"), "Ann Lee");
     EXPECT_EQ(text("emailText"), "ann@example.com");
     EXPECT_TRUE(profile->userProfilePic->texture);
@@ -638,7 +638,7 @@ TEST_F(ProfileTest, SavedDesignsListsTheDesignsOnly) {
     profile = world->findComponent<MyProfile>(true);
     ASSERT_TRUE(settle([&] { return requests("/services/user_profile") == 1; }));
     ASSERT_TRUE(settle([&] { return text("customizedWindowPanel 1/ProductText") == "W1"; }));
-    EXPECT_EQ(text("Title"), "Saved Designs");
+    EXPECT_EQ(text("Title"), "Saved designs");
     EXPECT_EQ(text("myWindowText"), "My Windows (2)");
     EXPECT_EQ(text("customizedWindowPanel 0/ProductText"), "W2");
     EXPECT_TRUE(active("nonCustomizedDoorPanel"));

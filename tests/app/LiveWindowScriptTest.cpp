@@ -1,5 +1,6 @@
-// The uPVC live window customiser walked by a runner script from the home menu, in front of the
-// desktop camera reading FFmpeg's test pattern, to a photo, a saved design and a share.
+// The uPVC and the aluminium live window customisers walked by runner scripts from their menus,
+// in front of the desktop camera reading FFmpeg's test pattern, to a photo, a saved design and a
+// share.
 #include "app/Scenes.h"
 #include "app/ScriptRunner.h"
 #include "peer/LoopbackPeer.h"
@@ -161,6 +162,117 @@ wait 2
                   R"({"kind":"custom",)" + n + R"(,"values":{"TrimsType":""}})",
                   R"({"kind":"custom",)" + n + R"(,"values":{"MeshType":""}})",
                   R"({"kind":"custom",)" + n + R"(,"values":{"GrillsType":""}})",
+                  R"({"kind":"level_complete",)" + n + R"(,"values":{}})",
+              }));
+}
+
+} // namespace
+
+namespace {
+
+TEST(LiveWindowAluminiumScript, TestPatternThenAPhotoThroughEveryStepToSaveAndShare) {
+    talvero::peer::LoopbackPeer peer;
+    ASSERT_TRUE(peer.start());
+    testing_support::TempFolder folder;
+    testing_support::TestWorld world;
+    testing_support::useDummySettings(peer.baseUrl());
+    talvero::services::installWebServices(*world);
+    platform::installDesktopDevices(*world, folder.path());
+    world->services().set<platform::CameraDevices>(std::make_shared<platform::DesktopCameras>(
+        *world, "lavfi:testsrc2=size=1080x1920:rate=30"));
+    auto share = std::make_shared<testing_support::RecordingShareSheet>();
+    world->services().set<platform::ShareSheet>(share);
+    talvero::app::registerAllScenes(world->sceneRegistry());
+    world.prefs->setString(talvero::services::userDataKey, kSignedIn);
+    world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
+
+    std::vector<uint8_t> px(64 * 64 * 3, 0);
+    for (size_t i = 0; i < px.size(); i += 3)
+        px[i + 2] = 200;
+    const auto png = platform::render::encodePng(px.data(), 64, 64, 3);
+    const std::string photo = folder.file("sky.png");
+    ASSERT_TRUE(platform::files::writeAll(photo, std::string(png.begin(), png.end())));
+
+    const std::string camera = folder.file("camera.png"), picked = folder.file("photo.png"),
+                      white = folder.file("white.png"), gold = folder.file("gold.png");
+    const std::string script = fmt::format(R"script(load Live_MenuSel_AL
+wait 3
+tap onLiveViewClicked
+wait 4
+expect scene NewLiveViewSelection_AL
+expect text headerText Select Window
+expect active webCameraPlane yes
+tap onCasementWindowClicked
+tap oncasement3Clicked
+expect active _casementWindow3 yes
+wait 1
+capture {}
+pick {}
+tap OnPressShowPicker
+wait 1
+expect active webCameraPlane no
+expect active imgPlane yes
+capture {}
+tap _forwardFromWindowSelPanel
+expect text headerText Select Texture
+capture {}
+tap OnChampagneGoldClicked
+capture {}
+tap _forwardFromTextureSelPanel
+expect text headerText Select Handles
+tap onOffsetClicked
+tap Offset3Clicked
+tap _forwardFromHandlePanel
+expect text headerText Select Glass
+tap onDoubleGlassClicked
+tap _forwardFromGlassPanel
+expect text headerText Select Mesh
+tap onPleatedMeshClicked
+tap _forwardFromMeshPanel
+expect text headerText Customization Successful
+wait 1
+tap onSaveClicked
+wait 1
+expect active savePanelPopUp yes
+type customisedDoorNameInput Garden view
+tap onSavePanelPopupClicked
+wait 2
+expect active savePanelPopUp no
+tap onShareClicked
+wait 2
+)script",
+                                           camera, photo, picked, white, gold);
+    std::ostringstream out, err;
+    EXPECT_EQ(talvero::app::runScriptText(*world, script, out, err), 0) << err.str();
+    world.runUntil([&] { return !peer.requests().empty() && !world->outsideWorkPending(); }, 1200);
+
+    EXPECT_GT(backgroundColours(camera), 5u);
+    EXPECT_LE(backgroundColours(picked), 2u);
+    const auto whiteBytes = platform::files::readAll(white),
+               goldBytes = platform::files::readAll(gold);
+    ASSERT_TRUE(whiteBytes && goldBytes);
+    EXPECT_NE(*whiteBytes, *goldBytes) << "the finish shows on the window";
+
+    const auto requests = peer.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].path, "/apitalvero/services/user_file_submission");
+    EXPECT_EQ(requests[0].header("category_type"), "0");
+    EXPECT_EQ(requests[0].header("file_name"), "Garden view");
+    EXPECT_EQ(requests[0].header("customised_data"),
+              R"({"environment":"LIVE VIEW","window":"Casement3","texture":"ChampagneGold",)"
+              R"("handle":"OffSet","trims":"","glass":"Double","mesh":"Pleated","bars":""})");
+    ASSERT_EQ(share->shares.size(), 1u);
+    EXPECT_TRUE(world.log.contains("url on save file://" + share->shares[0].path));
+
+    const std::string n = R"("name":"AL_Customized_Window_Live View")";
+    EXPECT_EQ(lines(folder.file("analytics.jsonl")),
+              (std::vector<std::string>{
+                  R"({"kind":"level_start",)" + n + R"(,"values":{}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"WindowType":"Casement3"}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"TextureType":"ChampagneGold"}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"HandleType":"OffSet"}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"GlassType":"Double"}})",
+                  R"({"kind":"custom",)" + n + R"(,"values":{"MeshType":"Pleated"}})",
                   R"({"kind":"level_complete",)" + n + R"(,"values":{}})",
               }));
 }

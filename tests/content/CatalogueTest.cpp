@@ -81,7 +81,7 @@ TEST_F(CatalogueTest, ShowsTabsAndTheFirstCategory) {
     EXPECT_TRUE(shown("imageLoader"));
     settle();
     expectRequest("/services/product_type", {{"product_type_id", "2"}}, kCatalogueKey);
-    EXPECT_EQ(text("Title"), "Door Catalogue");
+    EXPECT_EQ(text("Title"), "Door catalogue");
     EXPECT_EQ(text("gridLayout/tabTemplate 0"), "Casement");
     EXPECT_EQ(text("gridLayout/tabTemplate 1"), "Sliding");
     EXPECT_FALSE(interactable("tabTemplate 0"));

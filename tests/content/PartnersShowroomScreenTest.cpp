@@ -209,7 +209,7 @@ TEST_F(LocatorTest, OfficeModeAsksOnlyWhenTheChoiceChanges) {
 
 TEST_F(LocatorTest, UnknownCategoryKeepsTheHeaderAndSendsItsNumber) {
     openLocator(0);
-    EXPECT_EQ(text("header"), "Locate Us");
+    EXPECT_EQ(text("header"), "Locate us");
     EXPECT_EQ(formValue(lastDealerQuery(), "location_type"), "0");
 }
 

@@ -7,13 +7,18 @@
 #include "platform/ui/TextLabel.h"
 #include "platform/ui/UiSystem.h"
 
+#include "platform/ui/Image.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 // What a person sees on screen: each visible text inside its own rectangle and no two texts over
-// each other; buttons far enough apart for a finger.
+// each other and readable against what is behind it; buttons far enough apart for a finger.
 namespace testing_support {
 
 inline std::string describeRect(const platform::ScreenRect& r) {
@@ -82,6 +87,107 @@ inline ::testing::AssertionResult buttonsApart(platform::Engine& engine,
                        << buttons[i]->object().name() << " and " << buttons[j]->object().name()
                        << " are less than " << gap << " apart";
         }
+    return ::testing::AssertionSuccess();
+}
+
+// WCAG relative luminance and contrast ratio of two opaque colours.
+inline float luminance(platform::Color c) {
+    auto lin = [](float v) {
+        return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+inline float contrastRatio(platform::Color a, platform::Color b) {
+    const float la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+inline platform::Color over(platform::Color top, platform::Color under) {
+    const float a = std::clamp(top.a, 0.f, 1.f);
+    return {top.r * a + under.r * (1 - a), top.g * a + under.g * (1 - a),
+            top.b * a + under.b * (1 - a), 1};
+}
+
+inline std::string describeColor(platform::Color c) {
+    return "(" + std::to_string(std::lround(c.r * 255)) + ", " +
+           std::to_string(std::lround(c.g * 255)) + ", " + std::to_string(std::lround(c.b * 255)) +
+           ")";
+}
+
+// A text colour the screens were given rather than chose (on any background, or on the one
+// given), allowed below the ratio.
+struct GivenColour {
+    platform::Color text;
+    std::optional<platform::Color> behind;
+    const char* why;
+};
+
+// Every visible text against the plain colours drawn behind it (panels, bars, buttons, with
+// the translucent ones over them) has at least `ratio`:1. Texts over a picture, an icon or the
+// 3D view have no one colour behind them and are left out; `given` colours are allowed.
+inline ::testing::AssertionResult textsContrast(platform::Engine& engine,
+                                                const std::vector<GivenColour>& given = {},
+                                                float ratio = 4.5f) {
+    const auto items = platform::ui::drawList(engine);
+    auto covers = [](const platform::UiDrawItem& item, const platform::ScreenRect& r) {
+        const platform::ScreenRect shown = item.rect.intersect(item.clip);
+        constexpr float k = 1.0f;
+        return shown.x <= r.x + k && shown.y <= r.y + k && shown.x + shown.w >= r.x + r.w - k &&
+               shown.y + shown.h >= r.y + r.h - k;
+    };
+    auto same = [](platform::Color a, platform::Color b) {
+        return std::abs(a.r - b.r) < 0.004f && std::abs(a.g - b.g) < 0.004f &&
+               std::abs(a.b - b.b) < 0.004f;
+    };
+    auto isGiven = [&](platform::Color text, platform::Color behind) {
+        for (const GivenColour& g : given)
+            if (same(g.text, text) && (!g.behind || same(*g.behind, behind)))
+                return true;
+        return false;
+    };
+    for (size_t i = 0; i < items.size(); ++i) {
+        auto* label = dynamic_cast<const platform::TextLabel*>(items[i].graphic);
+        if (!label || label->plainText().empty() || items[i].color.a < 0.5f)
+            continue;
+        const platform::ScreenRect text = platform::labelTextRect(*label).intersect(items[i].clip);
+        if (text.empty())
+            continue;
+        // What is behind: from the nearest opaque plain colour up, the translucent ones over it.
+        std::vector<platform::Color> layers;
+        bool plain = false;
+        for (size_t j = i; j-- > 0;) {
+            const auto& item = items[j];
+            if (dynamic_cast<const platform::TextLabel*>(item.graphic) || item.color.a <= 0.01f ||
+                !covers(item, text))
+                continue;
+            auto* image = dynamic_cast<const platform::Image*>(item.graphic);
+            if (!image || image->sprite)
+                break; // a picture or icon: no one colour
+            layers.push_back(item.color);
+            if (item.color.a >= 0.99f) {
+                plain = true;
+                break;
+            }
+        }
+        if (!plain)
+            continue;
+        platform::Color behind = layers.back();
+        for (size_t k = layers.size() - 1; k-- > 0;)
+            behind = over(layers[k], behind);
+        std::vector<platform::Color> colours{items[i].color};
+        for (const platform::TextRun& run : label->runs())
+            if (run.hasColor && !run.text.empty())
+                colours.push_back(run.color * label->tint);
+        for (const platform::Color& c : colours) {
+            if (isGiven(c, behind))
+                continue;
+            const float r = contrastRatio(over(c, behind), behind);
+            if (r < ratio)
+                return ::testing::AssertionFailure()
+                       << "\"" << label->plainText() << "\" (" << label->object().name() << ") in "
+                       << describeColor(c) << " on " << describeColor(behind) << ": "
+                       << std::round(r * 100) / 100 << ":1";
+        }
+    }
     return ::testing::AssertionSuccess();
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Bind.h"
 #include "platform/ui/Builder.h"
+#include "shell/IconButton.h"
+#include "shell/Icons.h"
 #include "shell/Theme.h"
 
 #include <functional>
@@ -51,10 +53,12 @@ platform::ui::Place backButtonPlace();
 // The back button in the bar, named after `Handler` of the screen.
 template <auto Handler, class Screen>
 platform::Button& backButton(platform::SceneObject& bar, Screen& screen,
-                             const std::string& caption = "< Back") {
-    return platform::ui::style(
-        platform::ui::button<Handler>(bar, screen, backButtonPlace(), caption),
-        theme::button::primary);
+                             const std::string& caption = "Back") {
+    auto& button =
+        platform::ui::style(platform::ui::button<Handler>(bar, screen, backButtonPlace(), caption),
+                            theme::button::primary);
+    addIcon(button, icons::back(), 40);
+    return button;
 }
 template <auto Handler, class Screen>
 platform::Button& backButton(InformationPage& page, Screen& screen) {

@@ -1,5 +1,6 @@
 #include "customise/common/finishes/customiseCasement.h"
 #include "customise/common/live/LiveBackground.h"
+#include "customise/common/live/LiveStage.h"
 #include "customise/common/models/UpvcWindowCatalogue.h"
 #include "customise/common/room/RoomSet.h"
 #include "customise/common/save/DesignSaver.h"
@@ -227,45 +228,10 @@ void optionSteps(SceneObject& panels, M& m) {
     m._GyroScript = &ui::area(panels, "_GyroScript", Place::fill());
 }
 
-void backgroundControls(SceneObject& root, M& m) {
-    SceneObject& row =
-        ui::area(root, "BackgroundButtons", Place::at(Align::TopLeft, 20, -320, 520, 100));
-    ui::horizontal(row, 16);
-    ui::button<&M::OnPressShowPicker>(row, m, Place::sized(250, 96), "Photo");
-    ui::button<&M::LiveViewRender>(row, m, Place::sized(250, 96), "Camera");
-}
-
 // The camera, the two background planes far behind the window and the 20 windows.
 void liveModels(platform::Engine& engine, M& m, live::LiveBackground& bg,
                 customiseCasement& finishes) {
-    SceneObject& root = engine.createObject("LiveView");
-    SceneObject& cam = engine.createObject("Main Camera", &root);
-    cam.setTag(platform::Camera::kMainTag);
-    cam.transform().setLocalPosition({0, 1.25f, -4.2f});
-    cam.transform().lookAt({0, 1.1f, 0});
-    auto& camera = cam.addComponent<platform::Camera>();
-    camera.fieldOfView = 60;
-    camera.nearClip = 0.1f;
-    camera.farClip = 100;
-    camera.clearColour = Color::rgba8(30, 34, 40);
-    platform::lighting(engine).ambient = Color(0.62f, 0.62f, 0.64f, 1);
-    SceneObject& light = engine.createObject("Light", &root);
-    light.transform().setLocalRotation(platform::Quat::lookRotation({0.25f, -0.6f, 0.75f}));
-    light.addComponent<platform::Light>(Color::rgba8(255, 250, 240), 0.5f);
-
-    // Both planes fill the view behind the window, upright and facing the camera.
-    auto plane = [&](const char* name) {
-        SceneObject& o = engine.createObject(name, &root);
-        o.transform().setLocalPosition({0, 1.1f, 8});
-        o.transform().setLocalScale({8.3f, 14.8f, 1});
-        auto material = platform::Material::make(
-            name, Color::white(), platform::Texture::solid(Color::rgba8(40, 44, 52)));
-        material->unlit = true;
-        o.addComponent<platform::Renderer>(platform::MeshKind::Quad, material);
-        return &o;
-    };
-    bg.webCameraPlane = plane("webCameraPlane");
-    bg.imgPlane = plane("imgPlane");
+    SceneObject& root = live::buildStage(engine, bg);
 
     room::RoomSet none;
     auto cat = models::UpvcWindowCatalogue::build(engine, &root, none);
@@ -360,7 +326,7 @@ void buildLiveWindowScene(platform::Engine& engine) {
     SceneObject& root = ui::canvas(engine, "BackgroundCanvas", 0);
     m.BackgroundCanvas = root.getComponent<platform::Canvas>();
     scene::header(root, m);
-    backgroundControls(root, m);
+    live::backgroundButtons(root, m);
     SceneObject& panels =
         ui::area(root, "StepPanels", Place::at(Align::Bottom, 0, kBottomBar, 1080, kPanelArea));
     windowStep(panels, m);
@@ -412,6 +378,7 @@ void buildLiveWindowScene(platform::Engine& engine) {
 
 void registerLiveWindowScenes(platform::SceneRegistry& registry) {
     registry.add("NewLiveViewSelection 1", buildLiveWindowScene);
+    registry.add("NewLiveViewSelection_AL", buildLiveWindowAluminiumScene);
 }
 
 } // namespace talvero

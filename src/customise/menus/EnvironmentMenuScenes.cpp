@@ -9,6 +9,8 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Bind.h"
 #include "shell/BottomBar.h"
+#include "shell/IconButton.h"
+#include "shell/Icons.h"
 #include "shell/LoadingPanel.h"
 #include "shell/Theme.h"
 
@@ -57,11 +59,12 @@ void slider(platform::SceneObject& root, EnvironmentMenu& menu) {
     auto& s = ui::field<&E::_locateusSlider>(
         menu, ui::panel(root, {}, theme::surface,
                         Place::at(Align::Bottom, 0, kSliderHidden, 1080, kSliderHeight)));
-    ui::style(ui::label(s, "Title", "Locate Us", Place::at(Align::Top, 0, -30, 900, 80)),
+    ui::style(ui::label(s, "Title", "Locate us", Place::at(Align::Top, 0, -30, 900, 80)),
               theme::textStyle::heading);
-    ui::style(ui::button<&E::onCloseLocateUsSliderClicked>(
-                  s, menu, Place::at(Align::TopRight, -20, -20, 120, 120), "X"),
-              theme::button::plain);
+    addIcon(ui::style(ui::button<&E::onCloseLocateUsSliderClicked>(
+                          s, menu, Place::at(Align::TopRight, -20, -20, 120, 120)),
+                      theme::button::plain),
+            icons::close(), 56, theme::text);
     auto row = [](float y) { return Place::at(Align::Top, 0, y, 900, 120); };
     ui::style(
         ui::button<&E::onInternationalMarketClicked>(s, menu, row(-170), "International Market"),

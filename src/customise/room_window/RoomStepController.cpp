@@ -28,9 +28,6 @@ using platform::SceneObject;
 using Self = RoomStepController;
 using ObjField = SceneObject* Self::*;
 
-constexpr Color kWhite = Color::rgba8(255, 255, 255, 255);
-constexpr Color kChosenFrame = Color::rgba8(0, 124, 194, 255);
-
 // The wall colour flags in button order.
 const std::array<bool Self::*, 6> kWallColours{&Self::color1Sel, &Self::color2Sel,
                                                &Self::color3Sel, &Self::color4Sel,
@@ -445,17 +442,6 @@ void RoomStepController::wallColour(int index) {
     room::applyWallColour(activeSurfaces, wallColors, ColorFrame, index);
     platform::analytics(engine()).customEvent(
         eventName(), {{"WallColor", room::wallColourNames()[size_t(index)].analytics}});
-}
-
-// --- options -----------------------------------------------------------------------------
-
-void RoomStepController::tintGlassButtons(int row) {
-    const std::array<platform::Image*, 4> images{
-        _SingleGlass, _DoubleGlass,
-        TripleGlass ? TripleGlass->getComponent<platform::Image>() : nullptr,
-        FrostedGlass ? FrostedGlass->getComponent<platform::Image>() : nullptr};
-    for (size_t i = 0; i < images.size(); ++i)
-        tint(images[i], int(i) == row ? kChosenFrame : kWhite);
 }
 
 // --- catalogue -----------------------------------------------------------------------------

@@ -325,9 +325,6 @@ protected:
     steps::Step meshStepRow(std::vector<steps::ObjectRef> hide, const char* savedDefault);
     void sharedTable(const char* menu, std::vector<steps::Flag> finishFlags);
 
-    // The glass button of `row` (single, double, triple, frosted) tinted, the other three white.
-    void tintGlassButtons(int row);
-
     // The model button's own work, by model row.
     virtual void model(int row) = 0;
     void family(int index);

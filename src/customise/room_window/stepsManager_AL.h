@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customise/common/choices/AluminiumWindowChoices.h"
 #include "customise/common/choices/GlassesInfo.h"
 #include "customise/common/choices/HandlesInfo.h"
 #include "customise/common/choices/OptionGroup.h"
@@ -14,34 +15,11 @@ public:
     stepsManager_AL();
 
     enum Row { meshRow = glassRow + 1 };
-    enum Models {
-        casementWindow1,
-        casementWindow2,
-        casementWindow3,
-        casementWindow4,
-        casementWindow5,
-        tiltTurnWindow1,
-        tiltTurnWindow2,
-        tiltTurnWindow3,
-        slidingWindow1,
-        slidingWindow2,
-        slidingWindow3,
-        slidingWindow4,
-        modelCount
-    };
-    enum HandleStyle { flushStyle, offsetStyle, straightStyle };
-    enum HandleColour {
-        sliderFlush1,
-        sliderFlush2,
-        offSet1,
-        offSet2,
-        offset3,
-        straigh1,
-        straigh2,
-        straigh3
-    };
-    enum GlassRow { singleGlass, doubleGlass, tripleGlass, frostedGlass };
-    enum MeshKind { normalMeshKind, pullDownOrPleatedKind };
+    using enum choices::aluminium::Model;
+    using enum choices::aluminium::HandleStyle;
+    using enum choices::aluminium::HandleColour;
+    using enum choices::aluminium::GlassRow;
+    using enum choices::aluminium::MeshKind;
 
     // The twelve models; no walls of their own.
     platform::SceneObject *_casementWindow1 = nullptr, *_casementWindow2 = nullptr,
@@ -99,14 +77,14 @@ public:
 private:
     void model(int row) override;
     void startOptions();
-    void defaultHandles();
-    void handleStyle(int style);
-    void handleColour(int row);
-    void glassChoice(int row);
-    void mesh(int kind, int option);
-    choices::Step meshStep();
+    void handleStyle(int style) { choices::aluminium::openColourRow(*this, style); }
+    void handleColour(int row) { choices::aluminium::pickHandleColour(*this, row); }
+    void glassChoice(int row) { choices::aluminium::pickGlass(*this, row); }
+    void mesh(int kind, int option) {
+        choices::aluminium::pressMesh(*this, meshOptions_, kind, option);
+    }
 
-    choices::OptionGroup meshOptions_{meshStep()};
+    choices::OptionGroup meshOptions_{choices::aluminium::meshOptions(*this)};
 };
 
 } // namespace talvero

@@ -1,4 +1,4 @@
-#include "customise/common/finishes/CustomizeSelectTexture_AL.h"
+#include "customise/common/choices/AluminiumWindowPanels.h"
 #include "customise/common/models/ModelCatalogue.h"
 #include "customise/common/room/RoomSet.h"
 #include "customise/common/save/DesignSaver.h"
@@ -26,214 +26,6 @@ using platform::ui::Place;
 using steps::scene::option;
 using steps::scene::titled;
 using M = stepsManager_AL;
-using B = RoomStepController;
-
-// A button of a table: named after its handler, which it calls on the controller.
-struct Row {
-    std::string name;
-    std::function<void()> handler;
-    const char* caption;
-};
-template <auto Handler> Row row(M& m, const char* caption = "") {
-    return {ui::nameOf<Handler>(), [&m] { (m.*Handler)(); }, caption};
-}
-
-void familyButtons(M& m, SceneObject& parent) {
-    struct FamilyButton {
-        Row row;
-        const char* prefix; // of the button's three parts' names
-        const char* caption;
-        platform::Image** bg;
-        platform::Image** icon;
-        platform::TextLabel** text;
-    };
-    const std::array<FamilyButton, 3> buttons{{
-        {row<&B::onCasementWindowClicked>(m), "Casement", "Casement", &m.CasementImageBgStyle,
-         &m.CasementImageColor, &m.CasementTextColor},
-        {row<&B::onTiltTurnClicked>(m), "TiltTurn", "Tilt & Turn", &m.TiltTurnImageBgStyle,
-         &m.TiltTurnImageColor, &m.TiltTurnTextColor},
-        {row<&B::onSlidingWindowClicked>(m), "sliding", "Sliding", &m.slidingImageBgStyle,
-         &m.slidingImageColor, &m.slidingTextColor},
-    }};
-    for (const FamilyButton& f : buttons) {
-        auto& b =
-            ui::button(parent, f.row.name, f.row.handler, Place::sized(200, 160), f.row.caption);
-        b.object().getComponent<platform::Image>()->color = theme::clear;
-        *f.bg = &ui::image(b.object(), fmt::format("{}ImageBgStyle", f.prefix), theme::clear,
-                           Place::fill());
-        *f.icon = &ui::image(b.object(), fmt::format("{}ImageColor", f.prefix), Color::white(),
-                             Place::at(Align::Top, 0, -12, 70, 70));
-        *f.text = &ui::label(b.object(), fmt::format("{}TextColor", f.prefix), f.caption,
-                             Place::at(Align::Bottom, 0, 8, 196, 56), 30);
-        (*f.text)->color = Color::rgba8(147, 149, 149);
-        for (auto* g :
-             {static_cast<platform::Graphic*>(*f.bg), static_cast<platform::Graphic*>(*f.icon),
-              static_cast<platform::Graphic*>(*f.text)})
-            g->catchesPointer = false;
-        m.windowSelections.push_back(&b.object());
-    }
-}
-
-void windowStep(SceneObject& panels, M& m) {
-    m.windowSelectionPanel =
-        &titled(panels, "windowSelectionPanel", "Choose a window family", Place::bottom(260));
-    SceneObject& families =
-        ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 80));
-    ui::horizontal(families, 10, {}, Align::Centre);
-    familyButtons(m, families);
-
-    m.windowTypeSelPanel = &titled(panels, "windowTypeSelPanel", "Choose a model",
-                                   Place::top(steps::scene::kPanelArea - 270));
-    m.windowTypeText = &ui::label(*m.windowTypeSelPanel, "windowTypeText", "",
-                                  Place::at(Align::TopRight, -30, -16, 300, 60), 34, Align::Right);
-    m.windowTypeText->color = theme::accent;
-    const std::array<std::pair<const char*, SceneObject * M::*>, 3> familyPanels{{
-        {"casementType", &M::casementType},
-        {"tiltTurnType", &M::tiltTurnType},
-        {"slidingType", &M::slidingType},
-    }};
-    for (const auto& [name, field] : familyPanels) {
-        SceneObject& p = ui::area(*m.windowTypeSelPanel, name, Place::fill(20, 20, 20, 90));
-        ui::grid(p, {196, 84}, {8, 8}, 5);
-        m.*field = &p;
-    }
-    // In the order of the catalogue's table, which the room offers index.
-    const std::array<std::pair<Row, SceneObject * M::*>, M::modelCount> models{{
-        {row<&M::oncasement1Clicked>(m, "Casement 1"), &M::casementType},
-        {row<&M::oncasement2Clicked>(m, "Casement 2"), &M::casementType},
-        {row<&M::oncasement3Clicked>(m, "Casement 3"), &M::casementType},
-        {row<&M::oncasement4Clicked>(m, "Casement 4"), &M::casementType},
-        {row<&M::oncasement5Clicked>(m, "Casement 5"), &M::casementType},
-        {row<&M::ontiltturn1Clicked>(m, "Tilt 1"), &M::tiltTurnType},
-        {row<&M::ontiltturn2Clicked>(m, "Tilt 2"), &M::tiltTurnType},
-        {row<&M::ontiltturn3Clicked>(m, "Tilt 3"), &M::tiltTurnType},
-        {row<&M::onsliding1Clicked>(m, "Sliding 1"), &M::slidingType},
-        {row<&M::onsliding2Clicked>(m, "Sliding 2"), &M::slidingType},
-        {row<&M::onsliding3Clicked>(m, "Sliding 3"), &M::slidingType},
-        {row<&M::onsliding4Clicked>(m, "Sliding 4"), &M::slidingType},
-    }};
-    for (const auto& [r, panel] : models) {
-        auto& button = ui::button(*(m.*panel), r.name, r.handler, Place::sized(196, 84), r.caption);
-        button.object().getComponent<platform::Image>()->color = theme::pale;
-        if (auto* t = button.object().findChild("Text"))
-            t->getComponent<platform::TextLabel>()->fontSize = 28;
-        m.WindowTypeSelections.push_back(&button.object());
-    }
-}
-
-CustomizeSelectTexture_AL& textureStep(SceneObject& panels, M& m) {
-    m.texturePanel = &titled(panels, "texturePanel", "Choose a finish", Place::fill());
-    SceneObject& o =
-        ui::area(*m.texturePanel, "CustomizeSelectTexture_AL", Place::fill(20, 20, 20, 90));
-    auto& fin = o.addComponent<CustomizeSelectTexture_AL>();
-    ui::grid(o, {180, 260}, {12, 8}, 5);
-    using F = CustomizeSelectTexture_AL;
-    struct FinishButton {
-        ui::Action<F> row;
-        const char* caption;
-        Color colour;
-    };
-    // Swatches 0 to 4, in the order of the panel's materials.
-    const std::array<FinishButton, 5> buttons{{
-        {ui::action<&F::OnLightOakClicked>(""), "Light Oak", Color::rgba8(196, 150, 98)},
-        {ui::action<&F::OnWalnutClicked>(""), "Walnut", Color::rgba8(110, 76, 50)},
-        {ui::action<&F::OnWhitePristineClicked>(""), "White Pristine", Color::rgba8(246, 246, 244)},
-        {ui::action<&F::OnChampagneGoldClicked>(""), "Champagne Gold", Color::rgba8(214, 190, 140)},
-        {ui::action<&F::OnDiamondGreyClicked>(""), "Diamond Grey", Color::rgba8(96, 100, 106)},
-    }};
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        SceneObject& cell = ui::area(o, fmt::format("TextureFrame {}", i), Place::sized(180, 260));
-        fin._textureFrameImg.push_back(
-            &ui::image(cell, "Frame", Color::white(), Place::at(Align::Top, 0, 0, 136, 136)));
-        auto& b = ui::button(cell, fin, buttons[i].row, Place::at(Align::Top, 0, -8, 120, 120));
-        b.object().getComponent<platform::Image>()->color = buttons[i].colour;
-        ui::label(cell, "Text", buttons[i].caption, Place::at(Align::Bottom, 0, 0, 180, 110), 26)
-            .color = theme::muted;
-    }
-    return fin;
-}
-
-void handleStep(SceneObject& panels, M& m) {
-    m.HandlePanel = &titled(panels, "HandlePanel", "Handles", Place::fill());
-    SceneObject& styles = ui::area(*m.HandlePanel, "Styles", Place::fill(20, 200, 20, 90));
-    ui::horizontal(styles, 16, {}, Align::Centre);
-    // By style index: flush (sliding), offset (casement), straight (tilt & turn).
-    struct Button {
-        const char* handler;
-        void (M::*h)();
-        const char* caption;
-    };
-    const std::array<Button, 3> styleButtons{{
-        {"onFlushClicked", &M::onFlushClicked, "Flush"},
-        {"onOffsetClicked", &M::onOffsetClicked, "Offset"},
-        {"StraightClicked", &M::StraightClicked, "Straight"},
-    }};
-    for (const Button& b : styleButtons) {
-        SceneObject& t = option(styles, m, b.handler, b.h, b.caption, {260, 100});
-        t.setActive(false);
-        m._handlesType.push_back(&t);
-    }
-    m._HandleColorPanel = &ui::area(*m.HandlePanel, "_HandleColorPanel", Place::bottom(180, 10));
-    const std::array<std::vector<Button>, 3> colours{{
-        {{"onSliderFlush1Clicked", &M::onSliderFlush1Clicked, "White"},
-         {"onSliderFlush2Clicked", &M::onSliderFlush2Clicked, "Black"}},
-        {{"OffSet1Clicked", &M::OffSet1Clicked, "White"},
-         {"OffSet2Clicked", &M::OffSet2Clicked, "Black"},
-         {"Offset3Clicked", &M::Offset3Clicked, "Titanium"}},
-        {{"Straigh1Clicked", &M::Straigh1Clicked, "White"},
-         {"Straigh2Clicked", &M::Straigh2Clicked, "Black"},
-         {"Straigh3Clicked", &M::Straigh3Clicked, "Titanium"}},
-    }};
-    for (size_t i = 0; i < colours.size(); ++i) {
-        SceneObject& g =
-            ui::area(*m._HandleColorPanel, fmt::format("_HandleColorTypes {}", i), Place::fill());
-        ui::horizontal(g, 16, {}, Align::Centre);
-        for (const Button& b : colours[i])
-            option(g, m, b.handler, b.h, b.caption, {220, 140});
-        g.setActive(false);
-        m._HandleColorTypes.push_back(&g);
-    }
-}
-
-void glassAndMeshSteps(SceneObject& panels, M& m) {
-    m.glassPanel = &titled(panels, "glassPanel", "Glass", Place::fill());
-    SceneObject& glassRow = ui::area(*m.glassPanel, "Glasses", Place::fill(20, 40, 20, 90));
-    ui::horizontal(glassRow, 16, {}, Align::Centre);
-    const platform::Vec2 size{220, 160};
-    m._SingleGlass =
-        option(glassRow, m, "onSingleGlassClicked", &M::onSingleGlassClicked, "Single", size)
-            .getComponent<platform::Image>();
-    m._DoubleGlass =
-        option(glassRow, m, "onDoubleGlassClicked", &M::onDoubleGlassClicked, "Double", size)
-            .getComponent<platform::Image>();
-    m.TripleGlass =
-        &option(glassRow, m, "onTripleGlassClicked", &M::onTripleGlassClicked, "Triple", size);
-    m.TripleGlass->setActive(false);
-    m.FrostedGlass =
-        &option(glassRow, m, "onFrostedClicked", &M::onFrostedClicked, "Frosted", size);
-    m.FrostedGlass->setActive(false);
-
-    m.meshPanel = &titled(panels, "meshPanel", "Mesh", Place::fill());
-    SceneObject& meshRow = ui::area(*m.meshPanel, "Meshes", Place::fill(20, 120, 20, 90));
-    ui::horizontal(meshRow, 16, {}, Align::Centre);
-    m._NormalMesh =
-        &option(meshRow, m, "onNormalMeshClicked", &M::onNormalMeshClicked, "Normal", size);
-    m._normalMeshImg = m._NormalMesh->getComponent<platform::Image>();
-    m._PullDownMesh =
-        &option(meshRow, m, "onPullDownMeshClicked", &M::onPullDownMeshClicked, "Pull-down", size);
-    m._pulldownMeshImg = m._PullDownMesh->getComponent<platform::Image>();
-    m._pleatedMesh =
-        &option(meshRow, m, "onPleatedMeshClicked", &M::onPleatedMeshClicked, "Pleated", size);
-    m._pleatedlMeshImg = m._pleatedMesh->getComponent<platform::Image>();
-    // Never offered: a label, not a button.
-    m._slidingMesh = &ui::panel(meshRow, "_slidingMesh", Color::white(), Place::sized(220, 160));
-    m._slidingMesh->setActive(false);
-    for (SceneObject* o : {m._NormalMesh, m._PullDownMesh, m._pleatedMesh})
-        o->setActive(false);
-    m._messageMesh = &ui::label(*m.meshPanel, "_messageMesh", "This window has no mesh option.",
-                                Place::bottom(100, 20), 36)
-                          .object();
-}
 
 // The rooms with their cameras and the twelve windows with their parts.
 void buildModels(platform::Engine& engine, M& m, CustomizeSelectTexture_AL& fin) {
@@ -281,20 +73,7 @@ void buildModels(platform::Engine& engine, M& m, CustomizeSelectTexture_AL& fin)
         if (i < cat.windowPositions.size())
             m.*fields[i].second = {cat.windowPositions[i].begin(), cat.windowPositions[i].end()};
     }
-    m._casementHandles.offsetHandle.handles = cat.handles("Casement");
-    m._slidingHandles.sliderWindowFlushHandle.handles = cat.handles("Sliding");
-    m._tiltTurnHandles.straightHandle.handles = cat.handles("Tilt & Turn");
-    m._glasses = {cat.singleGlass, cat.doubleGlass, cat.tripleGlass, cat.frostedGlassMat,
-                  cat.normalGlassMat};
-    m._normalMeshes = cat.normalMeshes;
-    m._pullDownMeshes = cat.pullDownMeshes;
-    m._pleatedMeshes = cat.pleatedMeshes;
-    m._colors = cat._colors;
-
-    fin._textures = cat.Textures;
-    fin._casement = cat.frames("Casement");
-    fin._tiltTurn = cat.frames("Tilt & Turn");
-    fin._slider = cat.frames("Sliding");
+    choices::aluminium::panels::takeParts(m, cat, fin);
 }
 
 // The back and forward buttons of the six steps; the trims and bars pairs exist, never shown.
@@ -315,15 +94,7 @@ void stepButtons(SceneObject& root, M& m) {
            "_forwardFromGlassPanel", &M::onforwardFromGlassClick, &M::_forwardFromGlassPanel},
          P{"_backFromMeshPanel", &M::onBackfromMeshSel, &M::_backFromMeshPanel,
            "_forwardFromMeshPanel", &M::onforwardFromMeshClick, &M::_forwardFromMeshPanel}});
-    SceneObject& unused = ui::area(root, "UnusedSteps");
-    unused.setActive(false);
-    for (SceneObject* M::*f : {&M::_backFromTrimPanel, &M::_forwardFromTrimPanel,
-                               &M::_backFromBarPanel, &M::_forwardFromBarPanel})
-        m.*f = &ui::area(unused, "");
-    m._backFromTrimPanel->setName("_backFromTrimPanel");
-    m._forwardFromTrimPanel->setName("_forwardFromTrimPanel");
-    m._backFromBarPanel->setName("_backFromBarPanel");
-    m._forwardFromBarPanel->setName("_forwardFromBarPanel");
+    choices::aluminium::panels::unusedStepPairs(root, m);
 }
 
 } // namespace
@@ -348,10 +119,11 @@ void buildRoomWindowAluminiumScene(platform::Engine& engine) {
     SceneObject& panels = ui::area(root, "StepPanels", area);
     m._ColorPanel = &titled(panels, "_ColorPanel", "Choose a wall colour", Place::fill());
     steps::scene::colourSwatches(*m._ColorPanel, m, true);
-    windowStep(panels, m);
-    CustomizeSelectTexture_AL& fin = textureStep(panels, m);
-    handleStep(panels, m);
-    glassAndMeshSteps(panels, m);
+    namespace al = choices::aluminium::panels;
+    al::windowStep(panels, m);
+    CustomizeSelectTexture_AL& fin = al::textureStep(panels, m);
+    al::handleStep(panels, m);
+    al::glassAndMeshSteps(panels, m);
     steps::scene::finalScreen(root, m, "Your window is ready");
     stepButtons(root, m);
     steps::scene::journeyPanel(root, m);

@@ -190,9 +190,26 @@ DrawOp prepareLabel(const TextLabel& label, const UiDrawItem& item) {
     if (label.caret >= 0)
         caret = font.caretBox(box, *layout, std::min(size_t(label.caret), layout->glyphs.size()),
                               style.hAlign, style.vAlign);
+    // The selection: a pale band of the text's own colour behind each selected character.
+    std::vector<render::Rect> selected;
+    const size_t selTo = std::min(size_t(std::max(label.selectionTo, 0)), layout.glyphs.size());
+    for (size_t i = size_t(std::max(label.selectionFrom, 0)); i < selTo; ++i) {
+        const render::Rect c = font.caretBox(box, layout, i, style.hAlign, style.vAlign);
+        const render::Rect r{c.x + c.w / 2, c.y, layout.glyphs[i].advance, c.h};
+        if (!selected.empty() && selected.back().y == r.y &&
+            std::abs(selected.back().x + selected.back().w - r.x) < 0.5f)
+            selected.back().w = r.x + r.w - selected.back().x;
+        else
+            selected.push_back(r);
+    }
     if (text->empty() && !caret)
         return {};
-    return [text, caret, c = rgba(item.color)](render::RgbaImage& out, const render::IRect* clip) {
+    Color band = item.color;
+    band.a *= 0.3f;
+    return [text, caret, selected, c = rgba(item.color),
+            b = rgba(band)](render::RgbaImage& out, const render::IRect* clip) {
+        for (const render::Rect& r : selected)
+            render::fillRect(out, r, b, clip);
         text->draw(out, clip);
         if (caret)
             render::fillRect(out, *caret, c, clip);

@@ -9,7 +9,7 @@ namespace {
 const Color kButtonColour = Color::rgba8(255, 255, 255);
 const Color kTextColour = Color::rgba8(40, 40, 40);
 const Color kFieldColour = Color::rgba8(245, 245, 245);
-const Color kPlaceholderColour = Color::rgba8(150, 150, 150);
+const Color kPlaceholderColour = Color::rgba8(108, 108, 108); // 4.5:1 on the field
 const Color kAccent = Color::rgba8(0, 102, 178);
 
 SceneObject& make(SceneObject& parent, std::string name, const Place& place,

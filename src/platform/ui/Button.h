@@ -9,6 +9,8 @@ namespace platform {
 class Button : public Control {
 public:
     Event<> onClick;
+    // The button Return presses when typed in a field beside it (a form's send or sign-in).
+    bool isDefault = false;
 
     // Clicks as a finger would have, when interactable (tests and scripts prefer a real tap).
     void click();

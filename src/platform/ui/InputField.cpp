@@ -100,7 +100,7 @@ std::string InputField::filtered(const std::string& current, const std::string& 
 
 void InputField::setText(const std::string& t) {
     std::string next = filtered({}, t);
-    caretByte_ = next.size();
+    caretByte_ = anchorByte_ = next.size();
     if (next == text_) {
         showText();
         return;
@@ -112,12 +112,13 @@ void InputField::setText(const std::string& t) {
 
 void InputField::setTextWithoutNotify(const std::string& t) {
     text_ = filtered({}, t);
-    caretByte_ = text_.size();
+    caretByte_ = anchorByte_ = text_.size();
     showText();
 }
 
-void InputField::edited(std::string next, size_t caretByte) {
+void InputField::edited(std::string next, size_t caretByte, bool extend) {
     caretByte_ = std::min(caretByte, next.size());
+    anchorByte_ = extend ? std::min(anchorByte_, next.size()) : caretByte_;
     blinkFrom_ = -1; // solid while typing
     if (next == text_) {
         showText();
@@ -131,22 +132,32 @@ void InputField::edited(std::string next, size_t caretByte) {
 void InputField::typeCharacters(const std::string& chars) {
     if (readOnly)
         return;
-    caretByte_ = std::min(caretByte_, text_.size());
-    const std::string after = text_.substr(caretByte_);
-    std::string head = filtered(text_.substr(0, caretByte_), chars, after);
+    const size_t from = std::min(selectedFrom(), text_.size());
+    const std::string after = text_.substr(std::min(selectedTo(), text_.size()));
+    std::string head = filtered(text_.substr(0, from), chars, after);
+    if (head.size() == from)
+        return; // nothing allowed was typed: the selection stays
     const size_t caret = head.size();
     edited(head + after, caret);
 }
 
+bool InputField::eraseSelection() {
+    if (!hasSelection())
+        return false;
+    const size_t from = std::min(selectedFrom(), text_.size());
+    edited(text_.substr(0, from) + text_.substr(std::min(selectedTo(), text_.size())), from);
+    return true;
+}
+
 void InputField::backspace() {
-    if (readOnly || caretByte_ == 0)
+    if (readOnly || eraseSelection() || caretByte_ == 0)
         return;
     const size_t from = previousBoundary(text_, std::min(caretByte_, text_.size()));
     edited(text_.substr(0, from) + text_.substr(std::min(caretByte_, text_.size())), from);
 }
 
 void InputField::deleteForward() {
-    if (readOnly || caretByte_ >= text_.size())
+    if (readOnly || eraseSelection() || caretByte_ >= text_.size())
         return;
     const size_t to = nextBoundary(text_, caretByte_);
     edited(text_.substr(0, caretByte_) + text_.substr(to), caretByte_);
@@ -156,17 +167,52 @@ size_t InputField::caret() const {
     return codePoints(text_.substr(0, std::min(caretByte_, text_.size())));
 }
 
-void InputField::moveCaret(int characters) {
+void InputField::moveCaret(int characters, bool extend) {
+    if (!extend && hasSelection() && characters != 0) {
+        edited(text_, characters < 0 ? selectedFrom() : selectedTo());
+        return;
+    }
     size_t pos = std::min(caretByte_, text_.size());
     for (; characters < 0 && pos > 0; ++characters)
         pos = previousBoundary(text_, pos);
     for (; characters > 0 && pos < text_.size(); --characters)
         pos = nextBoundary(text_, pos);
-    edited(text_, pos);
+    edited(text_, pos, extend);
 }
 
-void InputField::setCaret(size_t characters) {
-    edited(text_, byteOfCharacter(text_, characters));
+void InputField::setCaret(size_t characters, bool extend) {
+    edited(text_, byteOfCharacter(text_, characters), extend);
+}
+
+size_t InputField::selectionStart() const {
+    return codePoints(text_.substr(0, std::min(selectedFrom(), text_.size())));
+}
+
+size_t InputField::selectionEnd() const {
+    return codePoints(text_.substr(0, std::min(selectedTo(), text_.size())));
+}
+
+void InputField::selectAll() {
+    anchorByte_ = 0;
+    caretByte_ = text_.size();
+    blinkFrom_ = -1;
+    showText();
+}
+
+std::string InputField::copyableText() const {
+    if (isPassword() || !hasSelection())
+        return {};
+    const size_t from = std::min(selectedFrom(), text_.size());
+    return text_.substr(from, std::min(selectedTo(), text_.size()) - from);
+}
+
+std::string InputField::cutSelection() {
+    if (readOnly)
+        return {};
+    std::string taken = copyableText();
+    if (!taken.empty())
+        eraseSelection();
+    return taken;
 }
 
 void InputField::blink(double now) {
@@ -194,6 +240,7 @@ void InputField::setFocused(bool on) {
     } else {
         focused_ = false;
         caretOn_ = false;
+        anchorByte_ = caretByte_;
         if (isAlive() && ui::selected(engine()) == this)
             ui::setSelected(engine(), nullptr);
         showText();
@@ -206,6 +253,17 @@ std::string InputField::displayText() const {
     if (!isPassword())
         return text_;
     return std::string(codePoints(text_), maskCharacter);
+}
+
+void InputField::pointerDown(const PointerInfo& info) {
+    // Pressing a field being edited puts the caret there, the start of a drag's selection.
+    if (focused_ && isInteractable() && textLabel && textLabel->isAlive())
+        setCaret(labelCharacterAt(*textLabel, info.position));
+}
+
+void InputField::pointerDrag(const PointerInfo& info) {
+    if (focused_ && textLabel && textLabel->isAlive())
+        setCaret(labelCharacterAt(*textLabel, info.position), true);
 }
 
 void InputField::pointerClick(const PointerInfo& info) {
@@ -227,6 +285,9 @@ void InputField::showText() {
         textLabel->text = displayText();
         textLabel->richText = false;
         textLabel->caret = focused_ && caretOn_ ? int(caret()) : -1;
+        const bool selecting = focused_ && hasSelection();
+        textLabel->selectionFrom = selecting ? int(selectionStart()) : -1;
+        textLabel->selectionTo = selecting ? int(selectionEnd()) : -1;
     }
     if (placeholder && placeholder->isAlive())
         placeholder->setEnabled(text_.empty());

@@ -36,6 +36,9 @@ public:
     float minFontSize = 0;
     // A text caret before this character (counted in characters); -1: none.
     int caret = -1;
+    // Selected characters [selectionFrom, selectionTo), shown on a highlight; -1: none.
+    int selectionFrom = -1;
+    int selectionTo = -1;
 
     TextLabel() { catchesPointer = false; }
     explicit TextLabel(std::string t) : text(std::move(t)) { catchesPointer = false; }

@@ -1,6 +1,8 @@
 #include "platform/ui/UiSystem.h"
 
 #include "platform/core/Engine.h"
+#include "platform/input/Clipboard.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Dropdown.h"
@@ -107,6 +109,8 @@ namespace ui {
 void install(Engine& engine) {
     auto sys = std::make_shared<UiSystem>(engine);
     engine.services().set<UiSystem>(sys);
+    if (!engine.services().get<Clipboard>())
+        engine.services().set<Clipboard>(std::make_shared<Clipboard>());
     UiSystem* raw = sys.get();
     engine.addHook(FramePhase::UiEvents, [raw] { raw->update(); });
 }
@@ -440,6 +444,16 @@ InputField* neighbourField(Engine& engine, InputField& from, bool backwards) {
     return fields[(i + (backwards ? fields.size() - 1 : 1)) % fields.size()];
 }
 
+// The default button nearest the field: the first one under the closest of its parents that
+// holds one that can be pressed now.
+Button* defaultButtonFor(const InputField& field) {
+    for (const SceneObject* o = field.object().parent(); o; o = o->parent())
+        for (auto* b : o->findAllInChildren<Button>())
+            if (b->isDefault && b->isInteractable())
+                return b;
+    return nullptr;
+}
+
 } // namespace
 
 void UiSystem::wheel() {
@@ -462,10 +476,26 @@ void UiSystem::keys() {
         return;
     Input& in = engine_.input();
     field->blink(engine_.unscaledTime());
-    const bool shift = in.getKey("lshift") || in.getKey("rshift");
-    const bool ctrl = in.getKey("lctrl") || in.getKey("rctrl");
+    // A modifier pressed and let go within the frame still counts (a fast chord).
+    auto modifier = [&in](const char* left, const char* right) {
+        return in.getKey(left) || in.getKey(right) || in.getKeyDown(left) || in.getKeyDown(right);
+    };
+    const bool shift = modifier("lshift", "rshift");
+    const bool ctrl = modifier("lctrl", "rctrl");
     std::string typed = in.typedText();
-    if (!in.deliversText && !ctrl) {
+    if (ctrl) {
+        Clipboard* clipboard = engine_.services().get<Clipboard>();
+        if (in.getKeyDown("a"))
+            field->selectAll();
+        if (clipboard && in.getKeyDown("c"))
+            if (std::string copied = field->copyableText(); !copied.empty())
+                clipboard->setText(copied);
+        if (clipboard && in.getKeyDown("x"))
+            if (std::string cut = field->cutSelection(); !cut.empty())
+                clipboard->setText(cut);
+        if (clipboard && in.getKeyDown("v"))
+            typed += clipboard->text();
+    } else if (!in.deliversText) {
         // Keys by name, for front-ends without a text channel (scripts).
         for (char c = 'a'; c <= 'z'; ++c)
             if (in.getKeyDown(std::string(1, c)))
@@ -487,13 +517,13 @@ void UiSystem::keys() {
     if (in.getKeyDown("delete"))
         field->deleteForward();
     if (in.getKeyDown("left"))
-        field->moveCaret(-1);
+        field->moveCaret(-1, shift);
     if (in.getKeyDown("right"))
-        field->moveCaret(1);
+        field->moveCaret(1, shift);
     if (in.getKeyDown("home"))
-        field->setCaret(0);
+        field->setCaret(0, shift);
     if (in.getKeyDown("end"))
-        field->setCaret(SIZE_MAX);
+        field->setCaret(SIZE_MAX, shift);
     if (in.getKeyDown("tab")) {
         if (InputField* next = neighbourField(engine_, *field, shift)) {
             field->setFocused(false);
@@ -501,8 +531,12 @@ void UiSystem::keys() {
         }
         return;
     }
-    if (in.getKeyDown("return") || in.getKeyDown("enter"))
+    if (in.getKeyDown("return") || in.getKeyDown("enter")) {
+        Button* submit = defaultButtonFor(*field);
         field->setFocused(false);
+        if (submit && submit->isAlive())
+            submit->click();
+    }
 }
 
 } // namespace platform

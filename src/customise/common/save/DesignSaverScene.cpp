@@ -26,7 +26,8 @@ void buildSaveControls(platform::SceneObject& canvas, DesignSaver& saver,
                          theme::textStyle::message));
     ui::style(ui::button<&S::onSavePanelPopupClicked>(
                   box, saver, Place::at(Align::Bottom, -200, 40, 340, 110), "Save"),
-              theme::button::primary);
+              theme::button::primary)
+        .isDefault = true;
     ui::style(ui::button<&S::onSavePanelCloseClicked>(
                   box, saver, Place::at(Align::Bottom, 200, 40, 340, 110), "Close"),
               theme::button::secondary);

@@ -9,6 +9,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
+#include "shell/IconButton.h"
+#include "shell/Icons.h"
 #include "shell/ShellScenes.h"
 #include "shell/Theme.h"
 
@@ -286,7 +288,7 @@ void stepButtons(SceneObject& root, M& m, const std::vector<StepPair<M>>& pairs)
                               .object();
         auto& next = ui::button(bar, m, ui::Action<M>{p.forward, p.onForward, "Next"},
                                 Place::at(Align::Right, -30, 0, 260, 130));
-        next.object().template getComponent<platform::Image>()->color = theme::accent;
+        ui::style(next, theme::button::primary);
         m.*p.forwardField = &next.object();
         (m.*p.backField)->setActive(false);
         (m.*p.forwardField)->setActive(false);
@@ -394,8 +396,9 @@ template <class M> void journeyPanel(SceneObject& root, M& m, const JourneyTexts
 
     ui::label(panel, "Title", texts.title, Place::at(Align::TopLeft, 30, -20, 400, 70), 44).color =
         theme::ink;
-    ui::button<&M::onRightCloseButtonClicked>(panel, m,
-                                              Place::at(Align::TopRight, -20, -20, 90, 80), "X");
+    addIcon(ui::button<&M::onRightCloseButtonClicked>(panel, m,
+                                                      Place::at(Align::TopRight, -20, -20, 90, 80)),
+            icons::close(), 44, theme::ink);
     m._rightpanelClose =
         &ui::area(panel, "_rightpanelClose", Place::at(Align::TopRight, -120, -20, 10, 10));
     ui::button<&M::onRightSideExpander>(panel, m, Place::at(Align::TopRight, -120, -20, 90, 80),

@@ -176,6 +176,28 @@ TEST_F(LiveBackgroundTest, AluminiumKeepsTheCameraUntilTheLoadEndsEvenAFailedOne
     EXPECT_EQ(shownOn(bg->imgPlane)->pixels()[0], 150);
 }
 
+TEST_F(LiveBackgroundTest, AluminiumStopsTheCameraAsTheFirstPhotoArrivesAndTheSecondReplacesIt) {
+    build(Variant::StopAfterLoad);
+    bg->OnPressShowPicker();
+    bg->imagectr->OnPickComplete(photo("first.png", 40));
+    EXPECT_EQ(cams->playingNow(), 1) << "the camera runs while the photo loads";
+    EXPECT_TRUE(cameraShown());
+    world.step(2);
+    EXPECT_EQ(cams->playingNow(), 0);
+    EXPECT_TRUE(photoShown());
+    EXPECT_FALSE(cameraShown());
+    ASSERT_TRUE(shownOn(bg->imgPlane));
+    EXPECT_EQ(shownOn(bg->imgPlane)->pixels()[0], 40);
+    EXPECT_TRUE(world.log.contains("url : " + platform::files::join(folder.path(), "first.png")));
+    EXPECT_TRUE(world.log.contains("IO Exists: True ("));
+
+    bg->OnPressShowPicker();
+    pick(photo("second.png", 220));
+    EXPECT_EQ(shownOn(bg->imgPlane)->pixels()[0], 220);
+    EXPECT_TRUE(photoShown());
+    EXPECT_EQ(cams->made.size(), 1u) << "no new capture was asked for";
+}
+
 TEST_F(LiveBackgroundTest, TheCaptureIsLetGoWithTheScene) {
     build();
     world->destroy(&bg->object());

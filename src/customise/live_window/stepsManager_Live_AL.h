@@ -1,0 +1,246 @@
+#pragma once
+
+#include "customise/common/choices/AluminiumWindowChoices.h"
+#include "customise/common/choices/GlassesInfo.h"
+#include "customise/common/choices/HandlesInfo.h"
+#include "customise/common/choices/OptionGroup.h"
+#include "customise/common/steps/StepController.h"
+#include "customise/live_window/LiveWindowSteps.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class InputField;
+class Material;
+} // namespace platform
+
+namespace talvero {
+
+namespace live {
+class LiveBackground;
+}
+
+// The aluminium window customiser in front of the camera picture or a picked photo: five steps
+// of the step engine (window, first shown with id 0, then finish, handles, glass and mesh), the
+// twelve aluminium models and the aluminium handles, panes and meshes taken list by list.
+class stepsManager_Live_AL : public steps::StepController {
+public:
+    using Objects = std::vector<platform::SceneObject*>;
+    using enum choices::aluminium::Model;
+    using enum choices::aluminium::HandleStyle;
+    using enum choices::aluminium::HandleColour;
+    using enum choices::aluminium::GlassRow;
+    using enum choices::aluminium::MeshKind;
+
+    stepsManager_Live_AL();
+
+    enum Row { windowRow, textureRow, handleRow, glassRow, meshRow };
+    using enum live_window::ResetRow;
+    enum EditRow { windowEdit, textureEdit, handleEdit, glassEdit, meshEdit };
+
+    // Nothing chosen yet in the handle, glass and mesh steps.
+    bool _noHandleSelected = false;
+    bool _noGlassSelected = false;
+    bool _noMeshSelected = false;
+    // The family of the model chosen.
+    bool isCasementWindowSelected = false;
+    bool isTiltTurnWindowSelected = false;
+    bool isSlidingWindowSelected = false;
+    std::string _customisedWindowCategory;
+
+    // Step panels and their back and forward bars (the trims and bars pairs stay hidden).
+    platform::SceneObject* windowSelectionPanel = nullptr;
+    platform::SceneObject* windowTypeSelPanel = nullptr;
+    platform::SceneObject* texturePanel = nullptr;
+    platform::SceneObject* HandlePanel = nullptr;
+    platform::SceneObject* _HandleColorPanel = nullptr;
+    platform::SceneObject* glassPanel = nullptr;
+    platform::SceneObject* meshPanel = nullptr;
+    platform::SceneObject* _backFromWindowSelPanel = nullptr;
+    platform::SceneObject* _forwardFromWindowSelPanel = nullptr;
+    platform::SceneObject* _backFromTextureSelPanel = nullptr;
+    platform::SceneObject* _forwardFromTextureSelPanel = nullptr;
+    platform::SceneObject* _backFromHandlePanel = nullptr;
+    platform::SceneObject* _forwardFromHandlePanel = nullptr;
+    platform::SceneObject* _backFromGlassPanel = nullptr;
+    platform::SceneObject* _forwardFromGlassPanel = nullptr;
+    platform::SceneObject* _backFromTrimPanel = nullptr;
+    platform::SceneObject* _forwardFromTrimPanel = nullptr;
+    platform::SceneObject* _backFromMeshPanel = nullptr;
+    platform::SceneObject* _forwardFromMeshPanel = nullptr;
+    platform::SceneObject* _backFromBarPanel = nullptr;
+    platform::SceneObject* _forwardFromBarPanel = nullptr;
+
+    // Window step: family buttons with their styles and the model rows.
+    Objects windowSelections;
+    platform::SceneObject* casementType = nullptr;
+    platform::SceneObject* tiltTurnType = nullptr;
+    platform::SceneObject* slidingType = nullptr;
+    platform::Image *CasementImageBgStyle = nullptr, *CasementImageColor = nullptr;
+    platform::Image *TiltTurnImageBgStyle = nullptr, *TiltTurnImageColor = nullptr;
+    platform::Image *slidingImageBgStyle = nullptr, *slidingImageColor = nullptr;
+    platform::TextLabel *CasementTextColor = nullptr, *TiltTurnTextColor = nullptr,
+                        *slidingTextColor = nullptr;
+    platform::SceneObject* _GyroScript = nullptr;
+
+    // The twelve models.
+    platform::SceneObject *_casementWindow1 = nullptr, *_casementWindow2 = nullptr,
+                          *_casementWindow3 = nullptr, *_casementWindow4 = nullptr,
+                          *_casementWindow5 = nullptr;
+    platform::SceneObject *_tiltTurnWindow1 = nullptr, *_tiltTurnWindow2 = nullptr,
+                          *_tiltTurnWindow3 = nullptr;
+    platform::SceneObject *_slidingWindow1 = nullptr, *_slidingWindow2 = nullptr,
+                          *_slidingWindow3 = nullptr, *_slidingWindow4 = nullptr;
+
+    // Handles, glass and mesh, list by list, with their buttons.
+    HandlesInfo _casementHandles, _tiltTurnHandles, _slidingHandles;
+    Objects _handlesType;      // style buttons: 0 flush, 1 offset, 2 straight
+    Objects _HandleColorTypes; // colour rows, by style
+    std::vector<std::shared_ptr<platform::Material>> _colors; // white, black, titanium
+    GlassesInfo _glasses;
+    platform::Image* _SingleGlass = nullptr;
+    platform::Image* _DoubleGlass = nullptr;
+    platform::SceneObject* TripleGlass = nullptr;
+    platform::SceneObject* FrostedGlass = nullptr;
+    platform::SceneObject* _NormalMesh = nullptr;
+    platform::SceneObject* _PullDownMesh = nullptr;
+    platform::SceneObject* _pleatedMesh = nullptr;
+    platform::SceneObject* _slidingMesh = nullptr;
+    platform::SceneObject* _messageMesh = nullptr;
+    platform::Image* _normalMeshImg = nullptr;
+    platform::Image* _pulldownMeshImg = nullptr;
+    platform::Image* _pleatedlMeshImg = nullptr;
+    Objects _normalMeshes, _pullDownMeshes, _pleatedMeshes;
+    int meshClickCount = 0; // mesh kinds on the window
+
+    // Background, save and share.
+    live::LiveBackground* background = nullptr;
+    platform::InputField* customisedDoorNameInput = nullptr;
+
+    void beforeFirstFrame() override;
+
+    // Steps.
+    void initialScreen();
+    void WindowSelStep() { enter(windowRow); }
+    void TextureSelStep() { enter(textureRow); }
+    void HandleSelStep() { enter(handleRow); }
+    void GlassSelStep() { enter(glassRow); }
+    void MeshSelStep() { enter(meshRow); }
+    void FinaliseScreen() { finalise(); }
+    void onforwardFromSelClick() { forward(windowRow); }
+    void onbackFromWinSelClick() { back(windowRow); }
+    void onForwardFromTextureSel() { forward(textureRow); }
+    void onBackfromTextureSel() { back(textureRow); }
+    void onforwardFromHandlesClick() { forward(handleRow); }
+    void onBackfromHandlesSel() { back(handleRow); }
+    void onforwardFromGlassClick() { forward(glassRow); }
+    void onBackfromGlassSel() { back(glassRow); }
+    void onforwardFromMeshClick() { forward(meshRow); }
+    void onBackfromMeshSel() { back(meshRow); }
+
+    // Families and models.
+    void onCasementWindowClicked() { family(casementFamily); }
+    void onTiltTurnClicked() { family(tiltTurnFamily); }
+    void onSlidingWindowClicked() { family(slidingFamily); }
+    void changeCasementButtonStyleActive() { familyStyle(casementFamily, true); }
+    void changeCasementButtonStyleDeActive() { familyStyle(casementFamily, false); }
+    void changeTiltTurnButtonStyleActive() { familyStyle(tiltTurnFamily, true); }
+    void changeTiltTurnButtonStyleDeActive() { familyStyle(tiltTurnFamily, false); }
+    void changeSlidingButtonStyleActive() { familyStyle(slidingFamily, true); }
+    void changeSlidingButtonStyleDeActive() { familyStyle(slidingFamily, false); }
+    void oncasement1Clicked() { model(casementWindow1); }
+    void oncasement2Clicked() { model(casementWindow2); }
+    void oncasement3Clicked() { model(casementWindow3); }
+    void oncasement4Clicked() { model(casementWindow4); }
+    void oncasement5Clicked() { model(casementWindow5); }
+    void ontiltturn1Clicked() { model(tiltTurnWindow1); }
+    void ontiltturn2Clicked() { model(tiltTurnWindow2); }
+    void ontiltturn3Clicked() { model(tiltTurnWindow3); }
+    void onsliding1Clicked() { model(slidingWindow1); }
+    void onsliding2Clicked() { model(slidingWindow2); }
+    void onsliding3Clicked() { model(slidingWindow3); }
+    void onsliding4Clicked() { model(slidingWindow4); }
+
+    // Handle styles and colours, glass, mesh.
+    void onFlushClicked() { choices::aluminium::openColourRow(*this, flushStyle); }
+    void onOffsetClicked() { choices::aluminium::openColourRow(*this, offsetStyle); }
+    void StraightClicked() { choices::aluminium::openColourRow(*this, straightStyle); }
+    void onSliderFlush1Clicked() { choices::aluminium::pickHandleColour(*this, sliderFlush1); }
+    void onSliderFlush2Clicked() { choices::aluminium::pickHandleColour(*this, sliderFlush2); }
+    void OffSet1Clicked() { choices::aluminium::pickHandleColour(*this, offSet1); }
+    void OffSet2Clicked() { choices::aluminium::pickHandleColour(*this, offSet2); }
+    void Offset3Clicked() { choices::aluminium::pickHandleColour(*this, offset3); }
+    void Straigh1Clicked() { choices::aluminium::pickHandleColour(*this, straigh1); }
+    void Straigh2Clicked() { choices::aluminium::pickHandleColour(*this, straigh2); }
+    void Straigh3Clicked() { choices::aluminium::pickHandleColour(*this, straigh3); }
+    void onSingleGlassClicked() { choices::aluminium::pickGlass(*this, singleGlass); }
+    void onDoubleGlassClicked() { choices::aluminium::pickGlass(*this, doubleGlass); }
+    void onTripleGlassClicked() { choices::aluminium::pickGlass(*this, tripleGlass); }
+    void onFrostedClicked() { choices::aluminium::pickGlass(*this, frostedGlass); }
+    void onNormalMeshClicked() { mesh(normalMeshKind, 0); }
+    void onPullDownMeshClicked() { mesh(pullDownOrPleatedKind, 0); }
+    void onPleatedMeshClicked() { mesh(pullDownOrPleatedKind, 1); }
+
+    // Journey edit.
+    void onUpdatewindowname() { openEdit(windowEdit); }
+    void updatewindowChange() { closeEdit(windowEdit); }
+    void cancelwindowchange() { closeEdit(windowEdit); }
+    void onUpdateTextureChange() { openEdit(textureEdit); }
+    void onUpdatefromTexture() { closeEdit(textureEdit); }
+    void onUpdateHandleChange() { openEdit(handleEdit); }
+    void UpdateHandle() { closeEdit(handleEdit); }
+    void onUpdateGlassChange() { openEdit(glassEdit); }
+    void UpdateGlass() { closeEdit(glassEdit); }
+    void onUpdateMeshChange() { openEdit(meshEdit); }
+    void UpdateMesh() { closeEdit(meshEdit); }
+
+    // Reset family.
+    void ResetAllStaticsEnv() { reset(envReset); }
+    void ResetAllStaticsWindows() { reset(windowsReset); }
+    void ResetAllStaticsTex() { reset(texReset); }
+    void ResetAllStaticsHandles() { reset(handlesReset); }
+    void ResetAllStaticsTrims() { reset(trimsReset); }
+    void ResetAllStaticsGlass() { reset(glassReset); }
+    void ResetAllStaticsMesh() { reset(meshReset); }
+    void ResetAllStaticsBars() { reset(barsReset); }
+
+    // The live view has no camera to zoom: the zoom button schedules a call that does nothing.
+    void onZoomClidked();
+    void ZoomOut() {}
+
+    // Background.
+    void LiveViewRender();
+    void OnPressShowPicker();
+
+    // Shows or hides every object of the list.
+    static void HandleOnOff(const Objects& gameObjects, bool status);
+    // The material on every renderer under the list's active objects, except those whose own
+    // object is tagged "IgnoreHandleMat".
+    static void HandleMaterialAssign(const Objects& gameObjects,
+                                     const std::shared_ptr<platform::Material>& material);
+
+private:
+    using Family = choices::aluminium::Family;
+    static constexpr Family casementFamily = choices::aluminium::casementFamily;
+    static constexpr Family tiltTurnFamily = choices::aluminium::tiltTurnFamily;
+    static constexpr Family slidingFamily = choices::aluminium::slidingFamily;
+
+    void UpdateJourneyToWindow();
+    void UpdateJourneyToTex();
+    void handleOffer();
+    void family(int index);
+    void familyStyle(int index, bool active);
+    void setFamily(int index);
+    void model(int row);
+    void mesh(int kind, int option) {
+        choices::aluminium::pressMesh(*this, meshOptions_, kind, option);
+    }
+
+    choices::OptionGroup meshOptions_{choices::aluminium::meshOptions(*this)};
+    // The model still on show, so going back to the window step keeps its family.
+    int shownModel_ = -1;
+};
+
+} // namespace talvero
