@@ -183,12 +183,15 @@ DrawOp prepareLabel(const TextLabel& label, const UiDrawItem& item) {
     render::Font& font = render::Font::shared();
     const render::TextStyle style = labelStyle(label);
     const render::Rect box = rectOf(item.rect);
-    const std::shared_ptr<const render::TextLayout> layout = font.sharedLayoutIn(box, runs, style);
+    // Shared with the font's memory of it: a label drawn every frame is laid out once.
+    const std::shared_ptr<const render::TextLayout> remembered =
+        font.sharedLayoutIn(box, runs, style);
+    const render::TextLayout& layout = *remembered;
     auto text = std::make_shared<const render::PreparedText>(
-        font.prepareLayout(box, *layout, runs, style.hAlign, style.vAlign));
+        font.prepareLayout(box, layout, runs, style.hAlign, style.vAlign));
     std::optional<render::Rect> caret;
     if (label.caret >= 0)
-        caret = font.caretBox(box, *layout, std::min(size_t(label.caret), layout->glyphs.size()),
+        caret = font.caretBox(box, layout, std::min(size_t(label.caret), layout.glyphs.size()),
                               style.hAlign, style.vAlign);
     // The selection: a pale band of the text's own colour behind each selected character.
     std::vector<render::Rect> selected;
