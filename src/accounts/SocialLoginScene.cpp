@@ -1,6 +1,8 @@
 #include "accounts/AccountScenes.h"
 #include "accounts/SocialLogin.h"
 #include "platform/ui/Bind.h"
+#include "shell/IconButton.h"
+#include "shell/Icons.h"
 #include "shell/Theme.h"
 
 namespace talvero {
@@ -75,6 +77,7 @@ void buildSocialLoginScene(platform::Engine& engine) {
         s, ui::style(ui::button<&S::BtnBack_Click>(
                          root, s, Place::at(Align::TopLeft, 30, -30, 200, 100), "Back"),
                      theme::button::plain));
+    addIcon(*s.btnBack->getComponent<platform::Button>(), icons::back(), 40);
 }
 
 } // namespace talvero

@@ -4,6 +4,8 @@
 #include "accounts/UserManager.h"
 #include "platform/ui/Bind.h"
 #include "platform/ui/PointerEvents.h"
+#include "shell/IconButton.h"
+#include "shell/Icons.h"
 #include "shell/LoadingPanel.h"
 #include "shell/Theme.h"
 
@@ -114,6 +116,7 @@ void buildUserManagerScene(platform::Engine& engine) {
         um, ui::style(ui::button<&UM::onMandatoryBackClicked>(
                           login, um, Place::at(Align::TopLeft, 30, -30, 200, 110), "Back"),
                       button::secondary));
+    addIcon(*um._mandatoryBack->getComponent<platform::Button>(), icons::back(), 40);
     ui::field<&UM::_loginLoaderPanel>(um, loader(login));
 
     // Sign-up panel.

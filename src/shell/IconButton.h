@@ -14,5 +14,7 @@ namespace talvero {
 // make room), or alone in the middle in `colour` when the button has no caption.
 platform::Image& addIcon(platform::Button& button, const platform::Sprite& icon, float size,
                          platform::Color colour = platform::Color::white());
+// Moves the caption where addIcon would put it, so captions with and without icons line up.
+void indentCaption(platform::Button& button, float iconSize);
 
 } // namespace talvero

@@ -1,8 +1,13 @@
 #include "platform/ui/Bind.h"
+#include "shell/IconButton.h"
+#include "shell/Icons.h"
 #include "shell/ShellScenes.h"
 #include "shell/SidePanelMenu.h"
 #include "shell/SidePanelScript.h"
 #include "shell/Theme.h"
+
+#include <optional>
+#include <string>
 
 namespace talvero {
 
@@ -13,13 +18,35 @@ using platform::Align;
 using platform::SceneObject;
 using ui::Place;
 
+// The icon of an entry where one of the app's icons says what it opens.
+std::optional<platform::Sprite> entryIcon(const std::string& caption) {
+    if (caption == "Window catalogue")
+        return icons::window();
+    if (caption == "Door catalogue")
+        return icons::door();
+    if (caption == "Locate us")
+        return icons::locate();
+    if (caption == "Contact us")
+        return icons::contact();
+    if (caption == "Edit profile")
+        return icons::account();
+    return std::nullopt;
+}
+
 template <typename T, size_t N>
 void items(SceneObject& parent, const Place& place, T& menu, const ui::Action<T> (&list)[N]) {
     auto& sv = ui::scrollView(parent, "items", place);
     SceneObject& content = sv.content->object();
     content.getComponent<platform::VerticalLayout>()->spacing = 8;
-    for (const auto& it : list)
-        ui::style(ui::button(content, menu, it, Place::sized(800, 100)), theme::button::quiet);
+    constexpr float kIcon = 56;
+    for (const auto& it : list) {
+        auto& entry =
+            ui::style(ui::button(content, menu, it, Place::sized(800, 100)), theme::button::quiet);
+        if (auto icon = entryIcon(it.caption ? it.caption : ""))
+            addIcon(entry, *icon, kIcon);
+        else
+            indentCaption(entry, kIcon);
+    }
 }
 
 } // namespace

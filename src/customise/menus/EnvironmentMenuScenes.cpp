@@ -102,9 +102,10 @@ void buildMenu(platform::Engine& engine, const char* controllerName, Tiles tiles
 
     platform::SceneObject& root = ui::canvas(engine);
     ui::panel(root, "Background", theme::pale);
-    ui::style(ui::button<&Menu::goBack2Main>(root, menu,
-                                             Place::at(Align::TopLeft, 30, -40, 160, 110), "Back"),
-              theme::button::plain);
+    addIcon(ui::style(ui::button<&Menu::goBack2Main>(
+                          root, menu, Place::at(Align::TopLeft, 30, -40, 200, 110), "Back"),
+                      theme::button::plain),
+            icons::back(), 40);
     ui::label(root, "Title", table.title, Place::at(Align::Top, 0, -180, 1000, 100),
               theme::size::title);
     ui::label(root, "Subtitle", table.subtitle, Place::at(Align::Top, 0, -280, 1000, 70),
