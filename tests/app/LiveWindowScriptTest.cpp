@@ -1,6 +1,6 @@
 // The uPVC and the aluminium live window customisers walked by runner scripts from their menus,
 // in front of the desktop camera reading FFmpeg's test pattern, to a photo, a saved design and a
-// share.
+// share; and the uPVC one through every option step to a saved design.
 #include "app/Scenes.h"
 #include "app/ScriptRunner.h"
 #include "peer/LoopbackPeer.h"
@@ -276,5 +276,128 @@ wait 2
                   R"({"kind":"level_complete",)" + n + R"(,"values":{}})",
               }));
 }
+
+} // namespace
+
+namespace {
+
+// The uPVC live window from its menu over the camera, signed in, against the loopback peer.
+struct LiveOptionsScript {
+    LiveOptionsScript() {
+        EXPECT_TRUE(peer.start());
+        testing_support::useDummySettings(peer.baseUrl());
+        talvero::services::installWebServices(*world);
+        platform::installDesktopDevices(*world, folder.path());
+        world->services().set<platform::CameraDevices>(std::make_shared<platform::DesktopCameras>(
+            *world, "lavfi:testsrc2=size=1080x1920:rate=30"));
+        world->services().set<platform::ShareSheet>(
+            std::make_shared<testing_support::RecordingShareSheet>());
+        talvero::app::registerAllScenes(world->sceneRegistry());
+        world.prefs->setString(talvero::services::userDataKey, kSignedIn);
+        world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
+    }
+    talvero::peer::LoopbackPeer peer;
+    testing_support::TempFolder folder;
+    testing_support::TestWorld world;
+};
+
+struct OptionWalk {
+    const char* name;
+    std::vector<const char*> model, finish, handle, glass, trims, mesh, bars; // taps per step
+    std::vector<const char*> expects;                                         // on the final screen
+    const char* record;
+    std::vector<std::pair<const char*, const char*>> events; // after the level start
+};
+
+class LiveWindowOptionsScript : public testing::TestWithParam<OptionWalk> {};
+
+TEST_P(LiveWindowOptionsScript, EveryOptionStepToSaveWithTheChosenTexts) {
+    const OptionWalk& o = GetParam();
+    LiveOptionsScript s;
+    std::string script = R"(load Live_MenuSel 1
+wait 3
+tap onLiveViewClicked
+wait 4
+expect scene NewLiveViewSelection 1
+)";
+    const std::pair<const std::vector<const char*>*, const char*> steps[] = {
+        {&o.model, "_forwardFromWindowSelPanel"}, {&o.finish, "_forwardFromTextureSelPanel"},
+        {&o.handle, "_forwardFromHandlePanel"},   {&o.glass, "_forwardFromGlassPanel"},
+        {&o.trims, "_forwardFromTrimPanel"},      {&o.mesh, "_forwardFromMeshPanel"},
+        {&o.bars, "_forwardFromBarPanel"}};
+    for (const auto& [taps, forward] : steps) {
+        for (const char* t : *taps)
+            script += fmt::format("tap {}\n", t);
+        script += fmt::format("tap {}\n", forward);
+    }
+    script += "expect text headerText Customization Successful\n";
+    for (const char* e : o.expects)
+        script += fmt::format("{}\n", e);
+    script += R"(wait 1
+tap onSaveClicked
+wait 1
+type customisedDoorNameInput Bay
+tap onSavePanelPopupClicked
+wait 2
+)";
+    std::ostringstream out, err;
+    EXPECT_EQ(talvero::app::runScriptText(*s.world, script, out, err), 0) << err.str();
+    s.world.runUntil([&] { return !s.peer.requests().empty() && !s.world->outsideWorkPending(); },
+                     1200);
+    const auto requests = s.peer.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].header("customised_data"), o.record);
+
+    const std::string n = R"("name":"AL_Customized_LiveWindow_Live View")";
+    std::vector<std::string> expected{R"({"kind":"level_start",)" + n + R"(,"values":{}})"};
+    for (const auto& [key, value] : o.events)
+        expected.push_back(
+            fmt::format(R"({{"kind":"custom",{},"values":{{"{}":"{}"}}}})", n, key, value));
+    expected.push_back(R"({"kind":"level_complete",)" + n + R"(,"values":{}})");
+    EXPECT_EQ(lines(s.folder.file("analytics.jsonl")), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, LiveWindowOptionsScript,
+    testing::Values(
+        OptionWalk{"Villa3",
+                   {"onVillaClicked", "onVilla3Clicked"},
+                   {"onDarkOakClicked"},
+                   {"onOffsetClicked", "onOffset2Clicked"},
+                   {"onDoubleGlassClicked"},
+                   {"onQuadrantClicked"},
+                   {"onNormalMeshClicked"},
+                   {"onGrillClicked"},
+                   {"expect active _villaWindow3 yes", "expect active _grillMeshVilla3_1 yes"},
+                   R"({"environment":"LIVE VIEW","window":"VILLA 3","texture":"DarkOak",)"
+                   R"("handle":"Offset","trims":"Quadrant","glass":"Double","mesh":"Normal",)"
+                   R"("bars":"Grill"})",
+                   {{"WindowType", "VILLA 3"},
+                    {"TextureType", "DarkOak"},
+                    {"HandleType", "Offset"},
+                    {"GlassType", "Double"},
+                    {"TrimsType", "Quadrant"},
+                    {"MeshType", "Normal"},
+                    {"GrillsType", "Grill"}}},
+        OptionWalk{"Comb4",
+                   {"onCombinationClicked", "oncomb4Clicked"},
+                   {"onSilverBrushClicked"},
+                   {"onPatioFlushClicked", "onPatio1Clicked"},
+                   {"onSingleGlassClicked"},
+                   {"onLTrimClicked"},
+                   {"onNormalMeshClicked"},
+                   {"onSingleGeorgianClicked"},
+                   {"expect active _comb4 yes"},
+                   R"({"environment":"LIVE VIEW","window":"COMB 4","texture":"SilverBrush",)"
+                   R"("handle":"Patio","trims":"L-Trim","glass":"Single","mesh":"Normal",)"
+                   R"("bars":"SingleBar"})",
+                   {{"WindowType", "COMB 4"},
+                    {"TextureType", "SilverBrush"},
+                    {"HandleType", "Patio"},
+                    {"GlassType", "Single"},
+                    {"TrimsType", "L-Trim"},
+                    {"MeshType", "Normal"},
+                    {"GrillsType", "SingleBar"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "customise/common/choices/FamilyButton.h"
 #include "customise/common/live/LiveBackground.h"
+#include "customise/common/models/GlassIndexSets.h"
 #include "customise/common/save/DesignSaver.h"
 #include "customise/common/steps/JourneyEdits.h"
 #include "platform/anim/Animator.h"
@@ -110,7 +111,25 @@ void showRange(const Self::Objects& list, int from, int to, bool shown = true) {
 
 } // namespace
 
-stepsManager_Live::stepsManager_Live() {
+choices::UpvcWindowRules stepsManager_Live::optionRules(stepsManager_Live& m) {
+    // No nothing-chosen markers but the handles': leaving a step writes no default.
+    return {
+        .noHandle = &m._noHandleSelected,
+        .glassSets = &models::liveWindowGlassSets(),
+        .handleTypes = {"InLine", "Flush", "Pull", nullptr, "Patio", "DLine", nullptr, nullptr,
+                        "Offset"},
+        // The same four villa handles as the default shows.
+        .offsetHandles = {.single = {&m._Handle, &m._HandleCase2, &m._case5Handle, &m._case6Handle},
+                          .elements = {{&m._HandleCase3, {0, 1}},
+                                       {&m._case4Handle, {0, 1}},
+                                       {&m._HandleVilla1, {0, 1}},
+                                       {&m._HandleVilla2, {0, 1, 2, 3}},
+                                       {&m._HandleVilla3, {0, 1, 2, 3}},
+                                       {&m._villa4Handle, {0, 1, 2, 3}}}},
+        .tiltTurnHandles = {.single = {&m._HandleTT1, &m.HandleTT2}}};
+}
+
+stepsManager_Live::stepsManager_Live() : UpvcWindowChoices(*this, optionRules(*this)) {
     using steps::Step;
     table.eventPrefix = "AL_Customized_LiveWindow_";
     table.category = &_customisedWindowCategory;
@@ -178,7 +197,7 @@ stepsManager_Live::stepsManager_Live() {
              .onEnter = [this] { UpdateJourneyToTex(); },
              .hide = {&texturePanel, &TrimsPanel, &glassPanel, &meshPanel, &barPanel},
              .nothingChosen = {.own = &_noHandleSelected},
-             .defaultObjects = [this] { defaultHandles(); },
+             .defaultObjects = [this] { options_.defaultHandles(); },
              .tick = {.segment = &_progressStep3, .circle = &FifthCircle},
              .eventKey = "HandleType",
              .eventValue = &_DynamicHandleJourneyText,
@@ -383,45 +402,6 @@ void stepsManager_Live::handleOffer() {
         }
 }
 
-void stepsManager_Live::defaultHandles() {
-    auto texts = [this](const char* shown, const char* saved, const char* colour) {
-        setText(_SelectedHandleJourneyText, shown);
-        setText(_DynamicHandleJourneyText, saved);
-        setText(_DynamicHandleColorJourneyText, colour);
-    };
-    if (isCasementWindowSelected || isVillaWindowSelected) {
-        for (SceneObject* o : {_Handle, _HandleCase2, _case5Handle, _case6Handle})
-            setShown(o, true);
-        for (Objects* list : {&_HandleCase3, &_case4Handle, &_HandleVilla1})
-            showRange(*list, 0, 1);
-        for (Objects* list : {&_HandleVilla2, &_HandleVilla3, &_villa4Handle})
-            showRange(*list, 0, 3);
-        texts("Offset", "OFFSET", "GOLD");
-    } else if (isTiltTurnWindowSelected) {
-        setShown(_HandleTT1, true);
-        setShown(HandleTT2, true);
-        texts("InLine", "InLine", "WHITE");
-    } else if (isCombWindowSelected) {
-        const std::pair<Objects*, int> groups[] = {
-            {&_HandleComb1, 2}, {&_HandleComb3, 2}, {&_HandleComb2, 2}, {&_HandleComb4, 3}};
-        for (auto [list, last] : groups) {
-            setAll(*list, false);
-            showRange(*list, 0, last);
-        }
-        texts("InLine", "InLine", "WHITE");
-    } else if (isSlidingWindowSelected) {
-        const std::pair<Objects*, int> groups[] = {{&_HandleSliding1, 1},
-                                                   {&_HandleSliding2, 2},
-                                                   {&_HandleSliding3, 1},
-                                                   {&_HandleSliding4, 3}};
-        for (auto [list, last] : groups) {
-            setAll(*list, false);
-            showRange(*list, 0, last);
-        }
-        texts("InLine", "InLine", "WHITE");
-    }
-}
-
 void stepsManager_Live::setFamily(int index) {
     for (size_t i = 0; i < kFamilies.size(); ++i)
         this->*kFamilies[i].flag = int(i) == index;
@@ -461,6 +441,10 @@ void stepsManager_Live::model(int index) {
     setShown(FrostedGlass, index == casement5);
     setShown(_Grill, m.family == villaFamily);
     shownModel_ = index;
+}
+
+void stepsManager_Live::onZoomClidked() {
+    callLater(&stepsManager_Live::ZoomOut, 3);
 }
 
 // --- background and the ways out ------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customise/common/choices/UpvcWindowChoices.h"
 #include "customise/common/steps/StepController.h"
 
 #include <array>
@@ -17,8 +18,9 @@ class LiveBackground;
 }
 
 // The uPVC window customiser in front of the camera picture or a picked photo: the step
-// engine without a wall step, its window step first shown with id 0.
-class stepsManager_Live : public steps::StepController {
+// engine without a wall step, its window step first shown with id 0, and the uPVC window
+// option buttons.
+class stepsManager_Live : public steps::StepController, public choices::UpvcWindowChoices {
 public:
     using Objects = std::vector<platform::SceneObject*>;
 
@@ -62,11 +64,6 @@ public:
     };
 
     bool _noHandleSelected = false;
-    bool isCasementWindowSelected = false;
-    bool isTiltTurnWindowSelected = false;
-    bool isSlidingWindowSelected = false;
-    bool isCombWindowSelected = false;
-    bool isVillaWindowSelected = false;
     std::string _customisedWindowCategory;
 
     // Step panels and their back and forward bars.
@@ -74,7 +71,6 @@ public:
     platform::SceneObject* windowTypeSelPanel = nullptr;
     platform::SceneObject* texturePanel = nullptr;
     platform::SceneObject* HandlePanel = nullptr;
-    platform::SceneObject* _HandleColorPanel = nullptr;
     platform::SceneObject* glassPanel = nullptr;
     platform::SceneObject* TrimsPanel = nullptr;
     platform::SceneObject* meshPanel = nullptr;
@@ -122,36 +118,12 @@ public:
     platform::SceneObject *_villaWindow1 = nullptr, *_villaWindow2 = nullptr,
                           *_villaWindow3 = nullptr, *_villaWindow4 = nullptr;
 
-    // Options that a model pick offers or takes away.
-    platform::SceneObject* _messageMesh = nullptr;
-    platform::SceneObject* _NormalMesh = nullptr;
-    platform::SceneObject* _PullDownMesh = nullptr;
-    platform::SceneObject* _pleatedMesh = nullptr;
-    platform::SceneObject* _slidingMesh = nullptr;
-    platform::SceneObject* TripleGlass = nullptr;
-    platform::SceneObject* FrostedGlass = nullptr;
-    platform::SceneObject* _Grill = nullptr;
-    platform::SceneObject* _messageBar = nullptr;
-    platform::SceneObject* _SingleGeorgian = nullptr;
-    platform::SceneObject* _DoubleGeorgian = nullptr;
     platform::SceneObject* _GyroScript = nullptr;
-    Objects _handlesType; // 0 Inline, 1 Flush, 2 Pull, 3 Scroll, 4 Patio, 5 D-Line, 6 BiFold,
-                          // 7 DSC, 8 Offset
 
-    // Mesh, bars and handles on the models.
-    platform::SceneObject *_pulldownCasement1 = nullptr, *_pulldownCasement2 = nullptr,
-                          *_pulldownCasement3 = nullptr, *_pulldownCasement4 = nullptr,
-                          *_pulldownCasement5 = nullptr, *_pulldownCasement6 = nullptr;
-    Objects _NormalmeshVilla1, _NormalMeshVilla2, _NormalMeshVilla3, _NormalMeshVilla4,
-        _normalMeshComb4, _normalMeshSliding4;
-    platform::SceneObject *_normalMeshComb1 = nullptr, *_normalMeshComb3 = nullptr,
-                          *_normalMeshSliding3 = nullptr;
-    Objects SingleGeorgianCasement, DoubleGeorgianCasement;
+    // Handles on the models.
     platform::SceneObject *_Handle = nullptr, *_HandleCase2 = nullptr, *_case5Handle = nullptr,
                           *_case6Handle = nullptr, *_HandleTT1 = nullptr, *HandleTT2 = nullptr;
     Objects _HandleCase3, _case4Handle, _HandleVilla1, _HandleVilla2, _HandleVilla3, _villa4Handle;
-    Objects _HandleComb1, _HandleComb2, _HandleComb3, _HandleComb4;
-    Objects _HandleSliding1, _HandleSliding2, _HandleSliding3, _HandleSliding4;
 
     // Background, save and share.
     live::LiveBackground* background = nullptr;
@@ -238,6 +210,15 @@ public:
     void onUpdateBarChange() { openEdit(barEdit); }
     void UpdateBar() { closeEdit(barEdit); }
 
+    // The option buttons are those of choices::UpvcWindowChoices, and these.
+    void onPatio1Clicked() { options_.handleColour(Options::patio1); }
+    void onPatio2Clicked() { options_.handleColour(Options::patio2); }
+    void onPatio3Clicked() { options_.handleColour(Options::patio3); }
+    void onPatio4Clicked() { options_.handleColour(Options::patio4); }
+    // Zoom: the button only schedules the call of a method that does nothing.
+    void onZoomClidked();
+    void ZoomOut() {}
+
     // Background.
     void LiveViewRender();
     void OnPressShowPicker();
@@ -247,7 +228,7 @@ private:
     void UpdateJourneyToTex();
     void stopCamera();
     void handleOffer();
-    void defaultHandles();
+    static choices::UpvcWindowRules optionRules(stepsManager_Live& m);
     void hideStartObjects();
     void family(int index);
     void familyStyle(int index, bool active);

@@ -40,13 +40,6 @@ using M = stepsManager_Live;
 
 constexpr float kPanelArea = 500;
 
-// A tile of a later step's choice, white until chosen.
-SceneObject& tile(SceneObject& parent, const char* name, const char* caption) {
-    SceneObject& t = ui::panel(parent, name, Color::white(), Place::sized(230, 100));
-    ui::label(t, "Text", caption, Place::fill(8, 8, 8, 8), 30).color = theme::ink;
-    return t;
-}
-
 void windowStep(SceneObject& panels, M& m) {
     m.windowSelectionPanel =
         &titled(panels, "windowSelectionPanel", "Choose a window family", Place::bottom(240));
@@ -147,84 +140,20 @@ customiseCasement& finishStep(SceneObject& panels, M& m) {
     SceneObject& holder =
         ui::area(*m.texturePanel, "customiseCasement", Place::fill(20, 20, 20, 80));
     auto& finishes = holder.addComponent<customiseCasement>();
-    ui::grid(holder, {140, 240}, {8, 8}, 7);
-    using F = customiseCasement;
-    struct FinishButton {
-        ui::Action<F> row;
-        const char* caption;
-        Color colour;
-    };
-    const std::array<FinishButton, 7> buttons{{
-        {ui::action<&F::onDarkOakClicked>(""), "Dark Oak", Color::rgba8(92, 58, 36)},
-        {ui::action<&F::onLightOakClicked>(""), "Light Oak", Color::rgba8(196, 150, 98)},
-        {ui::action<&F::onWhitePristineClicked>(""), "White Pristine", Color::rgba8(246, 246, 244)},
-        {ui::action<&F::onMahagonyClicked>(""), "Mahagony", Color::rgba8(120, 46, 32)},
-        {ui::action<&F::onSilverBrushClicked>(""), "Silver Brush", Color::rgba8(176, 180, 186)},
-        {ui::action<&F::onFlemishGoldClicked>(""), "Flemish Gold", Color::rgba8(190, 150, 70)},
-        {ui::action<&F::onWalnutClicked>(""), "Walnut", Color::rgba8(110, 76, 50)},
-    }};
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        SceneObject& cell =
-            ui::area(holder, fmt::format("TextureFrame {}", i), Place::sized(140, 240));
-        finishes.TextureFrame.push_back(
-            &ui::image(cell, "Frame", Color::white(), Place::at(Align::Top, 0, 0, 136, 136)));
-        auto& b =
-            ui::button(cell, finishes, buttons[i].row, Place::at(Align::Top, 0, -8, 120, 120));
-        b.object().getComponent<platform::Image>()->color = buttons[i].colour;
-        ui::label(cell, "Text", buttons[i].caption, Place::at(Align::Bottom, 0, 0, 140, 100), 26)
-            .color = theme::muted;
-    }
+    scene::upvcFinishCells(holder, finishes);
     return finishes;
 }
 
 // The handle, glass, trims, mesh and bars panels with the choices that a model pick offers.
 void optionSteps(SceneObject& panels, M& m) {
-    auto grid = [](SceneObject& panel) -> SceneObject& {
-        SceneObject& g = ui::area(panel, "Choices", Place::fill(20, 20, 20, 80));
-        ui::grid(g, {230, 100}, {12, 12}, 4);
-        return g;
-    };
-    m.HandlePanel = &titled(panels, "HandlePanel", "Choose a handle", Place::fill());
-    SceneObject& types = grid(*m.HandlePanel);
-    for (const char* caption :
-         {"Inline", "Flush", "Pull", "Scroll", "Patio", "D-Line", "Bi-Fold", "DSC", "Offset"}) {
-        SceneObject& t =
-            tile(types, fmt::format("_handlesType {}", m._handlesType.size()).c_str(), caption);
-        t.setActive(false);
-        m._handlesType.push_back(&t);
-    }
-    m._HandleColorPanel = &ui::area(*m.HandlePanel, "_HandleColorPanel", Place::bottom(150, 10));
-
-    m.glassPanel = &titled(panels, "glassPanel", "Choose the glass", Place::fill());
-    SceneObject& glass = grid(*m.glassPanel);
-    tile(glass, "SingleGlass", "Single");
-    tile(glass, "DoubleGlass", "Double");
-    m.TripleGlass = &tile(glass, "TripleGlass", "Triple");
-    m.FrostedGlass = &tile(glass, "FrostedGlass", "Frosted");
-
-    m.TrimsPanel = &titled(panels, "TrimsPanel", "Choose trims", Place::fill());
-    SceneObject& trims = grid(*m.TrimsPanel);
-    for (const char* caption : {"Bullnose", "L-Trim", "Pencil", "Quadrant"})
-        tile(trims, caption, caption);
-
-    m.meshPanel = &titled(panels, "meshPanel", "Choose a mesh", Place::fill());
-    SceneObject& mesh = grid(*m.meshPanel);
-    m._NormalMesh = &tile(mesh, "_NormalMesh", "Normal");
-    m._PullDownMesh = &tile(mesh, "_PullDownMesh", "Pull-down");
-    m._pleatedMesh = &tile(mesh, "_pleatedMesh", "Pleated");
-    m._slidingMesh = &tile(mesh, "_slidingMesh", "Sliding");
-    m._messageMesh = &ui::label(*m.meshPanel, "_messageMesh", "No mesh for this window",
-                                Place::at(Align::Bottom, 0, 30, 900, 60), 32)
-                          .object();
-
-    m.barPanel = &titled(panels, "barPanel", "Choose grills or bars", Place::fill());
-    SceneObject& bars = grid(*m.barPanel);
-    m._SingleGeorgian = &tile(bars, "_SingleGeorgian", "Single Georgian");
-    m._DoubleGeorgian = &tile(bars, "_DoubleGeorgian", "Double Georgian");
-    m._Grill = &tile(bars, "_Grill", "Grill");
-    m._messageBar = &ui::label(*m.barPanel, "_messageBar", "Georgian bars come with single glass",
-                               Place::at(Align::Bottom, 0, 30, 900, 60), 32)
-                         .object();
+    scene::upvcHandlePanel<M>(panels, m,
+                              {{{"Gold", "onPatio1Clicked", &M::onPatio1Clicked},
+                                {"Chrome", "onPatio2Clicked", &M::onPatio2Clicked},
+                                {"White", "onPatio3Clicked", &M::onPatio3Clicked},
+                                {"Black", "onPatio4Clicked", &M::onPatio4Clicked}}});
+    scene::optionPanels(panels, m);
+    m._normalMesh = scene::image(*m._NormalMesh);
+    m._pulldownMesh = scene::image(*m._PullDownMesh);
     m._GyroScript = &ui::area(panels, "_GyroScript", Place::fill());
 }
 
@@ -234,7 +163,8 @@ void liveModels(platform::Engine& engine, M& m, live::LiveBackground& bg,
     SceneObject& root = live::buildStage(engine, bg);
 
     room::RoomSet none;
-    auto cat = models::UpvcWindowCatalogue::build(engine, &root, none);
+    auto cat = models::UpvcWindowCatalogue::build(engine, &root, none,
+                                                  models::UpvcWindowCatalogue::Glazing::Live);
     // No wall stands in front of a live picture.
     for (SceneObject* w : cat.walls)
         if (w)
@@ -295,6 +225,24 @@ void liveModels(platform::Engine& engine, M& m, live::LiveBackground& bg,
     m._pulldownCasement6 = cat.pulldown[5];
     m.SingleGeorgianCasement = cat.SingleGeorgianCasement;
     m.DoubleGeorgianCasement = cat.DoubleGeorgianCasement;
+    m.trims = cat.trims;
+    m.glass = cat.glass;
+    m.villaGlass = cat.villaGlass;
+    m.slidingGlass = cat.slidingGlass;
+    m._grillMesh = cat._grillMesh;
+    m._grillMeshVilla2_1 = cat._grillMeshVilla2_1;
+    m._grillMeshVilla2_2 = cat._grillMeshVilla2_2;
+    m._grillMeshVilla3_1 = cat._grillMeshVilla3_1;
+    m._grillMeshVilla3_2 = cat._grillMeshVilla3_2;
+    m._grillMeshVilla4_1 = cat._grillMeshVilla4_1;
+    m._grillMeshVilla4_2 = cat._grillMeshVilla4_2;
+    m._HandleMatinline = cat._HandleMatinline;
+    m._HandleMatFlush = cat._HandleMatFlush;
+    m._HandleMatPull = cat._HandleMatPull;
+    m._HandleMatPatio = cat._HandleMatPatio;
+    m._HandleMatDline = cat._HandleMatDline;
+    m._HandleMat = cat._HandleMat;
+    m._colors = cat._colors;
 
     finishes.Textures = cat.Textures;
     finishes.wood = cat.wood;
@@ -327,6 +275,7 @@ void buildLiveWindowScene(platform::Engine& engine) {
     m.BackgroundCanvas = root.getComponent<platform::Canvas>();
     scene::header(root, m);
     live::backgroundButtons(root, m);
+    ui::button<&M::onZoomClidked>(root, m, Place::at(Align::TopRight, -20, -320, 250, 96), "Zoom");
     SceneObject& panels =
         ui::area(root, "StepPanels", Place::at(Align::Bottom, 0, kBottomBar, 1080, kPanelArea));
     windowStep(panels, m);

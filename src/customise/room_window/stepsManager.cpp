@@ -1,6 +1,7 @@
 #include "customise/room_window/stepsManager.h"
 
 #include "customise/common/choices/FamilyButton.h"
+#include "customise/common/models/GlassIndexSets.h"
 #include "customise/common/room/RoomCameras.h"
 #include "customise/common/room/WallColours.h"
 #include "customise/common/steps/GlassToBarsSteps.h"
@@ -210,14 +211,34 @@ void tint(platform::Image* i, Color c) {
         i->color = c;
 }
 
-void showRange(const stepsManager::Objects& list, int from, int to) {
-    for (int i = from; i <= to; ++i)
-        steps::StepController::setShown(list, i, true);
-}
-
 } // namespace
 
-stepsManager::stepsManager() {
+choices::UpvcWindowRules stepsManager::optionRules(stepsManager& m) {
+    using choices::ObjectSet;
+    return {
+        .noTrims = &m._noTrimsSelected,
+        .noGlass = &m._noGlassSelected,
+        .noMesh = &m._noMeshSelected,
+        .noBars = &m._noBarSelected,
+        .noHandle = &m._noHandleSelected,
+        .pullDownOff = "NAME",
+        .grillHides = {.single = {&m._messageMesh}},
+        .barsMessageKeptWithGrill = true,
+        .glassSets = &models::windowGlassSets(),
+        .handleTypes = {"InLine", "FLUSH", "PULL", nullptr, "PATIO", "DLine", nullptr, nullptr,
+                        "OFFSET"},
+        .offsetHandles = {.single = {&m._Handle, &m._case2Handle, &m._case5Handle, &m._case6Handle},
+                          .elements = {{&m._case3Handle, {0, 1}},
+                                       {&m._case4Handle, {0, 1}},
+                                       {&m._villa1Handle, {0, 1}},
+                                       {&m._villa2Handle, {0, 1, 2, 3}},
+                                       {&m._villa3Handle, {0, 1, 2, 3}},
+                                       {&m._villa4Handle, {0, 1, 2, 3}}}},
+        .tiltTurnHandles = {.single = {&m.HandleTT1, &m.HandleTT2}},
+        .slidingDefaultTexts = false};
+}
+
+stepsManager::stepsManager() : UpvcWindowChoices(*this, optionRules(*this)) {
     using steps::Step;
     table.eventPrefix = "Customized_Window_";
     table.category = &_customisedWindowCategory;
@@ -314,7 +335,7 @@ stepsManager::stepsManager() {
              .onEnter = [this] { UpdateJourneyToTex(); },
              .hide = {&texturePanel, &TrimsPanel, &glassPanel, &meshPanel, &barPanel},
              .nothingChosen = {.own = &_noHandleSelected},
-             .defaultObjects = [this] { defaultHandles(); },
+             .defaultObjects = [this] { options_.defaultHandles(); },
              .tick = {.segment = &_progressStep3, .circle = &FifthCircle},
              .eventKey = "HandleType",
              .eventValue = &_DynamicHandleJourneyText,
@@ -525,45 +546,6 @@ void stepsManager::handleOffer() {
     setAll(_handlesType, false);
     for (int i : offer)
         setShown(_handlesType, i, true);
-}
-
-void stepsManager::defaultHandles() {
-    auto texts = [this](const char* shown, const char* saved, const char* colour) {
-        setText(_SelectedHandleJourneyText, shown);
-        setText(_DynamicHandleJourneyText, saved);
-        setText(_DynamicHandleColorJourneyText, colour);
-    };
-    if (isCasementWindowSelected || isVillaWindowSelected) {
-        texts("Offset", "OFFSET", "GOLD");
-        for (SceneObject* o : {_Handle, _case2Handle, _case5Handle, _case6Handle})
-            setShown(o, true);
-        for (Objects* list : {&_case3Handle, &_case4Handle, &_villa1Handle})
-            showRange(*list, 0, 1);
-        for (Objects* list : {&_villa2Handle, &_villa3Handle, &_villa4Handle})
-            showRange(*list, 0, 3);
-    } else if (isTiltTurnWindowSelected) {
-        texts("InLine", "InLine", "WHITE");
-        setShown(HandleTT1, true);
-        setShown(HandleTT2, true);
-    } else if (isCombWindowSelected) {
-        texts("InLine", "InLine", "WHITE");
-        for (Objects* list : {&_HandleComb1, &_HandleComb3, &_HandleComb2}) {
-            setAll(*list, false);
-            showRange(*list, 0, 2);
-        }
-        setAll(_HandleComb4, false);
-        showRange(_HandleComb4, 0, 3);
-    } else if (isSlidingWindowSelected) {
-        // Texts stay as they are for sliding windows.
-        const std::pair<Objects*, int> groups[] = {{&_HandleSliding1, 1},
-                                                   {&_HandleSliding2, 2},
-                                                   {&_HandleSliding3, 1},
-                                                   {&_HandleSliding4, 3}};
-        for (auto [list, last] : groups) {
-            setAll(*list, false);
-            showRange(*list, 0, last);
-        }
-    }
 }
 
 // --- room, cameras, wall colour ------------------------------------------------------------

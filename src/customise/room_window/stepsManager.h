@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customise/common/choices/OptionGroup.h"
+#include "customise/common/choices/UpvcWindowChoices.h"
 #include "customise/common/room/RoomCameras.h"
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
@@ -21,7 +21,7 @@ namespace talvero {
 
 // The uPVC room window customiser: the step engine's first table, its rooms, cameras and wall
 // colours, and the uPVC window catalogue.
-class stepsManager : public steps::StepController {
+class stepsManager : public steps::StepController, public choices::UpvcWindowChoices {
 public:
     using Objects = std::vector<platform::SceneObject*>;
     using Positions = std::vector<platform::Vec3>;
@@ -81,12 +81,6 @@ public:
     bool _noGlassSelected = false;
     bool _noMeshSelected = false;
     bool _noBarSelected = false;
-    // The family of the model chosen.
-    bool isSlidingWindowSelected = false;
-    bool isCasementWindowSelected = false;
-    bool isTiltTurnWindowSelected = false;
-    bool isCombWindowSelected = false;
-    bool isVillaWindowSelected = false;
     std::string _customisedWindowCategory;
 
     // Step panels.
@@ -95,7 +89,6 @@ public:
     platform::SceneObject* windowTypeSelPanel = nullptr;
     platform::SceneObject* texturePanel = nullptr;
     platform::SceneObject* HandlePanel = nullptr;
-    platform::SceneObject* _HandleColorPanel = nullptr;
     platform::SceneObject* glassPanel = nullptr;
     platform::SceneObject* TrimsPanel = nullptr;
     platform::SceneObject* meshPanel = nullptr;
@@ -181,30 +174,6 @@ public:
         _windowVilla4Position;
     Positions _wallVilla1Position, _wallVilla2Position, _wallVilla3Position, _wallVilla4Position;
 
-    // Options of the later steps that the catalogue and the first step show or hide.
-    platform::SceneObject* _NormalMesh = nullptr;
-    platform::SceneObject* _PullDownMesh = nullptr;
-    platform::SceneObject* _pleatedMesh = nullptr;
-    platform::SceneObject* _slidingMesh = nullptr;
-    platform::SceneObject* _messageMesh = nullptr;
-    platform::SceneObject* TripleGlass = nullptr;
-    platform::SceneObject* FrostedGlass = nullptr;
-    platform::SceneObject* _Grill = nullptr;
-    platform::SceneObject* _messageBar = nullptr;
-    platform::SceneObject* _SingleGeorgian = nullptr;
-    platform::SceneObject* _DoubleGeorgian = nullptr;
-    Objects _handlesType; // handle style buttons, by style index 0..8
-    Objects glass;        // glass panes
-    // Mesh and bar add-ons on the models.
-    platform::SceneObject *_pulldownCasement1 = nullptr, *_pulldownCasement2 = nullptr,
-                          *_pulldownCasement3 = nullptr, *_pulldownCasement4 = nullptr,
-                          *_pulldownCasement5 = nullptr, *_pulldownCasement6 = nullptr;
-    Objects _NormalmeshVilla1, _NormalMeshVilla2, _NormalMeshVilla3, _NormalMeshVilla4,
-        _normalMeshComb4, _normalMeshSliding4;
-    platform::SceneObject* _normalMeshComb1 = nullptr;
-    platform::SceneObject* _normalMeshComb3 = nullptr;
-    platform::SceneObject* _normalMeshSliding3 = nullptr;
-    Objects SingleGeorgianCasement, DoubleGeorgianCasement;
     // Handles on the models.
     platform::SceneObject* _Handle = nullptr;
     platform::SceneObject* _case2Handle = nullptr;
@@ -213,133 +182,13 @@ public:
     Objects _case3Handle, _case4Handle, _villa1Handle, _villa2Handle, _villa3Handle, _villa4Handle;
     platform::SceneObject* HandleTT1 = nullptr;
     platform::SceneObject* HandleTT2 = nullptr;
-    Objects _HandleComb1, _HandleComb2, _HandleComb3, _HandleComb4;
-    Objects _HandleSliding1, _HandleSliding2, _HandleSliding3, _HandleSliding4;
 
-    // Trims, glass, mesh and bars: the option buttons' images and own flags.
-    std::array<platform::Image*, 4> trimsColor{}; // Bullnose, L-Trim, Pencil, Quadrant
-    platform::Image* _SingleGlass = nullptr;
-    platform::Image* _DoubleGlass = nullptr;
-    platform::Image* _normalMesh = nullptr;
-    platform::Image* _pulldownMesh = nullptr;
-    platform::Image* SingleGeorgian = nullptr;
-    platform::Image* DoubleGeorgian = nullptr;
-    platform::Image* grill = nullptr;
-    bool _AlreadyBullTrimClicked = false, _AlreadyLTrimClicked = false,
-         _AlreadyPencilTrimClicked = false, _AlreadyQuadTrimClicked = false;
-    bool _AlreadySingleBarClicked = false, _AlreadyDoubleBarClicked = false,
-         _AlreadyGrillClicked = false;
-    int meshClickCount = 0; // mesh kinds on the window
-    Objects trims, villaGlass, slidingGlass;
-    platform::SceneObject *_grillMesh = nullptr, *_grillMeshVilla2_1 = nullptr,
-                          *_grillMeshVilla2_2 = nullptr, *_grillMeshVilla3_1 = nullptr,
-                          *_grillMeshVilla3_2 = nullptr, *_grillMeshVilla4_1 = nullptr,
-                          *_grillMeshVilla4_2 = nullptr;
-    // Handles: colour button groups by style index, material targets by style, colours.
-    Objects _HandleColorTypes;
-    Objects _HandleMatinline, _HandleMatFlush, _HandleMatPull, _HandleMatPatio, _HandleMatDline,
-        _HandleMat;
-    std::vector<std::shared_ptr<platform::Material>> _colors; // chrome, gold, white, black
-
-    enum GlassRow { singleGlass, doubleGlass, tripleGlass, frostedGlass };
-    enum HandleStyle {
-        inlineStyle,
-        flushStyle,
-        pullStyle,
-        scrollStyle,
-        patioStyle,
-        dLineStyle,
-        biFoldStyle,
-        dscStyle,
-        offsetStyle
-    };
-    enum HandleColour {
-        inline1,
-        inline2,
-        flush1,
-        flush2,
-        flush3,
-        flush4,
-        pull1,
-        pull2,
-        pull3,
-        pull4,
-        patio1,
-        patio2,
-        patio3,
-        patio4,
-        dLine1,
-        dLine2,
-        dLine3,
-        dLine4,
-        offset1,
-        offset2,
-        offset3,
-        offset4
-    };
-    enum MeshKind { normalMeshKind, pullDownMeshKind };
-
-    // Trims.
-    void onBullNoseClicked() { trimOptions_.press(0, 0); }
-    void onLTrimClicked() { trimOptions_.press(0, 1); }
-    void onPencilTrimClidked() { trimOptions_.press(0, 2); }
-    void onQuadrantClicked() { trimOptions_.press(0, 3); }
-    void DefaultTrimState() { trimOptions_.clear(); }
-    // Glass.
-    void onSingleGlassClicked() { glassChoice(singleGlass); }
-    void onDoubleGlassClicked() { glassChoice(doubleGlass); }
-    void onTripleGlassClicked() { glassChoice(tripleGlass); }
-    void onFrostedClicked() { glassChoice(frostedGlass); }
-    // Mesh; the pleated and sliding buttons are never offered.
-    void onNormalMeshClicked() { mesh(normalMeshKind); }
-    void onPullDownMeshClicked() { mesh(pullDownMeshKind); }
-    void onPleatedMeshClicked() {}
-    void onSlidingMeshClicked() {}
-    // Grills or bars.
-    void onSingleGeorgianClicked() { barOptions_.press(0, 0); }
-    void onDoubleGeorgianClicked() { barOptions_.press(0, 1); }
-    void onGrillClicked() { barOptions_.press(0, 2); }
-    // Handle styles; scroll, bi-fold and DSC have no handles.
-    void onInlineClicked() { handleStyle(inlineStyle); }
-    void onFlushClicked() { handleStyle(flushStyle); }
-    void onPullClicked() { handleStyle(pullStyle); }
-    void onScrollClicked() {}
-    void onPatioFlushClicked() { handleStyle(patioStyle); }
-    void onDLineClicked() { handleStyle(dLineStyle); }
-    void onBiFoldClicked() {}
-    void onDSCClicked() {}
-    void onOffsetClicked() { handleStyle(offsetStyle); }
-    // Handle colours.
-    void onInline1Clicked() { handleColour(inline1); }
-    void onInline2Clicked() { handleColour(inline2); }
-    void onFlush1Clicked() { handleColour(flush1); }
-    void onFlush2Clicked() { handleColour(flush2); }
-    void onFlush3Clicked() { handleColour(flush3); }
-    void onFlush4Clicked() { handleColour(flush4); }
-    void onPull1Clicked() { handleColour(pull1); }
-    void onPull2Clicked() { handleColour(pull2); }
-    void onPull3Clicked() { handleColour(pull3); }
-    void onPull4Clicked() { handleColour(pull4); }
-    void onPatioFlush1Clicked() { handleColour(patio1); }
-    void onPatioFlush2Clicked() { handleColour(patio2); }
-    void onPatioFlush3Clicked() { handleColour(patio3); }
-    void onPatioFlush4Clicked() { handleColour(patio4); }
-    void onDLine1Clicked() { handleColour(dLine1); }
-    void onDline2Clicked() { handleColour(dLine2); }
-    void onDline3Clicked() { handleColour(dLine3); }
-    void onDline4Clicked() { handleColour(dLine4); }
-    void onOffset1Clicked() { handleColour(offset1); }
-    void onOffset2Clicked() { handleColour(offset2); }
-    void onOffset3Clicked() { handleColour(offset3); }
-    void onOffset4Clicked() { handleColour(offset4); }
-    void onScroll1Clicked() {}
-    void onScroll2Clicked() {}
-    void onScroll3Clicked() {}
-    void onScroll4Clicked() {}
-    void onBiFold1Clicked() {}
-    void onBiFold2Clicked() {}
-    void onDSC1Clicked() {}
-    void onDSC2Clicked() {}
+    // The option buttons are those of choices::UpvcWindowChoices, and these.
+    void DefaultTrimState() { options_.clearTrims(); }
+    void onPatioFlush1Clicked() { options_.handleColour(Options::patio1); }
+    void onPatioFlush2Clicked() { options_.handleColour(Options::patio2); }
+    void onPatioFlush3Clicked() { options_.handleColour(Options::patio3); }
+    void onPatioFlush4Clicked() { options_.handleColour(Options::patio4); }
 
     // Wall colour.
     platform::TextLabel* _wallColor = nullptr;
@@ -509,21 +358,10 @@ private:
     void hideHandles();
     void setFamily(int family);
     void handleOffer();
-    void defaultHandles();
     void sliderParent();
+    static choices::UpvcWindowRules optionRules(stepsManager& m);
 
     int shownModel_ = -1;
-    void glassChoice(int row);
-    void mesh(int kind);
-    void handleStyle(int style);
-    void handleColour(int row);
-    choices::Step trimStep();
-    choices::Step meshStep();
-    choices::Step barStep();
-
-    choices::OptionGroup trimOptions_{trimStep()};
-    choices::OptionGroup meshOptions_{meshStep()};
-    choices::OptionGroup barOptions_{barStep()};
 };
 
 } // namespace talvero

@@ -23,7 +23,6 @@ namespace {
 
 using namespace steps::scene;
 using M = stepsManager;
-using Handler = void (M::*)();
 
 void stepPanels(SceneObject& root, M& m, customiseCasement*& finishes) {
     const Place area = Place::at(Align::Bottom, 0, kBottomBar, 1080, kPanelArea);
@@ -112,79 +111,11 @@ void stepPanels(SceneObject& root, M& m, customiseCasement*& finishes) {
     finishes = &finishObject.addComponent<customiseCasement>();
     upvcFinishCells(finishObject, *finishes);
 
-    m.HandlePanel = &titled(panels, "HandlePanel", "Handles", Place::fill());
-    SceneObject& styles = ui::area(*m.HandlePanel, "Styles", Place::fill(20, 200, 20, 90));
-    ui::grid(styles, {230, 100}, {12, 12}, 4);
-    struct StyleButton {
-        const char* caption;
-        const char* handler;
-        Handler h;
-    };
-    const std::array<StyleButton, 9> styleButtons{{
-        {"Inline", "onInlineClicked", &M::onInlineClicked},
-        {"Flush", "onFlushClicked", &M::onFlushClicked},
-        {"Pull", "onPullClicked", &M::onPullClicked},
-        {"Scroll", "onScrollClicked", &M::onScrollClicked},
-        {"Patio", "onPatioFlushClicked", &M::onPatioFlushClicked},
-        {"D-Line", "onDLineClicked", &M::onDLineClicked},
-        {"Bi-Fold", "onBiFoldClicked", &M::onBiFoldClicked},
-        {"DSC", "onDSCClicked", &M::onDSCClicked},
-        {"Offset", "onOffsetClicked", &M::onOffsetClicked},
-    }};
-    for (size_t i = 0; i < styleButtons.size(); ++i) {
-        SceneObject& t = option(styles, m, styleButtons[i].handler, styleButtons[i].h,
-                                styleButtons[i].caption, {230, 100});
-        t.setActive(false);
-        m._handlesType.push_back(&t);
-    }
-    m._HandleColorPanel = &ui::area(*m.HandlePanel, "_HandleColorPanel", Place::bottom(180, 10));
-    // One row of colour buttons per style, in the style order.
-    struct ColourButton {
-        const char* caption;
-        const char* handler;
-        Handler h;
-    };
-    const std::array<std::vector<ColourButton>, 9> colourButtons{{
-        {{"White", "onInline1Clicked", &M::onInline1Clicked},
-         {"Black", "onInline2Clicked", &M::onInline2Clicked}},
-        {{"Gold", "onFlush1Clicked", &M::onFlush1Clicked},
-         {"Chrome", "onFlush2Clicked", &M::onFlush2Clicked},
-         {"White", "onFlush3Clicked", &M::onFlush3Clicked},
-         {"Black", "onFlush4Clicked", &M::onFlush4Clicked}},
-        {{"Gold", "onPull1Clicked", &M::onPull1Clicked},
-         {"Chrome", "onPull2Clicked", &M::onPull2Clicked},
-         {"White", "onPull3Clicked", &M::onPull3Clicked},
-         {"Black", "onPull4Clicked", &M::onPull4Clicked}},
-        {{"Gold", "onScroll1Clicked", &M::onScroll1Clicked},
-         {"Chrome", "onScroll2Clicked", &M::onScroll2Clicked},
-         {"White", "onScroll3Clicked", &M::onScroll3Clicked},
-         {"Black", "onScroll4Clicked", &M::onScroll4Clicked}},
-        {{"Gold", "onPatioFlush1Clicked", &M::onPatioFlush1Clicked},
-         {"Chrome", "onPatioFlush2Clicked", &M::onPatioFlush2Clicked},
-         {"White", "onPatioFlush3Clicked", &M::onPatioFlush3Clicked},
-         {"Black", "onPatioFlush4Clicked", &M::onPatioFlush4Clicked}},
-        {{"Gold", "onDLine1Clicked", &M::onDLine1Clicked},
-         {"Chrome", "onDline2Clicked", &M::onDline2Clicked},
-         {"White", "onDline3Clicked", &M::onDline3Clicked},
-         {"Black", "onDline4Clicked", &M::onDline4Clicked}},
-        {{"Gold", "onBiFold1Clicked", &M::onBiFold1Clicked},
-         {"Chrome", "onBiFold2Clicked", &M::onBiFold2Clicked}},
-        {{"Gold", "onDSC1Clicked", &M::onDSC1Clicked},
-         {"Chrome", "onDSC2Clicked", &M::onDSC2Clicked}},
-        {{"Gold", "onOffset1Clicked", &M::onOffset1Clicked},
-         {"Chrome", "onOffset2Clicked", &M::onOffset2Clicked},
-         {"White", "onOffset3Clicked", &M::onOffset3Clicked},
-         {"Black", "onOffset4Clicked", &M::onOffset4Clicked}},
-    }};
-    for (size_t i = 0; i < colourButtons.size(); ++i) {
-        SceneObject& g = ui::area(*m._HandleColorPanel,
-                                  fmt::format("_HandleColorTypes {}", i).c_str(), Place::fill());
-        ui::horizontal(g, 16, {}, Align::Centre);
-        for (const ColourButton& c : colourButtons[i])
-            option(g, m, c.handler, c.h, c.caption, {200, 140});
-        g.setActive(false);
-        m._HandleColorTypes.push_back(&g);
-    }
+    upvcHandlePanel<M>(panels, m,
+                       {{{"Gold", "onPatioFlush1Clicked", &M::onPatioFlush1Clicked},
+                         {"Chrome", "onPatioFlush2Clicked", &M::onPatioFlush2Clicked},
+                         {"White", "onPatioFlush3Clicked", &M::onPatioFlush3Clicked},
+                         {"Black", "onPatioFlush4Clicked", &M::onPatioFlush4Clicked}}});
 
     steps::scene::optionPanels(panels, m);
     m._normalMesh = image(*m._NormalMesh);

@@ -171,8 +171,14 @@ TEST_P(LiveModelPick, APickShowsItsModelAndTheOptionsItOffers) {
             EXPECT_EQ(std::string(name), GetParam().object);
         }
     EXPECT_EQ(shown, 1);
-    for (auto* o : {m._messageMesh, m._NormalMesh, m._PullDownMesh, m._pleatedMesh, m._slidingMesh})
-        EXPECT_EQ(o->activeFlag(), o->name() == GetParam().mesh) << o->name();
+    const std::pair<const char*, platform::SceneObject*> meshes[] = {
+        {"_messageMesh", m._messageMesh},
+        {"_NormalMesh", m._NormalMesh},
+        {"_PullDownMesh", m._PullDownMesh},
+        {"_pleatedMesh", m._pleatedMesh},
+        {"_slidingMesh", m._slidingMesh}};
+    for (auto [name, o] : meshes)
+        EXPECT_EQ(o->activeFlag(), std::string(name) == GetParam().mesh) << name;
     EXPECT_EQ(m.TripleGlass->activeFlag(), GetParam().triple);
     EXPECT_EQ(m.FrostedGlass->activeFlag(), GetParam().frosted);
     EXPECT_EQ(m._Grill->activeFlag(), GetParam().grill);

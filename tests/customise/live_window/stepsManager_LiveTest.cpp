@@ -1,7 +1,9 @@
 // The live window customiser's configuration: ids, headers and events going forward and back,
-// its handle defaults, its three ways out with the camera stop, and the per-frame stop.
+// its handle defaults and zoom, its three ways out with the camera stop, and the per-frame stop.
 #include "customise/live_window/LiveWindowWorld.h"
 #include "platform/device/Analytics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/TextLabel.h"
 #include "shell/SidePanelScript.h"
 #include "support/TableRows.h"
@@ -236,6 +238,152 @@ INSTANTIATE_TEST_SUITE_P(
                   "InLine",
                   "WHITE",
                   {0, 1, 2, 4, 5}}));
+
+using M = talvero::stepsManager_Live;
+using Objects = M::Objects;
+
+std::string shownOf(const Objects& list) {
+    std::string s;
+    for (auto* o : list)
+        s += o && o->activeFlag() ? '1' : '0';
+    return s;
+}
+
+// What the default of each family puts on the models: every element named, the first ones of
+// the arrays it touches in full.
+struct DefaultObjects {
+    const char* family;
+    const char* model;
+    std::vector<std::pair<Objects M::*, std::string>> lists; // leading elements and their state
+    std::vector<platform::SceneObject * M::*> shown;
+};
+
+void PrintTo(const DefaultObjects& r, std::ostream* os) {
+    *os << r.model;
+}
+
+class LiveDefaultObjects : public ::testing::TestWithParam<DefaultObjects> {};
+
+TEST_P(LiveDefaultObjects, TheDefaultShowsTheFamilysHandlesWithoutRecolouring) {
+    LiveWindowWorld w;
+    w.pick(GetParam().family, GetParam().model);
+    w.forward(2);
+    std::vector<std::shared_ptr<platform::Material>> before;
+    for (auto* o : w.m()._HandleMat)
+        before.push_back(o->getComponent<platform::Renderer>()->material());
+    w.press("_forwardFromHandlePanel");
+    for (const auto& [list, state] : GetParam().lists)
+        EXPECT_EQ(shownOf(w.m().*list).substr(0, state.size()), state);
+    for (auto field : GetParam().shown)
+        EXPECT_TRUE((w.m().*field)->activeFlag());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(w.m()._HandleMat[i]->getComponent<platform::Renderer>()->material(), before[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, LiveDefaultObjects,
+    ::testing::Values(
+        DefaultObjects{"onCasementWindowClicked",
+                       "oncasement3Clicked",
+                       {{&M::_HandleCase3, "11"}, {&M::_case4Handle, "11"}},
+                       {&M::_Handle, &M::_HandleCase2, &M::_case5Handle, &M::_case6Handle}},
+        // The villa rows: the four handles of villas 2, 3 and 4, two of villa 1.
+        DefaultObjects{"onVillaClicked",
+                       "onVilla2Clicked",
+                       {{&M::_HandleVilla1, "11"},
+                        {&M::_HandleVilla2, "1111"},
+                        {&M::_HandleVilla3, "1111"},
+                        {&M::_villa4Handle, "1111"}},
+                       {&M::_Handle}},
+        DefaultObjects{"onVillaClicked",
+                       "onVilla4Clicked",
+                       {{&M::_HandleVilla2, "1111"}, {&M::_villa4Handle, "1111"}},
+                       {&M::_case6Handle}},
+        DefaultObjects{
+            "onTiltTurnClicked", "ontiltturn2Clicked", {}, {&M::_HandleTT1, &M::HandleTT2}},
+        DefaultObjects{"onCombinationClicked",
+                       "oncomb3Clicked",
+                       {{&M::_HandleComb1, "111000000000000"},
+                        {&M::_HandleComb3, "111000000000000"},
+                        {&M::_HandleComb4, "11110000000000000000"}},
+                       {}},
+        DefaultObjects{"onSlidingWindowClicked",
+                       "onsliding2Clicked",
+                       {{&M::_HandleSliding1, "1100000000"},
+                        {&M::_HandleSliding2, "111000000000000"},
+                        {&M::_HandleSliding4, "11110000000000000000"}},
+                       {}}));
+
+// Back from the glass step to the window step, another model, and forward to the glass step.
+void anotherModel(LiveWindowWorld& w, const char* family, const char* model) {
+    for (const char* back :
+         {"_backFromGlassPanel", "_backFromHandlePanel", "_backFromTextureSelPanel"})
+        w.press(back);
+    ASSERT_EQ(w.header(), "Select Window");
+    w.pick(family, model);
+    for (const char* forward :
+         {"_forwardFromWindowSelPanel", "_forwardFromTextureSelPanel", "_forwardFromHandlePanel"})
+        w.press(forward);
+    ASSERT_EQ(w.header(), "Select Glass");
+}
+
+TEST(stepsManager_LiveHandles, TheDefaultFollowsTheModelUntilAColourIsPicked) {
+    LiveWindowWorld w;
+    w.pick("onVillaClicked", "onVilla3Clicked");
+    w.forward(3);
+    EXPECT_EQ(w.m()._DynamicHandleJourneyText->text, "OFFSET");
+    anotherModel(w, "onTiltTurnClicked", "ontiltturn1Clicked");
+    EXPECT_EQ(w.m()._DynamicHandleJourneyText->text, "InLine");
+    EXPECT_EQ(w.m()._DynamicHandleColorJourneyText->text, "WHITE");
+    EXPECT_TRUE(w.m()._HandleTT1->activeFlag());
+
+    // A colour: from then on no default, whatever the model.
+    w.press("_backFromGlassPanel");
+    w.press("onInlineClicked");
+    w.press("onInline2Clicked");
+    EXPECT_FALSE(w.m()._noHandleSelected);
+    w.press("_forwardFromHandlePanel");
+    anotherModel(w, "onSlidingWindowClicked", "onsliding4Clicked");
+    EXPECT_EQ(w.m()._DynamicHandleJourneyText->text, "InLine");
+    EXPECT_EQ(w.m()._DynamicHandleColorJourneyText->text, "BLACK");
+    anotherModel(w, "onCasementWindowClicked", "oncasement2Clicked");
+    EXPECT_EQ(w.m()._SelectedHandleJourneyText->text, "");
+    EXPECT_EQ(w.m()._DynamicHandleColorJourneyText->text, "BLACK");
+    EXPECT_FALSE(w.m()._HandleCase2->activeFlag()) << "the inline colour hid the offset handles";
+    EXPECT_FALSE(w.m()._noHandleSelected);
+}
+
+TEST(stepsManager_LiveHandles, AStyleButtonAloneOpensItsRowAndChangesNoHandle) {
+    LiveWindowWorld w;
+    w.pick("onSlidingWindowClicked", "onsliding1Clicked");
+    w.forward(2);
+    const std::string before = shownOf(w.m()._HandleSliding1);
+    w.press("onPullClicked");
+    EXPECT_TRUE(w.m()._HandleColorTypes[2]->activeFlag());
+    EXPECT_FALSE(w.m()._HandleColorTypes[0]->activeFlag());
+    EXPECT_EQ(shownOf(w.m()._HandleSliding1), before);
+    EXPECT_TRUE(w.m()._noHandleSelected);
+    // Moving on still applies the default.
+    w.press("_forwardFromHandlePanel");
+    EXPECT_EQ(w.m()._DynamicHandleJourneyText->text, "InLine");
+}
+
+TEST(stepsManager_LiveZoom, EachPressSchedulesACallThatChangesNothing) {
+    LiveWindowWorld w;
+    w.pick("onCasementWindowClicked", "oncasement2Clicked");
+    auto* camera = w.world->findComponent<platform::Camera>();
+    ASSERT_TRUE(camera);
+    const float fov = camera->fieldOfView;
+    const auto position = camera->object().transform().localPosition();
+    for (int i = 0; i < 3; ++i)
+        w.press("onZoomClidked");
+    EXPECT_TRUE(w.m().hasPendingCall(&M::ZoomOut));
+    w.world.runFor(3.5);
+    EXPECT_FALSE(w.m().hasPendingCall(&M::ZoomOut));
+    EXPECT_EQ(camera->fieldOfView, fov);
+    EXPECT_EQ(camera->object().transform().localPosition(), position);
+    EXPECT_EQ(w.header(), "Select Window");
+}
 
 TEST(stepsManager_LiveEdit, OnTheFirstWindowStepAnEditOnlyShowsItsBar) {
     LiveWindowWorld w;

@@ -41,4 +41,16 @@ const GlassIndexSets& slidingGlassSets() {
     return s;
 }
 
+const GlassIndexSets& liveWindowGlassSets() {
+    static const GlassIndexSets s{
+        88,
+        {0, 4, 8, 12, 16, 20, 24, 28, 29, 31, 39, 41, 47, 50, 52, 53, 55},
+        {0,  1,  4,  5,  8,  9,  13, 17, 21, 25, 28, 29, 30, 31, 32, 35, 36, 37, 38, 40, 46, 48, 49,
+         51, 58, 59, 61, 62, 64, 65, 67, 68, 69, 71, 72, 74, 75, 77, 78, 80, 81, 83, 84, 86, 87},
+        {},
+        {3, 7, 11, 15, 19, 23, 27, 35, 36},
+    };
+    return s;
+}
+
 } // namespace talvero::models

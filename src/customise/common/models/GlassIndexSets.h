@@ -23,5 +23,7 @@ struct GlassIndexSets {
 const GlassIndexSets& windowGlassSets();
 const GlassIndexSets& villaGlassSets();
 const GlassIndexSets& slidingGlassSets();
+// `glass` of the live window scene: its own sets over the same twelve models.
+const GlassIndexSets& liveWindowGlassSets();
 
 } // namespace talvero::models

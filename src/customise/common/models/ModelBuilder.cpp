@@ -280,13 +280,17 @@ platform::SceneObject& ModelBuilder::part(const BuiltModel& m, std::string name)
 platform::SceneObject& ModelBuilder::glass(const BuiltModel& m, int pane, int layer,
                                            GlassSheet sheet, std::string name) {
     auto& o = part(m, std::move(name));
-    if (pane < 0 || size_t(pane) >= m.panes.size())
+    const bool every = pane == kEveryPane;
+    if (!every && (pane < 0 || size_t(pane) >= m.panes.size()))
         return o;
-    const PaneSlot& p = m.panes[size_t(pane)];
-    const float z = sheet == GlassSheet::Frosted ? p.centre.z + 0.004f
-                                                 : p.centre.z - 0.012f + 0.012f * float(layer);
     MeshBuilder b;
-    b.quad({p.centre.x, p.centre.y, z}, {p.size.x + 0.01f, p.size.y + 0.01f});
+    for (size_t i = every ? 0 : size_t(pane); i < (every ? m.panes.size() : size_t(pane) + 1);
+         ++i) {
+        const PaneSlot& p = m.panes[i];
+        const float z = sheet == GlassSheet::Frosted ? p.centre.z + 0.004f
+                                                     : p.centre.z - 0.012f + 0.012f * float(layer);
+        b.quad({p.centre.x, p.centre.y, z}, {p.size.x + 0.01f, p.size.y + 0.01f});
+    }
     auto& r = o.addComponent<platform::Renderer>(platform::MeshKind::Custom,
                                                  sheet == GlassSheet::Frosted ? frosted_ : clear_);
     r.setMesh(b.build("Glass"));

@@ -83,8 +83,10 @@ public:
                                        platform::SceneObject* parent,
                                        std::shared_ptr<platform::Material> material);
 
-    // One sheet of glass over pane `pane`; `layer` sets it back from the room side, so two or
-    // three sheets read as double or triple glazing.
+    // One sheet of glass over pane `pane` (over every pane for kEveryPane; an object without
+    // glass for another pane below 0); `layer` sets it back from the room side, so two or three
+    // sheets read as double or triple glazing.
+    static constexpr int kEveryPane = -2;
     platform::SceneObject& glass(const BuiltModel& m, int pane, int layer, GlassSheet sheet,
                                  std::string name);
     platform::SceneObject& handle(const BuiltModel& m, int spot, HandleStyle style,

@@ -41,9 +41,10 @@ bool contains(const std::vector<int>& v, int i) {
 }
 
 // Lays out one glass array: each single-glazing pane starts a pane position, the sheets after
-// it are its further layers; a sheet only the frosted choice shows is frosted.
+// it are its further layers; a sheet only the frosted choice shows is frosted (on the model of
+// row `frostedRow` only, unless it is -1).
 Objects layGlass(ModelBuilder& b, const std::vector<BuiltModel>& models, const GlassIndexSets& s,
-                 const std::vector<Place>& at, const char* name) {
+                 const std::vector<Place>& at, const char* name, int frostedRow = -1) {
     Objects out;
     int position = 0, layer = 0;
     for (int i = 0; i < s.length; ++i) {
@@ -52,8 +53,9 @@ Objects layGlass(ModelBuilder& b, const std::vector<BuiltModel>& models, const G
             position = int(first - s.single.begin());
             layer = 0;
         }
-        const bool frosted = contains(s.frosted, i) && !contains(s.doubled, i);
         const Place p = size_t(position) < at.size() ? at[size_t(position)] : Place{-1, -1};
+        const bool frosted = contains(s.frosted, i) && !contains(s.doubled, i) &&
+                             (frostedRow < 0 || p.row == frostedRow);
         const std::string n = fmt::format("{} {}", name, i);
         if (p.row < 0) {
             platform::log::error("model library: {} has no pane", n);
@@ -86,7 +88,7 @@ SceneObject* UpvcWindowCatalogue::wall(std::string_view object) const {
 }
 
 UpvcWindowCatalogue UpvcWindowCatalogue::build(platform::Engine& engine, SceneObject* parent,
-                                               room::RoomSet& rooms) {
+                                               room::RoomSet& rooms, Glazing glazing) {
     UpvcWindowCatalogue c;
     c.table = &upvcWindowTable();
     c.Textures = finish::upvcFinishMaterials();
@@ -141,21 +143,31 @@ UpvcWindowCatalogue UpvcWindowCatalogue::build(platform::Engine& engine, SceneOb
     c.CombWood = frames({CO1, CO2, CO3, CO4});
     c.VillaWood = frames({V1, V2, V3, V4});
 
-    c.glass = layGlass(b, M, windowGlassSets(),
-                       places({{C5, {0}},
-                               {C2, {1, 2}},
-                               {C3, {3, 4, 7}},
-                               {C1, {5, 6}},
-                               {C4, {8, 10, 11}},
-                               {C6, {12, 13, 14}},
-                               {TT1, {15}},
-                               {TT2, {16, 17}},
-                               {CO1, {9, 18, 19}},
-                               {CO2, {20, 21, 22}},
-                               {CO3, {23, 24, 25}},
-                               {CO4, {26, 27, 28, 29}}},
-                              windowGlassSets().single.size()),
-                       "glass");
+    if (glazing == Glazing::Live) {
+        // Each used pane position is one whole model; the others hold no glass.
+        const int every = ModelBuilder::kEveryPane;
+        const std::vector<Place> at{
+            {C5, every},  {C2, every},  {C3, every}, {C6, every}, {TT1, every}, {TT2, every},
+            {CO1, every}, {C1, -1},     {C1, every}, {C1, -1},    {CO2, every}, {CO3, every},
+            {C4, every},  {CO4, every}, {C1, -1},    {C1, -1},    {C1, -1}};
+        c.glass = layGlass(b, M, liveWindowGlassSets(), at, "glass", C5);
+    } else {
+        c.glass = layGlass(b, M, windowGlassSets(),
+                           places({{C5, {0}},
+                                   {C2, {1, 2}},
+                                   {C3, {3, 4, 7}},
+                                   {C1, {5, 6}},
+                                   {C4, {8, 10, 11}},
+                                   {C6, {12, 13, 14}},
+                                   {TT1, {15}},
+                                   {TT2, {16, 17}},
+                                   {CO1, {9, 18, 19}},
+                                   {CO2, {20, 21, 22}},
+                                   {CO3, {23, 24, 25}},
+                                   {CO4, {26, 27, 28, 29}}},
+                                  windowGlassSets().single.size()),
+                           "glass");
+    }
     c.villaGlass =
         layGlass(b, M, villaGlassSets(),
                  places({{V1, {0, 1}}, {V2, {2, 3, 4}}, {V3, {5, 6, 7}}, {V4, {8, 9, 10}}},

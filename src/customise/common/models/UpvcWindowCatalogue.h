@@ -92,10 +92,14 @@ struct UpvcWindowCatalogue {
     platform::SceneObject* window(std::string_view object) const;
     platform::SceneObject* wall(std::string_view object) const;
 
+    // How `glass` is laid out: by windowGlassSets(), or by liveWindowGlassSets() with each
+    // pane position a whole model.
+    enum class Glazing { Room, Live };
+
     // Builds under `parent` and stands every model in the first room of `rooms`; the models'
     // walls join rooms.activeSurfaces.
     static UpvcWindowCatalogue build(platform::Engine& engine, platform::SceneObject* parent,
-                                     room::RoomSet& rooms);
+                                     room::RoomSet& rooms, Glazing glazing = Glazing::Room);
 };
 
 } // namespace talvero::models

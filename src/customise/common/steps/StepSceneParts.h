@@ -18,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 // The parts of a step customiser's screen that every room customiser shows alike: progress
@@ -46,10 +47,12 @@ platform::AnimatorEffect width(float from, float to);
 // The "3rdTickprogress" fill animation of a progress segment.
 void progressTick(platform::Image& segment);
 
-// An option button of a step, named after its handler; white until its handler tints it.
+// An option button of a step, named after its handler; white until its handler tints it. The
+// handler may be one of a base class of M.
 template <class M>
-SceneObject& option(SceneObject& parent, M& m, const char* name, void (M::*h)(),
-                    const char* caption, platform::Vec2 size) {
+SceneObject& option(SceneObject& parent, M& m, const char* name,
+                    std::type_identity_t<void (M::*)()> h, const char* caption,
+                    platform::Vec2 size) {
     SceneObject& o =
         ui::button(parent, m, ui::Action<M>{name, h, ""}, Place::sized(size.x, size.y)).object();
     o.template getComponent<platform::Image>()->color = Color::white();
@@ -266,6 +269,80 @@ template <class M> void optionPanels(SceneObject& panels, M& m, const OptionText
              .object();
     // The first step leaves the bars panel as the scene has it.
     m.barPanel->setActive(false);
+}
+
+// A named button of a row: its caption, handler name and handler.
+template <class M> struct NamedButton {
+    const char* caption;
+    const char* handler;
+    std::type_identity_t<void (M::*)()> h;
+};
+
+// The handle step of a uPVC window customiser: nine style buttons in `_handlesType` (hidden
+// until the family offers them) and under `_HandleColorPanel` one row of colour buttons per
+// style in `_HandleColorTypes`; `patio` names the patio row, which customisers name apart.
+template <class M>
+void upvcHandlePanel(SceneObject& panels, M& m, const std::array<NamedButton<M>, 4>& patio) {
+    using B = NamedButton<M>;
+    m.HandlePanel = &titled(panels, "HandlePanel", "Handles", Place::fill());
+    SceneObject& styles = ui::area(*m.HandlePanel, "Styles", Place::fill(20, 200, 20, 90));
+    ui::grid(styles, {230, 100}, {12, 12}, 4);
+    const std::array<B, 9> styleButtons{{
+        {"Inline", "onInlineClicked", &M::onInlineClicked},
+        {"Flush", "onFlushClicked", &M::onFlushClicked},
+        {"Pull", "onPullClicked", &M::onPullClicked},
+        {"Scroll", "onScrollClicked", &M::onScrollClicked},
+        {"Patio", "onPatioFlushClicked", &M::onPatioFlushClicked},
+        {"D-Line", "onDLineClicked", &M::onDLineClicked},
+        {"Bi-Fold", "onBiFoldClicked", &M::onBiFoldClicked},
+        {"DSC", "onDSCClicked", &M::onDSCClicked},
+        {"Offset", "onOffsetClicked", &M::onOffsetClicked},
+    }};
+    for (const B& b : styleButtons) {
+        SceneObject& t = option(styles, m, b.handler, b.h, b.caption, {230, 100});
+        t.setActive(false);
+        m._handlesType.push_back(&t);
+    }
+    m._HandleColorPanel = &ui::area(*m.HandlePanel, "_HandleColorPanel", Place::bottom(180, 10));
+    // One row of colour buttons per style, in the style order.
+    const std::array<std::vector<B>, 9> colourButtons{{
+        {{"White", "onInline1Clicked", &M::onInline1Clicked},
+         {"Black", "onInline2Clicked", &M::onInline2Clicked}},
+        {{"Gold", "onFlush1Clicked", &M::onFlush1Clicked},
+         {"Chrome", "onFlush2Clicked", &M::onFlush2Clicked},
+         {"White", "onFlush3Clicked", &M::onFlush3Clicked},
+         {"Black", "onFlush4Clicked", &M::onFlush4Clicked}},
+        {{"Gold", "onPull1Clicked", &M::onPull1Clicked},
+         {"Chrome", "onPull2Clicked", &M::onPull2Clicked},
+         {"White", "onPull3Clicked", &M::onPull3Clicked},
+         {"Black", "onPull4Clicked", &M::onPull4Clicked}},
+        {{"Gold", "onScroll1Clicked", &M::onScroll1Clicked},
+         {"Chrome", "onScroll2Clicked", &M::onScroll2Clicked},
+         {"White", "onScroll3Clicked", &M::onScroll3Clicked},
+         {"Black", "onScroll4Clicked", &M::onScroll4Clicked}},
+        {patio.begin(), patio.end()},
+        {{"Gold", "onDLine1Clicked", &M::onDLine1Clicked},
+         {"Chrome", "onDline2Clicked", &M::onDline2Clicked},
+         {"White", "onDline3Clicked", &M::onDline3Clicked},
+         {"Black", "onDline4Clicked", &M::onDline4Clicked}},
+        {{"Gold", "onBiFold1Clicked", &M::onBiFold1Clicked},
+         {"Chrome", "onBiFold2Clicked", &M::onBiFold2Clicked}},
+        {{"Gold", "onDSC1Clicked", &M::onDSC1Clicked},
+         {"Chrome", "onDSC2Clicked", &M::onDSC2Clicked}},
+        {{"Gold", "onOffset1Clicked", &M::onOffset1Clicked},
+         {"Chrome", "onOffset2Clicked", &M::onOffset2Clicked},
+         {"White", "onOffset3Clicked", &M::onOffset3Clicked},
+         {"Black", "onOffset4Clicked", &M::onOffset4Clicked}},
+    }};
+    for (size_t i = 0; i < colourButtons.size(); ++i) {
+        SceneObject& g = ui::area(*m._HandleColorPanel,
+                                  fmt::format("_HandleColorTypes {}", i).c_str(), Place::fill());
+        ui::horizontal(g, 16, {}, Align::Centre);
+        for (const B& c : colourButtons[i])
+            option(g, m, c.handler, c.h, c.caption, {200, 140});
+        g.setActive(false);
+        m._HandleColorTypes.push_back(&g);
+    }
 }
 
 // One step's back and forward buttons: the handlers and the fields that hold the buttons, named

@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -224,3 +225,43 @@ TEST_P(FinishOnWindow, ChangesTheWindowsPixels) {
 INSTANTIATE_TEST_SUITE_P(EveryFinish, FinishOnWindow, testing::Range(0, 8));
 
 } // namespace
+
+// The live scene's own glass sets: each of the twelve models of `glass` is glazed whole by
+// every choice (frosted only on Casement 5, its one model with frosted glass), and no sheet of
+// another model's position hangs over it.
+TEST(UpvcWindowCatalogue, TheLiveGlazingGlazesEachModelWholeForEveryChoice) {
+    testing_support::TestWorld world{270, 480};
+    auto& root = world->createObject("Scene");
+    room::RoomSet none;
+    auto cat = models::UpvcWindowCatalogue::build(*world, &root, none,
+                                                  models::UpvcWindowCatalogue::Glazing::Live);
+    const auto& sets = models::liveWindowGlassSets();
+    ASSERT_EQ(cat.glass.size(), size_t(sets.length));
+    std::vector<int> all(cat.glass.size());
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = int(i);
+    const std::pair<const char*, const std::vector<int>*> choices[] = {
+        {"single", &sets.single}, {"double", &sets.doubled}, {"triple", &all}};
+    const std::set<std::string> inGlass{
+        "_CasementWindow",     "_CasementWindow2",    "_CasementWindow3",    "_CasementWindow4",
+        "_CasementWindow5",    "_CasementWindow6",    "_tiltTurnWindow1",    "_tiltTurnWindow2",
+        "_CombinationWindow1", "_CombinationWindow2", "_CombinationWindow3", "_CombinationWindow4"};
+    for (const auto& [choice, shown] : choices) {
+        std::map<std::string, int> sheets;
+        for (int i : *shown)
+            if (cat.glass[size_t(i)]->getComponent<platform::Renderer>())
+                ++sheets[cat.glass[size_t(i)]->parent()->name()];
+        for (const std::string& model : inGlass)
+            EXPECT_GE(sheets[model], 1) << choice << " " << model;
+        EXPECT_EQ(sheets.size(), inGlass.size()) << choice;
+    }
+    int frosted = 0;
+    for (int i : sets.frosted) {
+        auto* r = cat.glass[size_t(i)]->getComponent<platform::Renderer>();
+        if (r && r->material()->name == "Frosted glass") {
+            ++frosted;
+            EXPECT_EQ(cat.glass[size_t(i)]->parent()->name(), "_CasementWindow5");
+        }
+    }
+    EXPECT_EQ(frosted, 1);
+}
