@@ -198,58 +198,18 @@ void liveModels(platform::Engine& engine, M& m, live::LiveBackground& bg,
     m._HandleVilla2 = cat._villa2Handle;
     m._HandleVilla3 = cat._villa3Handle;
     m._villa4Handle = cat._villa4Handle;
+    // What the start-up leaves of the villa handles starts hidden too, so no model shows a
+    // handle before the handle step.
+    for (const auto* list : {&m._HandleVilla2, &m._HandleVilla3})
+        for (size_t i = 2; i < list->size(); ++i)
+            (*list)[i]->setActive(false);
+    if (!m._villa4Handle.empty())
+        m._villa4Handle[0]->setActive(false);
     m._HandleTT1 = cat.HandleTT1;
     m.HandleTT2 = cat.HandleTT2;
-    m._HandleComb1 = cat._HandleComb1;
-    m._HandleComb2 = cat._HandleComb2;
-    m._HandleComb3 = cat._HandleComb3;
-    m._HandleComb4 = cat._HandleComb4;
-    m._HandleSliding1 = cat._HandleSliding1;
-    m._HandleSliding2 = cat._HandleSliding2;
-    m._HandleSliding3 = cat._HandleSliding3;
-    m._HandleSliding4 = cat._HandleSliding4;
-    m._NormalmeshVilla1 = cat._NormalmeshVilla1;
-    m._NormalMeshVilla2 = cat._NormalMeshVilla2;
-    m._NormalMeshVilla3 = cat._NormalMeshVilla3;
-    m._NormalMeshVilla4 = cat._NormalMeshVilla4;
-    m._normalMeshComb4 = cat._normalMeshComb4;
-    m._normalMeshSliding4 = cat._normalMeshSliding4;
-    m._normalMeshComb1 = cat._normalMeshComb1;
-    m._normalMeshComb3 = cat._normalMeshComb3;
-    m._normalMeshSliding3 = cat._normalMeshSliding3;
-    m._pulldownCasement1 = cat.pulldown[0];
-    m._pulldownCasement2 = cat.pulldown[1];
-    m._pulldownCasement3 = cat.pulldown[2];
-    m._pulldownCasement4 = cat.pulldown[3];
-    m._pulldownCasement5 = cat.pulldown[4];
-    m._pulldownCasement6 = cat.pulldown[5];
-    m.SingleGeorgianCasement = cat.SingleGeorgianCasement;
-    m.DoubleGeorgianCasement = cat.DoubleGeorgianCasement;
-    m.trims = cat.trims;
-    m.glass = cat.glass;
-    m.villaGlass = cat.villaGlass;
-    m.slidingGlass = cat.slidingGlass;
-    m._grillMesh = cat._grillMesh;
-    m._grillMeshVilla2_1 = cat._grillMeshVilla2_1;
-    m._grillMeshVilla2_2 = cat._grillMeshVilla2_2;
-    m._grillMeshVilla3_1 = cat._grillMeshVilla3_1;
-    m._grillMeshVilla3_2 = cat._grillMeshVilla3_2;
-    m._grillMeshVilla4_1 = cat._grillMeshVilla4_1;
-    m._grillMeshVilla4_2 = cat._grillMeshVilla4_2;
-    m._HandleMatinline = cat._HandleMatinline;
-    m._HandleMatFlush = cat._HandleMatFlush;
-    m._HandleMatPull = cat._HandleMatPull;
-    m._HandleMatPatio = cat._HandleMatPatio;
-    m._HandleMatDline = cat._HandleMatDline;
-    m._HandleMat = cat._HandleMat;
-    m._colors = cat._colors;
+    cat.giveOptionsTo(m);
 
-    finishes.Textures = cat.Textures;
-    finishes.wood = cat.wood;
-    finishes.tiltTurnWood = cat.tiltTurnWood;
-    finishes.CombWood = cat.CombWood;
-    finishes.VillaWood = cat.VillaWood;
-    finishes.SlidingWood = cat.SlidingWood;
+    cat.giveFinishesTo(finishes);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The live window scene: everything its handlers reach, the background planes, model picks as
 // the catalogue table says, and the photo path through the scene's own buttons.
 #include "customise/live_window/LiveWindowWorld.h"
+#include "customise/room_window/ContractChecks.h"
 #include "pictures/ImagePickAndSave.h"
 #include "platform/anim/Animator.h"
 #include "platform/io/Files.h"
@@ -60,14 +61,11 @@ TEST(stepsManager_LiveScene, TheSceneHasEverythingItsHandlersReach) {
     EXPECT_EQ(m.expandorcollapse.size(), 4u);
     EXPECT_EQ(m.scalePanels.size(), 2u);
     EXPECT_EQ(m.windowSelections.size(), 5u);
-    EXPECT_EQ(m._handlesType.size(), 9u);
-    EXPECT_GE(m.SingleGeorgianCasement.size(), 7u);
-    EXPECT_GE(m.DoubleGeorgianCasement.size(), 7u);
-    for (const auto* list : {&m._HandleVilla2, &m._HandleVilla3, &m._villa4Handle, &m._HandleComb4,
-                             &m._HandleSliding4})
+    // The option steps' parts, the live glass sets' own length.
+    room_window_testing::checkUpvcOptionFields(m, 88);
+    // The villa handles the default and the offset colours show.
+    for (const auto* list : {&m._HandleVilla2, &m._HandleVilla3, &m._villa4Handle})
         EXPECT_GE(list->size(), 4u);
-    for (const auto* list : {&m._HandleComb1, &m._HandleComb2, &m._HandleComb3, &m._HandleSliding2})
-        EXPECT_GE(list->size(), 3u);
     const std::pair<const char*, const M::Objects*> pairs[] = {
         {"_HandleCase3", &m._HandleCase3},
         {"_case4Handle", &m._case4Handle},

@@ -314,6 +314,18 @@ INSTANTIATE_TEST_SUITE_P(
                         {&M::_HandleSliding4, "11110000000000000000"}},
                        {}}));
 
+TEST(stepsManager_LiveHandles, NoModelShowsAHandleBeforeTheHandleStep) {
+    LiveWindowWorld w;
+    const M& m = w.m();
+    for (const Objects* list :
+         {&m._HandleCase3, &m._case4Handle, &m._HandleVilla1, &m._HandleVilla2, &m._HandleVilla3,
+          &m._villa4Handle, &m._HandleComb1, &m._HandleComb4, &m._HandleSliding2})
+        EXPECT_EQ(shownOf(*list), std::string(list->size(), '0'));
+    for (auto* o :
+         {m._Handle, m._HandleCase2, m._case5Handle, m._case6Handle, m._HandleTT1, m.HandleTT2})
+        EXPECT_FALSE(o->activeFlag()) << o->name();
+}
+
 // Back from the glass step to the window step, another model, and forward to the glass step.
 void anotherModel(LiveWindowWorld& w, const char* family, const char* model) {
     for (const char* back :

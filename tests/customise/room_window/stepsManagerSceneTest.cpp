@@ -26,43 +26,10 @@ void checkContract(const M& m) {
     EXPECT_EQ(m._handlesType.size(), 9u);
     EXPECT_EQ(m.wallColors.size(), 6u);
     EXPECT_EQ(m.ColorFrame.size(), 6u);
-    // The option steps' arrays, at the lengths their handlers index.
-    EXPECT_GE(m.glass.size(), 97u);
-    EXPECT_GE(m.villaGlass.size(), 35u);
-    EXPECT_GE(m.slidingGlass.size(), 32u);
-    EXPECT_GE(m.trims.size(), 80u);
-    EXPECT_EQ(m.SingleGeorgianCasement.size(), 20u);
-    EXPECT_EQ(m.DoubleGeorgianCasement.size(), 20u);
-    EXPECT_EQ(m._HandleColorTypes.size(), 9u);
-    ASSERT_EQ(m._colors.size(), 4u);
-    for (const auto& c : m._colors)
-        EXPECT_TRUE(c);
-    for (const M::Objects* list :
-         {&m.glass, &m.villaGlass, &m.slidingGlass, &m.trims, &m.SingleGeorgianCasement,
-          &m.DoubleGeorgianCasement, &m._HandleColorTypes})
-        for (auto* o : *list)
-            EXPECT_TRUE(o);
-    for (const M::Objects* list : {&m._HandleMatinline, &m._HandleMatFlush, &m._HandleMatPull,
-                                   &m._HandleMatPatio, &m._HandleMatDline, &m._HandleMat}) {
-        EXPECT_FALSE(list->empty());
-        for (auto* o : *list)
-            EXPECT_TRUE(o && o->getComponent<platform::Renderer>());
-    }
-    for (auto* o : {m._grillMesh, m._grillMeshVilla2_1, m._grillMeshVilla2_2, m._grillMeshVilla3_1,
-                    m._grillMeshVilla3_2, m._grillMeshVilla4_1, m._grillMeshVilla4_2})
-        EXPECT_TRUE(o);
-    for (auto* i : {m.trimsColor[0], m.trimsColor[1], m.trimsColor[2], m.trimsColor[3],
-                    m._SingleGlass, m._DoubleGlass, m._normalMesh, m._pulldownMesh,
-                    m.SingleGeorgian, m.DoubleGeorgian, m.grill})
-        EXPECT_TRUE(i);
+    room_window_testing::checkUpvcOptionFields(m, 97);
     const std::vector<std::pair<const M::Objects*, size_t>> lists{
-        {&m._case3Handle, 2},      {&m._case4Handle, 2},       {&m._villa1Handle, 2},
-        {&m._villa2Handle, 4},     {&m._villa3Handle, 4},      {&m._villa4Handle, 4},
-        {&m._HandleComb1, 15},     {&m._HandleComb2, 15},      {&m._HandleComb3, 15},
-        {&m._HandleComb4, 20},     {&m._HandleSliding1, 10},   {&m._HandleSliding2, 15},
-        {&m._HandleSliding3, 10},  {&m._HandleSliding4, 20},   {&m._NormalmeshVilla1, 1},
-        {&m._NormalMeshVilla2, 2}, {&m._NormalMeshVilla3, 2},  {&m._NormalMeshVilla4, 2},
-        {&m._normalMeshComb4, 2},  {&m._normalMeshSliding4, 2}};
+        {&m._case3Handle, 2},  {&m._case4Handle, 2},  {&m._villa1Handle, 2},
+        {&m._villa2Handle, 4}, {&m._villa3Handle, 4}, {&m._villa4Handle, 4}};
     for (const auto& [list, length] : lists) {
         EXPECT_GE(list->size(), length);
         for (auto* o : *list)

@@ -1,5 +1,6 @@
 #include "customise/common/models/UpvcWindowCatalogue.h"
 
+#include "customise/common/choices/UpvcWindowOptionFields.h"
 #include "customise/common/finishes/FinishMaterials.h"
 #include "customise/common/models/GlassIndexSets.h"
 #include "customise/common/room/RoomSet.h"
@@ -72,6 +73,52 @@ Objects layGlass(ModelBuilder& b, const std::vector<BuiltModel>& models, const G
 }
 
 } // namespace
+
+void UpvcWindowCatalogue::giveOptionsTo(choices::UpvcWindowOptionFields& f) const {
+    f.glass = glass;
+    f.villaGlass = villaGlass;
+    f.slidingGlass = slidingGlass;
+    f.trims = trims;
+    f._HandleComb1 = _HandleComb1;
+    f._HandleComb2 = _HandleComb2;
+    f._HandleComb3 = _HandleComb3;
+    f._HandleComb4 = _HandleComb4;
+    f._HandleSliding1 = _HandleSliding1;
+    f._HandleSliding2 = _HandleSliding2;
+    f._HandleSliding3 = _HandleSliding3;
+    f._HandleSliding4 = _HandleSliding4;
+    f._HandleMatinline = _HandleMatinline;
+    f._HandleMatFlush = _HandleMatFlush;
+    f._HandleMatPull = _HandleMatPull;
+    f._HandleMatPatio = _HandleMatPatio;
+    f._HandleMatDline = _HandleMatDline;
+    f._HandleMat = _HandleMat;
+    f._colors = _colors;
+    f._NormalmeshVilla1 = _NormalmeshVilla1;
+    f._NormalMeshVilla2 = _NormalMeshVilla2;
+    f._NormalMeshVilla3 = _NormalMeshVilla3;
+    f._NormalMeshVilla4 = _NormalMeshVilla4;
+    f._normalMeshComb4 = _normalMeshComb4;
+    f._normalMeshSliding4 = _normalMeshSliding4;
+    f._normalMeshComb1 = _normalMeshComb1;
+    f._normalMeshComb3 = _normalMeshComb3;
+    f._normalMeshSliding3 = _normalMeshSliding3;
+    f._pulldownCasement1 = pulldown[0];
+    f._pulldownCasement2 = pulldown[1];
+    f._pulldownCasement3 = pulldown[2];
+    f._pulldownCasement4 = pulldown[3];
+    f._pulldownCasement5 = pulldown[4];
+    f._pulldownCasement6 = pulldown[5];
+    f.SingleGeorgianCasement = SingleGeorgianCasement;
+    f.DoubleGeorgianCasement = DoubleGeorgianCasement;
+    f._grillMesh = _grillMesh;
+    f._grillMeshVilla2_1 = _grillMeshVilla2_1;
+    f._grillMeshVilla2_2 = _grillMeshVilla2_2;
+    f._grillMeshVilla3_1 = _grillMeshVilla3_1;
+    f._grillMeshVilla3_2 = _grillMeshVilla3_2;
+    f._grillMeshVilla4_1 = _grillMeshVilla4_1;
+    f._grillMeshVilla4_2 = _grillMeshVilla4_2;
+}
 
 SceneObject* UpvcWindowCatalogue::window(std::string_view object) const {
     for (SceneObject* o : windows)

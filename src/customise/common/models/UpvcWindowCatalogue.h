@@ -34,6 +34,10 @@ namespace talvero::room {
 struct RoomSet;
 }
 
+namespace talvero::choices {
+struct UpvcWindowOptionFields;
+}
+
 namespace talvero::models {
 
 struct UpvcWindowCatalogue {
@@ -87,6 +91,19 @@ struct UpvcWindowCatalogue {
     platform::SceneObject* _grillMeshVilla3_2 = nullptr;
     platform::SceneObject* _grillMeshVilla4_1 = nullptr;
     platform::SceneObject* _grillMeshVilla4_2 = nullptr;
+
+    // Puts the panes, trims, mesh, bars, grills and handle arrays and materials into the option
+    // fields of a customiser (the casement, villa and tilt & turn handles it names itself).
+    void giveOptionsTo(choices::UpvcWindowOptionFields& f) const;
+    // Gives a uPVC finish panel its materials and the frames of each family.
+    template <class P> void giveFinishesTo(P& panel) const {
+        panel.Textures = Textures;
+        panel.wood = wood;
+        panel.tiltTurnWood = tiltTurnWood;
+        panel.CombWood = CombWood;
+        panel.VillaWood = VillaWood;
+        panel.SlidingWood = SlidingWood;
+    }
 
     // The window or wall object of that name; null when there is none.
     platform::SceneObject* window(std::string_view object) const;
