@@ -252,6 +252,50 @@ TEST(WindowKeys, DraggingOverAFieldBeingEditedSelects) {
     EXPECT_EQ(field.caret(), 0u);
 }
 
+TEST(WindowKeys, ALongTextScrollsSoTheCaretStaysInView) {
+    TestWorld world{540, 960};
+    using platform::ui::Place;
+    auto& field = platform::ui::input(platform::ui::canvas(*world), "loginEmail", "Email",
+                                      platform::InputField::ContentType::EmailAddress,
+                                      Place::centre(400, 120));
+    world->input().deliversText = true;
+    world.step();
+    ASSERT_TRUE(testing_support::tap(world, "loginEmail"));
+    const std::string typed =
+        "anastasia.konstantinopoulou.longname@very-long-company-domain.example";
+    auto send = [&](const std::vector<SDL_Event>& events) {
+        for (const SDL_Event& e : events)
+            applyKeyboardEvent(e, world->input());
+        world.step();
+    };
+    for (size_t i = 0; i < typed.size(); i += 20) // a text event holds a few characters
+        send({text(typed.substr(i, 20).c_str())});
+    ASSERT_EQ(field.text(), typed);
+    auto shown = [&] { return field.textLabel->text; };
+    auto whole = [&] {
+        const platform::render::TextLayout layout = platform::layoutLabel(*field.textLabel);
+        return !layout.shortened && layout.lines.size() == 1;
+    };
+    // The end of the text shows, unshortened, with the caret after its last letter.
+    ASSERT_LT(shown().size(), typed.size());
+    EXPECT_TRUE(typed.ends_with(shown())) << shown();
+    EXPECT_TRUE(whole());
+    EXPECT_EQ(field.textLabel->caret, int(shown().size()));
+    // Home shows the start; a press on the first letter puts the caret before it.
+    send(press(SDLK_HOME));
+    EXPECT_TRUE(typed.starts_with(shown())) << shown();
+    EXPECT_TRUE(whole());
+    EXPECT_EQ(field.textLabel->caret, 0);
+    send(press(SDLK_END));
+    const platform::ScreenRect r = platform::labelTextRect(*field.textLabel);
+    const platform::Vec2 last{r.x + r.w - 1, r.y + r.h / 2};
+    testing_support::touchAt(world, last, last);
+    EXPECT_EQ(field.caret(), typed.size());
+    // Once the edit ends, the field shows the whole text again, cut short by an ellipsis.
+    send(press(SDLK_RETURN));
+    EXPECT_EQ(shown(), typed);
+}
+
 TEST(WindowKeys, ReturnPressesTheDefaultButtonOfTheFieldsOwnPanel) {
     TestWorld world{540, 960};
     auto& canvas = platform::ui::canvas(*world);

@@ -258,21 +258,24 @@ std::string InputField::displayText() const {
 void InputField::pointerDown(const PointerInfo& info) {
     // Pressing a field being edited puts the caret there, the start of a drag's selection.
     if (focused_ && isInteractable() && textLabel && textLabel->isAlive())
-        setCaret(labelCharacterAt(*textLabel, info.position));
+        setCaret(viewStart_ + labelCharacterAt(*textLabel, info.position));
 }
 
 void InputField::pointerDrag(const PointerInfo& info) {
     if (focused_ && textLabel && textLabel->isAlive())
-        setCaret(labelCharacterAt(*textLabel, info.position), true);
+        setCaret(viewStart_ + labelCharacterAt(*textLabel, info.position), true);
 }
 
 void InputField::pointerClick(const PointerInfo& info) {
     if (!isInteractable())
         return;
+    // The caret goes where the text was pressed, in the part shown before the press.
+    const bool onText = textLabel && textLabel->isAlive() && !text_.empty();
+    const size_t at =
+        onText ? (focused_ ? viewStart_ : 0) + labelCharacterAt(*textLabel, info.position) : 0;
     setFocused(true);
-    // The caret goes where the text was pressed.
-    if (textLabel && textLabel->isAlive() && !text_.empty())
-        setCaret(labelCharacterAt(*textLabel, info.position));
+    if (onText)
+        setCaret(at);
 }
 
 void InputField::deselect() {
@@ -280,14 +283,50 @@ void InputField::deselect() {
         setFocused(false);
 }
 
+std::string InputField::visiblePart(const std::string& shown, size_t& from, size_t caretAt) {
+    textLabel->richText = false;
+    auto fits = [this](const std::string& s) {
+        textLabel->text = s;
+        const render::TextLayout layout = layoutLabel(*textLabel);
+        return !layout.shortened && layout.lines.size() <= 1;
+    };
+    if (fits(shown)) {
+        from = 0;
+        return shown;
+    }
+    const size_t n = codePoints(shown);
+    auto part = [&shown](size_t a, size_t b) {
+        const size_t at = byteOfCharacter(shown, a);
+        return shown.substr(at, byteOfCharacter(shown, b) - at);
+    };
+    // The caret stays in view at the right edge, then as much follows it as fits; at the end
+    // of the text the window fills back to the left.
+    from = std::min(from, caretAt);
+    while (from < caretAt && !fits(part(from, caretAt)))
+        ++from;
+    size_t end = caretAt;
+    while (end < n && fits(part(from, end + 1)))
+        ++end;
+    while (end == n && from > 0 && fits(part(from - 1, n)))
+        --from;
+    return part(from, end);
+}
+
 void InputField::showText() {
     if (textLabel && textLabel->isAlive()) {
-        textLabel->text = displayText();
+        const std::string shown = displayText();
+        const size_t caretAt = caret();
+        size_t from = focused_ ? viewStart_ : 0;
+        const std::string visible = focused_ ? visiblePart(shown, from, caretAt) : shown;
+        viewStart_ = from;
+        textLabel->text = visible;
         textLabel->richText = false;
-        textLabel->caret = focused_ && caretOn_ ? int(caret()) : -1;
+        const size_t count = codePoints(visible);
+        auto inView = [&](size_t i) { return int(std::min(i - std::min(i, from), count)); };
+        textLabel->caret = focused_ && caretOn_ ? inView(caretAt) : -1;
         const bool selecting = focused_ && hasSelection();
-        textLabel->selectionFrom = selecting ? int(selectionStart()) : -1;
-        textLabel->selectionTo = selecting ? int(selectionEnd()) : -1;
+        textLabel->selectionFrom = selecting ? inView(selectionStart()) : -1;
+        textLabel->selectionTo = selecting ? inView(selectionEnd()) : -1;
     }
     if (placeholder && placeholder->isAlive())
         placeholder->setEnabled(text_.empty());

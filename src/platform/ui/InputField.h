@@ -95,6 +95,9 @@ private:
     std::string filtered(const std::string& current, const std::string& add,
                          const std::string& after = {}) const;
     void showText();
+    // While editing, the part of `shown` (from character `from` on, which it may move) that
+    // fits on the field's one line and holds the caret.
+    std::string visiblePart(const std::string& shown, size_t& from, size_t caretAt);
     void edited(std::string next, size_t caretByte, bool extend = false);
     // Takes the selected bytes out; false when nothing is selected.
     bool eraseSelection();
@@ -103,6 +106,7 @@ private:
     std::string text_;
     size_t caretByte_ = 0;
     size_t anchorByte_ = 0; // the selection's fixed end
+    size_t viewStart_ = 0;  // first character shown while the text is longer than the field
     double blinkFrom_ = -1; // time the caret last came on solid; below 0: not yet timed
     bool caretOn_ = false;
     bool focused_ = false;
