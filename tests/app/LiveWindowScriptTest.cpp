@@ -57,32 +57,54 @@ size_t backgroundColours(const std::string& file) {
     return colours.size();
 }
 
-TEST(LiveWindowScript, TestPatternBehindTheWindowThenAPhotoThenSaveAndShare) {
+// The app signed in against the loopback peer, the desktop camera reading FFmpeg's test pattern
+// and a share sheet that records.
+class LiveScript : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(peer.start());
+        testing_support::useDummySettings(peer.baseUrl());
+        talvero::services::installWebServices(*world);
+        platform::installDesktopDevices(*world, folder.path());
+        world->services().set<platform::CameraDevices>(std::make_shared<platform::DesktopCameras>(
+            *world, "lavfi:testsrc2=size=1080x1920:rate=30"));
+        world->services().set<platform::ShareSheet>(share);
+        talvero::app::registerAllScenes(world->sceneRegistry());
+        world.prefs->setString(talvero::services::userDataKey, kSignedIn);
+        world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
+    }
+    // A photo of one flat colour.
+    std::string photo(const char* name, uint8_t r, uint8_t g, uint8_t b) {
+        std::vector<uint8_t> px(64 * 64 * 3, 0);
+        for (size_t i = 0; i < px.size(); i += 3) {
+            px[i] = r;
+            px[i + 1] = g;
+            px[i + 2] = b;
+        }
+        const auto png = platform::render::encodePng(px.data(), 64, 64, 3);
+        const std::string path = folder.file(name);
+        EXPECT_TRUE(platform::files::writeAll(path, std::string(png.begin(), png.end())));
+        return path;
+    }
+    int run(const std::string& script) {
+        std::ostringstream out, err;
+        const int code = talvero::app::runScriptText(*world, script, out, err);
+        EXPECT_EQ(code, 0) << err.str();
+        world.runUntil([&] { return !peer.requests().empty() && !world->outsideWorkPending(); },
+                       1200);
+        return code;
+    }
+
     talvero::peer::LoopbackPeer peer;
-    ASSERT_TRUE(peer.start());
     testing_support::TempFolder folder;
     testing_support::TestWorld world;
-    testing_support::useDummySettings(peer.baseUrl());
-    talvero::services::installWebServices(*world);
-    platform::installDesktopDevices(*world, folder.path());
-    world->services().set<platform::CameraDevices>(std::make_shared<platform::DesktopCameras>(
-        *world, "lavfi:testsrc2=size=1080x1920:rate=30"));
-    auto share = std::make_shared<testing_support::RecordingShareSheet>();
-    world->services().set<platform::ShareSheet>(share);
-    talvero::app::registerAllScenes(world->sceneRegistry());
-    world.prefs->setString(talvero::services::userDataKey, kSignedIn);
-    world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
+    std::shared_ptr<testing_support::RecordingShareSheet> share =
+        std::make_shared<testing_support::RecordingShareSheet>();
+};
 
-    // A photo of one flat colour.
-    std::vector<uint8_t> px(64 * 64 * 3, 0);
-    for (size_t i = 0; i < px.size(); i += 3) {
-        px[i] = 40;
-        px[i + 1] = 160;
-        px[i + 2] = 90;
-    }
-    const auto png = platform::render::encodePng(px.data(), 64, 64, 3);
-    const std::string photo = folder.file("garden.png");
-    ASSERT_TRUE(platform::files::writeAll(photo, std::string(png.begin(), png.end())));
+TEST_F(LiveScript, TestPatternBehindTheWindowThenAPhotoThenSaveAndShare) {
+
+    const std::string photo = this->photo("garden.png", 40, 160, 90);
 
     const std::string camera = folder.file("camera.png"), picked = folder.file("photo.png");
     const std::string script = fmt::format(R"script(load Menu 1
@@ -132,9 +154,7 @@ tap onShareClicked
 wait 2
 )script",
                                            camera, photo, picked);
-    std::ostringstream out, err;
-    EXPECT_EQ(talvero::app::runScriptText(*world, script, out, err), 0) << err.str();
-    world.runUntil([&] { return !peer.requests().empty() && !world->outsideWorkPending(); }, 1200);
+    run(script);
 
     // The moving test pattern shows many colours behind the window; the photo one.
     EXPECT_GT(backgroundColours(camera), 5u);
@@ -166,33 +186,8 @@ wait 2
               }));
 }
 
-} // namespace
-
-namespace {
-
-TEST(LiveWindowAluminiumScript, TestPatternThenAPhotoThroughEveryStepToSaveAndShare) {
-    talvero::peer::LoopbackPeer peer;
-    ASSERT_TRUE(peer.start());
-    testing_support::TempFolder folder;
-    testing_support::TestWorld world;
-    testing_support::useDummySettings(peer.baseUrl());
-    talvero::services::installWebServices(*world);
-    platform::installDesktopDevices(*world, folder.path());
-    world->services().set<platform::CameraDevices>(std::make_shared<platform::DesktopCameras>(
-        *world, "lavfi:testsrc2=size=1080x1920:rate=30"));
-    auto share = std::make_shared<testing_support::RecordingShareSheet>();
-    world->services().set<platform::ShareSheet>(share);
-    talvero::app::registerAllScenes(world->sceneRegistry());
-    world.prefs->setString(talvero::services::userDataKey, kSignedIn);
-    world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
-
-    std::vector<uint8_t> px(64 * 64 * 3, 0);
-    for (size_t i = 0; i < px.size(); i += 3)
-        px[i + 2] = 200;
-    const auto png = platform::render::encodePng(px.data(), 64, 64, 3);
-    const std::string photo = folder.file("sky.png");
-    ASSERT_TRUE(platform::files::writeAll(photo, std::string(png.begin(), png.end())));
-
+TEST_F(LiveScript, AluminiumTestPatternThenAPhotoThroughEveryStepToSaveAndShare) {
+    const std::string photo = this->photo("sky.png", 0, 0, 200);
     const std::string camera = folder.file("camera.png"), picked = folder.file("photo.png"),
                       white = folder.file("white.png"), gold = folder.file("gold.png");
     const std::string script = fmt::format(R"script(load Live_MenuSel_AL
@@ -242,9 +237,7 @@ tap onShareClicked
 wait 2
 )script",
                                            camera, photo, picked, white, gold);
-    std::ostringstream out, err;
-    EXPECT_EQ(talvero::app::runScriptText(*world, script, out, err), 0) << err.str();
-    world.runUntil([&] { return !peer.requests().empty() && !world->outsideWorkPending(); }, 1200);
+    run(script);
 
     EXPECT_GT(backgroundColours(camera), 5u);
     EXPECT_LE(backgroundColours(picked), 2u);
@@ -277,30 +270,6 @@ wait 2
               }));
 }
 
-} // namespace
-
-namespace {
-
-// The uPVC live window from its menu over the camera, signed in, against the loopback peer.
-struct LiveOptionsScript {
-    LiveOptionsScript() {
-        EXPECT_TRUE(peer.start());
-        testing_support::useDummySettings(peer.baseUrl());
-        talvero::services::installWebServices(*world);
-        platform::installDesktopDevices(*world, folder.path());
-        world->services().set<platform::CameraDevices>(std::make_shared<platform::DesktopCameras>(
-            *world, "lavfi:testsrc2=size=1080x1920:rate=30"));
-        world->services().set<platform::ShareSheet>(
-            std::make_shared<testing_support::RecordingShareSheet>());
-        talvero::app::registerAllScenes(world->sceneRegistry());
-        world.prefs->setString(talvero::services::userDataKey, kSignedIn);
-        world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
-    }
-    talvero::peer::LoopbackPeer peer;
-    testing_support::TempFolder folder;
-    testing_support::TestWorld world;
-};
-
 struct OptionWalk {
     const char* name;
     std::vector<const char*> model, finish, handle, glass, trims, mesh, bars; // taps per step
@@ -309,11 +278,12 @@ struct OptionWalk {
     std::vector<std::pair<const char*, const char*>> events; // after the level start
 };
 
-class LiveWindowOptionsScript : public testing::TestWithParam<OptionWalk> {};
+// The uPVC live window from its menu over the camera, signed in, against the loopback peer.
+class LiveWindowOptionsScript : public LiveScript,
+                                public testing::WithParamInterface<OptionWalk> {};
 
 TEST_P(LiveWindowOptionsScript, EveryOptionStepToSaveWithTheChosenTexts) {
     const OptionWalk& o = GetParam();
-    LiveOptionsScript s;
     std::string script = R"(load Live_MenuSel 1
 wait 3
 tap onLiveViewClicked
@@ -340,11 +310,8 @@ type customisedDoorNameInput Bay
 tap onSavePanelPopupClicked
 wait 2
 )";
-    std::ostringstream out, err;
-    EXPECT_EQ(talvero::app::runScriptText(*s.world, script, out, err), 0) << err.str();
-    s.world.runUntil([&] { return !s.peer.requests().empty() && !s.world->outsideWorkPending(); },
-                     1200);
-    const auto requests = s.peer.requests();
+    run(script);
+    const auto requests = peer.requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].header("customised_data"), o.record);
 
@@ -354,7 +321,7 @@ wait 2
         expected.push_back(
             fmt::format(R"({{"kind":"custom",{},"values":{{"{}":"{}"}}}})", n, key, value));
     expected.push_back(R"({"kind":"level_complete",)" + n + R"(,"values":{}})");
-    EXPECT_EQ(lines(s.folder.file("analytics.jsonl")), expected);
+    EXPECT_EQ(lines(folder.file("analytics.jsonl")), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

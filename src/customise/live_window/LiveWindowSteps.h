@@ -32,9 +32,9 @@ enum ResetRow {
     barsReset
 };
 
-// The window step as entered on the way back (id 2; first shown by `startScreen` with id 0),
-// writing `savedOnReturn` as the design's environment.
-template <class M> steps::Step windowStep(M& m, const char* savedOnReturn) {
+// The window step as entered on the way back (id 2; first shown by `startScreen` with id 0).
+// A design saved after the return records the same environment as one saved without it.
+template <class M> steps::Step windowStep(M& m) {
     return {.name = "window",
             .id = 2,
             .header = "Select Window",
@@ -42,11 +42,11 @@ template <class M> steps::Step windowStep(M& m, const char* savedOnReturn) {
             .back = &m._backFromWindowSelPanel,
             .forward = &m._forwardFromWindowSelPanel,
             .onEnter =
-                [&m, savedOnReturn] {
+                [&m] {
                     StepController::setShown(m._JourneyPanel, true);
                     StepController::setAll(m.windowSelections, true);
                     StepController::setText(m._EnvSelJourneytext, "Live View");
-                    StepController::setText(m._selectedEnvironment, savedOnReturn);
+                    StepController::setText(m._selectedEnvironment, "LIVE VIEW");
                 },
             .hide = {&m.windowTypeSelPanel, &m.texturePanel, &m.glassPanel, &m._HandleColorPanel},
             .refuseWhile = &Statics_NonDestructables::_noWindowSelected,

@@ -1,16 +1,13 @@
 #include "customise/live_window/stepsManager_Live.h"
 
-#include "customise/common/choices/FamilyButton.h"
 #include "customise/common/live/LiveBackground.h"
 #include "customise/common/models/GlassIndexSets.h"
 #include "customise/common/save/DesignSaver.h"
 #include "customise/common/steps/JourneyEdits.h"
-#include "platform/anim/Animator.h"
+#include "customise/live_window/LiveWindowSteps.h"
 #include "platform/core/Engine.h"
-#include "platform/device/Analytics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
-#include "shell/SidePanelScript.h"
 
 #include <array>
 
@@ -48,15 +45,7 @@ const std::vector<FlagText> kFinishJourney{
     {&S::_SilverBrushSelected, "SilverBrush"},
 };
 
-struct FamilyRow {
-    const char* text;
-    ObjField list;
-    platform::Image* Self::*bg;
-    platform::Image* Self::*icon;
-    platform::TextLabel* Self::*label;
-    bool Self::*flag;
-};
-const std::array<FamilyRow, 5> kFamilies{{
+const std::array<live_window::FamilyRow<Self>, 5> kFamilies{{
     {"CASEMENT", &Self::casementType, &Self::CasementImageBgStyle, &Self::CasementImageColor,
      &Self::CasementTextColor, &Self::isCasementWindowSelected},
     {"TILT & TURN", &Self::tiltTurnType, &Self::TiltTurnImageBgStyle, &Self::TiltTurnImageColor,
@@ -132,43 +121,9 @@ choices::UpvcWindowRules stepsManager_Live::optionRules(stepsManager_Live& m) {
 stepsManager_Live::stepsManager_Live() : UpvcWindowChoices(*this, optionRules(*this)) {
     using steps::Step;
     table.eventPrefix = "AL_Customized_LiveWindow_";
-    table.category = &_customisedWindowCategory;
-    table.everyFrame = [this] {
-        if (SidePanelScript::isCloseClicked)
-            stopCamera();
-    };
 
     table.steps = {
-        Step{.name = "window",
-             .id = 2,
-             .header = "Select Window",
-             .panel = &windowSelectionPanel,
-             .back = &_backFromWindowSelPanel,
-             .forward = &_forwardFromWindowSelPanel,
-             .onEnter =
-                 [this] {
-                     setShown(_JourneyPanel, true);
-                     setText(_EnvSelJourneytext, "Live View");
-                     setText(_selectedEnvironment, "LIVE VIEW");
-                     setAll(windowSelections, true);
-                 },
-             .hide = {&windowTypeSelPanel, &texturePanel, &glassPanel, &_HandleColorPanel},
-             .refuseWhile = &S::_noWindowSelected,
-             .onForward =
-                 [this] {
-                     setInteractable(1, true);
-                     setInteractable(2, true);
-                     setShown(_WarningPanel, false);
-                     setShown(_wrongSelection, false);
-                 },
-             .tick = {.segment = &_progressStep1,
-                      .fill = 1,
-                      .circle = &ThirdCircle,
-                      .undoFill = 0,
-                      .undoEnabled = true},
-             .eventKey = "WindowType",
-             .eventValue = &windowTypeText,
-             .eventTime = EventTime::Before},
+        live_window::windowStep(*this),
         Step{.name = "texture",
              .id = 3,
              .header = "Select Texture",
@@ -260,35 +215,10 @@ stepsManager_Live::stepsManager_Live() : UpvcWindowChoices(*this, optionRules(*t
              .reset = barsReset},
     };
 
-    table.resets = {
-        {"ResetAllStaticsEnv",
-         {&S::_BedroomSelected, &S::_BathroomSelected, &S::_DrawingRoomSelected,
-          &S::_KitchenSelected, &S::_BalconySelected, &S::_LiveviewSelected},
-         {}},
-        {"ResetAllStaticsWindows", {&S::_Casement1Sel}, {}},
-        {"ResetAllStaticsTex",
-         {&S::_DarkOakSelected, &S::_WalnutSelected, &S::_FlemishGoldSelected,
-          &S::_LightOakSelected, &S::_MahagonySelected, &S::_SilverBrushSelected,
-          &S::_WhitePristineSelected},
-         {&_SelectedWindowJourneyText}},
-        {"ResetAllStaticsHandles", {}, {&_SelectedTextureJourneyText, &_SelectedHandleJourneyText}},
-        {"ResetAllStaticsGlass", {}, {&_SelectedGlassJourneyText, &_SelectedHandleJourneyText}},
-        {"ResetAllStaticsTrims", {}, {&_SelectedTrimJourneyText, &_SelectedGlassJourneyText}},
-        {"ResetAllStaticsMesh", {}, {&_SelectedTrimJourneyText, &_SelectedMeshJourneyText}},
-        {"ResetAllStaticsBars", {}, {&_SelectedMeshJourneyText, &_SelectedBarJourneyText}},
-    };
-    const steps::Hook cameraStop = [this] { stopCamera(); };
-    table.firstBack = {{envReset, windowsReset}, "Live_MenuSel 1", cameraStop};
-    table.exitYes = {{envReset, glassReset, barsReset, handlesReset, meshReset, texReset,
-                      trimsReset, windowsReset},
-                     "Live_MenuSel 1",
-                     cameraStop};
-    table.home = {{}, "Menu 1", cameraStop};
-    table.final.nonInteractable = {10};
-    table.states.expand = "RightExpander 1";
-    table.states.collapse = "RightCollapse 1";
-    // No wall colour block: the base's block 1 is the window block too.
-    table.blocks = {{0, 1, 0}, {2, 3, 1}, {2, 3, 1}};
+    live_window::sharedTable(*this, "Live_MenuSel 1",
+                             {&S::_DarkOakSelected, &S::_WalnutSelected, &S::_FlemishGoldSelected,
+                              &S::_LightOakSelected, &S::_MahagonySelected,
+                              &S::_SilverBrushSelected, &S::_WhitePristineSelected});
 
     table.edits = steps::modelToBarsEdits(
         {windowRow, textureRow, handleRow, trimsRow, glassRow, meshRow, barsRow},
@@ -298,48 +228,17 @@ stepsManager_Live::stepsManager_Live() : UpvcWindowChoices(*this, optionRules(*t
 
 void stepsManager_Live::beforeFirstFrame() {
     initialScreen();
-    for (const FamilyRow& f : kFamilies)
-        setShown(this->*f.list, false);
-    if (_rightPanelAnim)
-        _rightPanelAnim->setEnabled(false);
-    setShown(_customise, false);
-    if (_progressStep1)
-        _progressStep1->setEnabled(false);
-    if (_progressStep2)
-        _progressStep2->setEnabled(false);
-    setShown(_FinalToMenu, false);
-    setShown(_GyroScript, false);
-    if (auto* s = Statics_NonDestructables::inst.get())
-        s->_noWindowSelected = true;
+    std::vector<SceneObject*> models;
     for (const ModelRow& m : kModels)
-        setShown(this->*m.object, false);
+        models.push_back(this->*m.object);
+    live_window::startState(
+        *this, {casementType, tiltTurnType, slidingType, combinationType, villaType}, models);
     shownModel_ = -1;
-    setShown(Visualise, true);
-    _noHandleSelected = true;
-    if (saver)
-        setShown(saver->saveImageOnserver, false);
 }
 
 void stepsManager_Live::initialScreen() {
-    setText(headerText, table.steps[windowRow].header);
-    setShown(_JourneyPanel, true);
-    if (auto* s = Statics_NonDestructables::inst.get(); s && s->_LiveviewSelected) {
-        setText(_EnvSelJourneytext, "Live View");
-        setText(_selectedEnvironment, "LIVE VIEW");
-        _customisedWindowCategory = "Live View";
-    }
-    platform::analytics(engine()).levelStart(eventName());
-    setShown(windowSelectionPanel, true);
-    for (SceneObject* p :
-         {windowTypeSelPanel, texturePanel, _HandleColorPanel, glassPanel, TrimsPanel, meshPanel})
-        setShown(p, false);
-    for (const steps::Step& s : table.steps) {
-        const bool own = &s == &table.steps[windowRow];
-        setShown(s.back, own);
-        setShown(s.forward, own);
-    }
-    setShown(_rightPanelSideButton, true);
-    setShown(_rightpanelClose, false);
+    live_window::startScreen(*this, {windowTypeSelPanel, texturePanel, _HandleColorPanel,
+                                     glassPanel, TrimsPanel, meshPanel});
     hideStartObjects();
     setFamily(shownModel_ >= 0 ? kModels[size_t(shownModel_)].family : -1);
     setShown(_messageBar, true);
@@ -403,22 +302,15 @@ void stepsManager_Live::handleOffer() {
 }
 
 void stepsManager_Live::setFamily(int index) {
-    for (size_t i = 0; i < kFamilies.size(); ++i)
-        this->*kFamilies[i].flag = int(i) == index;
+    live_window::setFamily(*this, kFamilies, index);
 }
 
 void stepsManager_Live::familyStyle(int index, bool active) {
-    const FamilyRow& f = kFamilies[size_t(index)];
-    choices::styleFamilyButton(this->*f.bg, this->*f.icon, this->*f.label, active);
+    live_window::familyStyle(*this, kFamilies, index, active);
 }
 
 void stepsManager_Live::family(int index) {
-    setText(windowText, kFamilies[size_t(index)].text);
-    setShown(windowTypeSelPanel, true);
-    for (size_t i = 0; i < kFamilies.size(); ++i) {
-        setShown(this->*kFamilies[i].list, int(i) == index);
-        familyStyle(int(i), int(i) == index);
-    }
+    live_window::showFamily(*this, kFamilies, index);
 }
 
 void stepsManager_Live::model(int index) {
@@ -448,11 +340,6 @@ void stepsManager_Live::onZoomClidked() {
 }
 
 // --- background and the ways out ------------------------------------------------------------
-
-void stepsManager_Live::stopCamera() {
-    if (background)
-        background->stopCamera();
-}
 
 void stepsManager_Live::LiveViewRender() {
     if (background)

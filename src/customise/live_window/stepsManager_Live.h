@@ -2,6 +2,7 @@
 
 #include "customise/common/choices/UpvcWindowChoices.h"
 #include "customise/common/steps/StepController.h"
+#include "customise/live_window/LiveWindowSteps.h"
 
 #include <array>
 #include <string>
@@ -27,16 +28,7 @@ public:
     stepsManager_Live();
 
     enum Row { windowRow, textureRow, handleRow, glassRow, trimsRow, meshRow, barsRow };
-    enum ResetRow {
-        envReset,
-        windowsReset,
-        texReset,
-        handlesReset,
-        glassReset,
-        trimsReset,
-        meshReset,
-        barsReset
-    };
+    using enum live_window::ResetRow;
     enum EditRow { windowEdit, textureEdit, handleEdit, trimsEdit, glassEdit, meshEdit, barEdit };
     enum Family { casementFamily, tiltTurnFamily, slidingFamily, combinationFamily, villaFamily };
     enum Model {
@@ -226,7 +218,6 @@ public:
 private:
     void UpdateJourneyToWindow();
     void UpdateJourneyToTex();
-    void stopCamera();
     void handleOffer();
     static choices::UpvcWindowRules optionRules(stepsManager_Live& m);
     void hideStartObjects();

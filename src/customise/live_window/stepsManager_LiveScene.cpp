@@ -5,6 +5,7 @@
 #include "customise/common/room/RoomSet.h"
 #include "customise/common/save/DesignSaver.h"
 #include "customise/common/steps/StepSceneParts.h"
+#include "customise/live_window/LiveWindowSceneParts.h"
 #include "customise/live_window/LiveWindowScenes.h"
 #include "customise/live_window/stepsManager_Live.h"
 #include "pictures/ImagePickAndSave.h"
@@ -215,26 +216,10 @@ void liveModels(platform::Engine& engine, M& m, live::LiveBackground& bg,
 } // namespace
 
 void buildLiveWindowScene(platform::Engine& engine) {
-    addSurvivingObjects(engine);
-    // The background starts before the customiser's own start-up.
-    auto& bg = engine.createObject("LiveBackground").addComponent<live::LiveBackground>();
-    bg.variant = live::LiveBackground::Variant::StopOnPicker;
-    SceneObject& controller = engine.createObject("stepsManager_Live");
-    M& m = controller.addComponent<M>();
-    m.background = &bg;
-    m.imagectr = &engine.createObject("imagectr").addComponent<ImagePickAndSave>();
-    bg.imagectr = m.imagectr;
-    auto& saver = engine.createObject("DesignSaver").addComponent<customise::DesignSaver>();
-    saver.settings.category_type = "0";
-    saver.settings.record = [&m] { return m.record(); };
-    saver.settings.notice = customise::UploadNotice::OneSecond;
-    saver.imagectr = m.imagectr;
-    m.saver = &saver;
-
-    SceneObject& root = ui::canvas(engine, "BackgroundCanvas", 0);
-    m.BackgroundCanvas = root.getComponent<platform::Canvas>();
-    scene::header(root, m);
-    live::backgroundButtons(root, m);
+    auto made = live_window::scene_parts::begin<M>(
+        engine, "stepsManager_Live", live::LiveBackground::Variant::StopOnPicker, false);
+    M& m = made.m;
+    SceneObject& root = made.root;
     ui::button<&M::onZoomClidked>(root, m, Place::at(Align::TopRight, -20, -320, 250, 96), "Zoom");
     SceneObject& panels =
         ui::area(root, "StepPanels", Place::at(Align::Bottom, 0, kBottomBar, 1080, kPanelArea));
@@ -266,23 +251,9 @@ void buildLiveWindowScene(platform::Engine& engine) {
               "_forwardFromMeshPanel", &M::onforwardFromMeshClick, &M::_forwardFromMeshPanel},
          Pair{"_backFromBarPanel", &M::onBackfromGrillsBarsSel, &M::_backFromBarPanel,
               "_forwardFromBarPanel", &M::onforwardFromGrillsBarsClick, &M::_forwardFromBarPanel}});
-    scene::JourneyTexts journey;
-    journey.environmentCaption = "Background";
-    // Journey button 0 picks another photo.
-    journey.environmentEdit = [&m](SceneObject& line) -> platform::Button& {
-        return ui::button<&M::OnPressShowPicker>(line, m, Place::at(Align::Right, -10, 0, 130, 70),
-                                                 "Photo");
-    };
-    scene::journeyPanel(root, m, journey);
-    scene::editBars(root, m);
-    scene::overlays(engine, m);
-    liveModels(engine, m, bg, finishes);
-    SceneObject& saving = ui::canvas(engine, "SaveCanvas", 25);
-    customise::buildSaveControls(saving, saver, "customisedDoorNameInput");
-    m.customisedDoorNameInput = saver.nameInput;
-    SceneObject& extras = ui::canvas(engine, "OverlayCanvas", 30);
-    addOnBoarding(extras);
-    addFadeOut(engine, 1.0f);
+    live_window::scene_parts::journey(engine, made);
+    liveModels(engine, m, made.bg, finishes);
+    live_window::scene_parts::finish(engine, made);
 }
 
 void registerLiveWindowScenes(platform::SceneRegistry& registry) {

@@ -33,7 +33,7 @@ stepsManager_Live_AL::stepsManager_Live_AL() {
     // As the analytics reports know it, the same name as the aluminium room window's.
     table.eventPrefix = "AL_Customized_Window_";
     table.steps = {
-        live_window::windowStep(*this, "Live View"),
+        live_window::windowStep(*this),
         Step{.name = "texture",
              .id = 3,
              .header = "Select Texture",

@@ -126,14 +126,15 @@ INSTANTIATE_TEST_SUITE_P(
         BackRow{"_backFromMeshPanel", 4, 6, "Select Glass", &M::_progressStep4, 0}),
     testing_support::byLabel);
 
-TEST(stepsManager_Live_ALSteps, BackOnTheWindowStepWritesLiveViewAndKeepsTheFamily) {
+TEST(stepsManager_Live_ALSteps, BackOnTheWindowStepKeepsTheSavedEnvironmentAndTheFamily) {
     LiveAluminiumWorld w;
     w.pick("onTiltTurnClicked", "ontiltturn3Clicked");
     w.forward(1);
     w.press("_backFromTextureSelPanel");
     EXPECT_EQ(w.m().currentactivehierarchy, 2);
-    // Saved after this return, a design records the mixed-case environment.
-    EXPECT_EQ(w.m()._selectedEnvironment->text, "Live View");
+    // A design saved after this return records the same environment as one saved before.
+    EXPECT_EQ(w.m()._selectedEnvironment->text, "LIVE VIEW");
+    EXPECT_EQ(w.m()._EnvSelJourneytext->text, "Live View");
     EXPECT_TRUE(w.shown(w.m().windowSelectionPanel));
     EXPECT_FALSE(w.shown(w.m().texturePanel));
     w.forward(2);
