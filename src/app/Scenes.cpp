@@ -7,6 +7,7 @@
 #include "content/EnquiryScenes.h"
 #include "customise/balcony_door/BalconyDoorScenes.h"
 #include "customise/internal_door/InternalDoorScenes.h"
+#include "customise/live_door/LiveDoorScenes.h"
 #include "customise/live_window/LiveWindowScenes.h"
 #include "customise/menus/EnvironmentMenuScenes.h"
 #include "customise/room_window/RoomWindowScenes.h"
@@ -28,6 +29,7 @@ void registerAllScenes(platform::SceneRegistry& registry) {
     talvero::registerBalconyDoorScenes(registry);
     talvero::registerLegacyScenes(registry);
     talvero::registerLiveWindowScenes(registry);
+    talvero::registerLiveDoorScenes(registry);
     // Stand-ins for every scene not built yet; keep this line last.
     registerPlaceholders(registry);
 }

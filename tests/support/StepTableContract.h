@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace testing_support {
 
 // Every reference of a customiser's step table is set by its scene: panels, buttons, hides and
@@ -52,8 +54,14 @@ inline void checkStepTable(const talvero::steps::StepController& m) {
         EXPECT_TRUE(m._rightPanelAnim->state(s)) << s;
     EXPECT_EQ(m.interactive.size(), 11u);
     EXPECT_EQ(m.bottomChange.size(), 7u);
-    EXPECT_EQ(m.expandorcollapse.size(), 6u);
-    EXPECT_EQ(m.scalePanels.size(), 3u);
+    // As many block toggles and details as the table's blocks name.
+    size_t toggles = 0, details = 0;
+    for (const auto& b : m.table.blocks) {
+        toggles = std::max({toggles, size_t(b.expand) + 1, size_t(b.collapse) + 1});
+        details = std::max(details, size_t(b.detail) + 1);
+    }
+    EXPECT_EQ(m.expandorcollapse.size(), toggles);
+    EXPECT_EQ(m.scalePanels.size(), details);
     EXPECT_TRUE(m.BackgroundCanvas);
     EXPECT_TRUE(m.CurrentCircle.texture && m.PreviousCircle.texture);
 }

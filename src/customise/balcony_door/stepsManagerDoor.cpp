@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <cmath>
 
 namespace talvero {
@@ -60,17 +61,9 @@ const std::array<bool Self::*, 6> kWallColours{&Self::color1Sel, &Self::color2Se
                                                &Self::color3Sel, &Self::color4Sel,
                                                &Self::color5Sel, &Self::color6Sel};
 
-struct FamilyRow {
-    const char* text;
-    ObjField panel;
-    platform::Image* Self::*bg;
-    platform::Image* Self::*icon;
-    platform::TextLabel* Self::*label;
-    bool Self::*flag;
-    std::vector<int> handleTypes; // elements of `_handlesType` offered
-};
+using FamilyRow = choices::FamilyRow<Self>;
 // In the order the handle step reads the family flags.
-const std::array<FamilyRow, 5> kFamilies{{
+const std::array<FamilyRow, 5> kFamilyRows{{
     {"L&SD",
      &Self::slidingType,
      &Self::slidingImageBgStyle,
@@ -107,6 +100,7 @@ const std::array<FamilyRow, 5> kFamilies{{
      &Self::isVillaWindowSelected,
      {2, 3, 4, 6, 7}},
 }};
+const std::span<const FamilyRow> kFamilies{kFamilyRows};
 
 enum class Mesh { Pleated, Normal, NormalAndPullDown, None };
 
@@ -344,7 +338,7 @@ void stepsManagerDoor::beforeFirstFrame() {
         permissions.request(kStoragePermission);
     initialScreen();
     for (const FamilyRow& f : kFamilies)
-        setShown(this->*f.panel, false);
+        setShown(this->*f.row, false);
     startState();
     setShown(_GyroScript, false);
     if (_Slider)
@@ -438,38 +432,23 @@ void stepsManagerDoor::ZoomOut() {
 // --- catalogue -----------------------------------------------------------------------------
 
 void stepsManagerDoor::familyStyle(int index, bool active) {
-    const FamilyRow& f = kFamilies[size_t(index)];
-    choices::styleFamilyButton(this->*f.bg, this->*f.icon, this->*f.label, active);
+    choices::styleFamily(*this, kFamilies, index, active);
 }
 
 void stepsManagerDoor::family(int index) {
-    setText(windowText, kFamilies[size_t(index)].text);
-    for (size_t i = 0; i < kFamilies.size(); ++i)
-        familyStyle(int(i), int(i) == index);
-    setShown(windowTypeSelPanel, true);
-    for (size_t i = 0; i < kFamilies.size(); ++i)
-        setShown(this->*kFamilies[i].panel, int(i) == index);
+    choices::openFamily(*this, kFamilies, index);
 }
 
 void stepsManagerDoor::setFamily(int index) {
-    for (size_t i = 0; i < kFamilies.size(); ++i)
-        this->*kFamilies[i].flag = int(i) == index;
+    choices::setFamilyMark(*this, kFamilies, index);
 }
 
 int stepsManagerDoor::familyIndex() const {
-    for (size_t i = 0; i < kFamilies.size(); ++i)
-        if (this->*kFamilies[i].flag)
-            return int(i);
-    return -1;
+    return choices::familyMarkIndex(*this, kFamilies);
 }
 
 void stepsManagerDoor::handleOffer() {
-    const int f = familyIndex();
-    if (f < 0)
-        return;
-    setAll(_handlesType, false);
-    for (int i : kFamilies[size_t(f)].handleTypes)
-        setShown(_handlesType, i, true);
+    choices::offerHandleTypes(*this, kFamilies);
 }
 
 void stepsManagerDoor::pick(int index) {

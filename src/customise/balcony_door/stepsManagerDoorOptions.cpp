@@ -1,4 +1,5 @@
 #include "customise/balcony_door/stepsManagerDoor.h"
+#include "customise/common/choices/DoorOptions.h"
 #include "customise/common/choices/OwnRenderers.h"
 #include "customise/common/choices/TrimStep.h"
 #include "platform/core/Log.h"
@@ -16,12 +17,6 @@ namespace {
 using platform::Color;
 using Self = stepsManagerDoor;
 using Objects = Self::Objects;
-
-constexpr Color kTrimGlassTint = Color::rgba8(0, 124, 194);
-constexpr Color kMeshBarTint = Color::rgba8(37, 121, 170);
-
-// Glass sheets come in threes: sheet p of pane group g is element 3g + p.
-constexpr int kLastSingle = 126, kLastDouble = 127, kLastTriple = 95;
 
 struct TypeRow {
     const char* saved;    // the handle type saved and sent
@@ -43,48 +38,8 @@ const std::array<TypeRow, 9> kTypes{{
     {"Offset", "Offset", 0, &Self::_HandleMat, nullptr},
 }};
 
-// Every handle array, in the order a colour shows or hides them.
-const std::array<Objects Self::*, 8> kHandleArrays{
-    &Self::casementDoorHandle,       &Self::liftAndSlideDoorHandle, &Self::slideAndFoldDoorHandle,
-    &Self::slidingDoorInlineHandles, &Self::slidingDoorPullHandles, &Self::slidingDoorFlushHandles,
-    &Self::slidingDoorPatioHandles,  &Self::slidingDoorDLineHandles};
-
-// Colours: chrome 0, gold 1, white 2, black 3; bronze is the gold material.
-enum Colour { chrome, gold, white, black };
-struct ColourRow {
-    int type;
-    const char* word;
-    int colour;
-};
-const std::array<ColourRow, 26> kColours{{
-    {Self::inlineType, "BLACK", black},   {Self::inlineType, "WHITE", white},
-    {Self::flushType, "BLACK", black},    {Self::flushType, "WHITE", white},
-    {Self::flushType, "GOLD", gold},      {Self::flushType, "CHROME", chrome},
-    {Self::pullType, "BLACK", black},     {Self::pullType, "WHITE", white},
-    {Self::pullType, "GOLD", gold},       {Self::pullType, "CHROME", chrome},
-    {Self::scrollType, "GOLD", gold},     {Self::scrollType, "BLACK", black},
-    {Self::scrollType, "CHROME", chrome}, {Self::scrollType, "WHITE", white},
-    {Self::patioType, "BLACK", black},    {Self::patioType, "WHITE", white},
-    {Self::patioType, "GOLD", gold},      {Self::patioType, "CHROME", chrome},
-    {Self::dLineType, "BLACK", black},    {Self::dLineType, "WHITE", white},
-    {Self::dLineType, "GOLD", gold},      {Self::dLineType, "CHROME", chrome},
-    {Self::biFoldType, "WHITE", white},   {Self::biFoldType, "BRONZE", gold},
-    {Self::dscType, "BRONZE", gold},      {Self::dscType, "WHITE", white},
-}};
-
-// What forward puts on a door whose handle was not chosen, by family (Self::Family).
-struct DefaultHandle {
-    int type;
-    const char* word;
-    int colour;
-};
-const std::array<DefaultHandle, 5> kDefaultHandles{{
-    {Self::dscType, "GOLD", gold},      // lift-and-slide
-    {Self::scrollType, "GOLD", gold},   // casement
-    {-1, nullptr, 0},                   // internal: none
-    {Self::biFoldType, "WHITE", white}, // slide-and-fold
-    {Self::inlineType, "WHITE", white}, // sliding
-}};
+const auto kColours = choices::doorColourButtons("WHITE", "BRONZE");
+const auto kDefaultHandles = choices::doorDefaultHandles("WHITE");
 
 } // namespace
 
@@ -93,41 +48,16 @@ choices::Step stepsManagerDoor::trimStep() {
 }
 
 choices::Step stepsManagerDoor::meshStep() {
-    choices::Kind normal{.tint = kMeshBarTint};
-    normal.options.push_back(
-        {.selected = "Normal",
-         .dynamic = "Normal",
-         .image = &_NormalMeshImg,
-         .shows = {.single = {&_meshSlidingDoor3, &_meshSlidingDoor4, &_meshSlidingDoor4Clone}}});
     // The pull-down screen is written as pleated: that is what saved designs hold.
-    choices::Kind pleated{.tint = kMeshBarTint};
-    pleated.options.push_back({.selected = "Pleated",
-                               .dynamic = "Pleated",
-                               .image = &_pulldownMesh,
-                               .shows = {.single = {&_pulldownCasement1}}});
-    pleated.options.push_back({.selected = "Pleated",
-                               .dynamic = "Pleated",
-                               .image = &_pleatedMeshImg,
-                               .shows = {.lists = {&pleatedMeshes}}});
-    return {
-        &_SelectedMeshJourneyText, &_DynamicMeshJourneyText, &_noMeshSelected, {normal, pleated}};
+    return choices::doorMeshStep(*this, "Pleated");
 }
 
 choices::Step stepsManagerDoor::barStep() {
-    choices::Kind k{.tint = kMeshBarTint};
-    k.options.push_back({.selected = "SingleBar",
-                         .dynamic = "SingleBar",
-                         .image = &SingleGeorgian,
-                         .shows = {.lists = {&SingleGeorgianCasement, &SingleGeorgianLiftAndSlide,
-                                             &SingleGeorgianSlideFold, &SingleGeorgianSliding}},
-                         .pressed = &_AlreadySingleBarClicked});
-    k.options.push_back({.selected = "DoubleBar",
-                         .dynamic = "DoubleBar",
-                         .image = &DoubleGeorgian,
-                         .shows = {.lists = {&DoubleGeorgianCasement, &DoubleGeorgianLiftAndSlide,
-                                             &DoubleGeorgianSlideFold, &DoubleGeorgianSliding}},
-                         .pressed = &_AlreadyDoubleBarClicked});
-    return {&_SelectedBarJourneyText, &_DynamicBarJourneyText, &_noBarSelected, {k}};
+    return choices::georgianBarStep(*this,
+                                    {&SingleGeorgianCasement, &SingleGeorgianLiftAndSlide,
+                                     &SingleGeorgianSlideFold, &SingleGeorgianSliding},
+                                    {&DoubleGeorgianCasement, &DoubleGeorgianLiftAndSlide,
+                                     &DoubleGeorgianSlideFold, &DoubleGeorgianSliding});
 }
 
 void stepsManagerDoor::hideBars() {
@@ -139,105 +69,49 @@ void stepsManagerDoor::hideBars() {
 }
 
 void stepsManagerDoor::mesh(int kind, int option) {
-    meshOptions_.press(kind, option);
-    meshClickCount =
-        (meshOptions_.current(normalMeshKind) >= 0) + (meshOptions_.current(pleatedMeshKind) >= 0);
+    choices::pressDoorMesh(*this, meshOptions_, kind, option);
 }
 
 void stepsManagerDoor::glassChoice(int row) {
-    static const std::array<const char*, 4> texts{"Single", "Double", "Triple", "Frosted"};
-    _noGlassSelected = false;
-    setText(_SelectedGlassJourneyText, texts[size_t(row)]);
-    setText(_DynamicGlassJourneyText, texts[size_t(row)]);
-    const std::array<platform::Image*, 4> images{
-        _SingleGlass, _DoubleGlass,
-        TripleGlass ? TripleGlass->getComponent<platform::Image>() : nullptr,
-        FrostedGlass ? FrostedGlass->getComponent<platform::Image>() : nullptr};
-    for (size_t i = 0; i < images.size(); ++i)
-        if (images[i])
-            images[i]->color = int(i) == row ? kTrimGlassTint : Color::white();
-
-    if (row == frostedGlass) {
-        for (int i : {0, 1, 2})
-            setShown(glass, i, false);
-        setShown(glass, 3, true);
-    } else {
-        setAll(glass, false);
-        const int last = row == singleGlass   ? kLastSingle
-                         : row == doubleGlass ? kLastDouble
-                                              : kLastTriple;
-        for (int i = 0; i <= last; ++i) {
-            const int sheet = i % 3;
-            if (row == tripleGlass || sheet == 0 || (row == doubleGlass && sheet == 1))
-                setShown(glass, i, true);
-        }
-    }
-
-    // Georgian bars sit in single glass of casement, slide-and-fold and sliding doors and in
-    // double glass of casement, slide-and-fold and lift-and-slide doors.
-    bool bars = false;
-    if (row == singleGlass)
-        bars = isCasementWindowSelected || isCombWindowSelected || isVillaWindowSelected;
-    else if (row == doubleGlass)
-        bars = isCasementWindowSelected || isCombWindowSelected || isSlidingWindowSelected;
-    setShown(_SingleGeorgian, bars);
-    setShown(_DoubleGeorgian, bars);
-    setShown(messageBar, !bars);
+    choices::doorGlass(*this, row, 127);
 }
 
 void stepsManagerDoor::hideHandles() {
-    for (Objects Self::*list : kHandleArrays)
+    for (auto list : choices::doorHandleLists<Self>())
         setAll(this->*list, false);
     setShown(_Handle, false);
     setShown(_HandleColorPanel, false);
 }
 
 void stepsManagerDoor::handleType(int type) {
-    setAll(_HandleColorTypes, false);
-    setShown(_HandleColorTypes, kTypes[size_t(type)].colourRow, true);
-    setShown(_HandleColorPanel, true);
+    choices::openHandleColours(*this, kTypes[size_t(type)].colourRow);
 }
 
 namespace {
 
 // Puts colour `colour` on a type's parts and shows its handles alone.
 void applyHandle(Self& m, const TypeRow& t, const char* word, int colour) {
-    // The type is saved with the colour that puts it on the door.
-    Self::setText(m._DynamicHandleJourneyText, t.saved);
-    Self::setText(m._SelectedHandleJourneyText, t.selected);
-    Self::setText(m._DynamicHandleColorJourneyText, word);
-    if (size_t(colour) < m._colors.size())
-        choices::setOwnMaterial(m.*t.parts, m._colors[size_t(colour)], "door handles");
-    else
-        platform::log::error("door handles: the scene has no colour {}", colour);
-    for (Objects Self::*list : kHandleArrays)
-        Self::setAll(m.*list, list == t.handles);
+    choices::putOnDoorHandle(m, {t.saved, t.selected, word, colour}, m.*t.parts, t.handles);
 }
 
 } // namespace
 
 void stepsManagerDoor::handleColour(int row) {
-    const ColourRow& c = kColours[size_t(row)];
+    const choices::DoorColourButton& c = kColours[size_t(row)];
     _isHandleSelected = true;
-    applyHandle(*this, kTypes[size_t(c.type)], c.word, c.colour);
+    applyHandle(*this, kTypes[size_t(c.type)], c.word, c.material);
 }
 
 void stepsManagerDoor::offsetColour(int colour) {
-    _isHandleSelected = true;
-    const TypeRow& t = kTypes[offsetType];
-    setText(_SelectedHandleJourneyText, t.selected);
-    setText(_DynamicHandleJourneyText, t.saved);
-    if (size_t(colour) < _colors.size())
-        choices::setOwnMaterial(_HandleMat, _colors[size_t(colour)], "door handles");
-    setShown(_Handle, true);
+    choices::putOnOffsetHandle(*this, colour);
 }
 
 void stepsManagerDoor::defaultHandles() {
     const int f = familyIndex();
     if (f < 0 || kDefaultHandles[size_t(f)].type < 0)
         return;
-    const DefaultHandle& d = kDefaultHandles[size_t(f)];
-    applyHandle(*this, kTypes[size_t(d.type)], d.word, d.colour);
+    const choices::DoorColourButton& d = kDefaultHandles[size_t(f)];
+    applyHandle(*this, kTypes[size_t(d.type)], d.word, d.material);
 }
 
 } // namespace talvero

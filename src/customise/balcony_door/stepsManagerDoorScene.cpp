@@ -17,80 +17,12 @@ namespace {
 
 using namespace steps::scene;
 using M = stepsManagerDoor;
-using Handler = void (M::*)();
 using F = CustomiseWoodTexBalcony;
 
-struct Button {
-    const char* caption;
-    const char* handler;
-    Handler h;
-};
-
 void doorStep(SceneObject& panels, M& m) {
-    m.windowSelectionPanel =
-        &titled(panels, "windowSelectionPanel", "Choose a door type", Place::bottom(260));
-    SceneObject& families =
-        ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 80));
-    ui::horizontal(families, 10, {}, Align::Centre);
-    struct Family {
-        FamilyButton<M> button;
-        SceneObject* M::*panel;
-        const char* panelName;
-        std::vector<ui::Action<M>> models;
-    };
     // The internal family and the fourth lift-and-slide door have no door in this scene, so
-    // their buttons are left out.
-    const std::array<Family, 4> buttons{{
-        {{ui::action<&M::onCasementWindowClicked>(""), "Casement", "Casement",
-          &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
-         &M::casementType,
-         "casementType",
-         {ui::action<&M::oncasement1Clicked>("Casement 1"),
-          ui::action<&M::oncasement2Clicked>("Casement 2"),
-          ui::action<&M::oncasement3Clicked>("Casement 3"),
-          ui::action<&M::oncasement4Clicked>("Casement 4")}},
-        {{ui::action<&M::onSlidingWindowClicked>(""), "sliding", "Lift & Slide",
-          &M::slidingImageBgStyle, &M::slidingImageColor, &M::slidingTextColor},
-         &M::slidingType,
-         "slidingType",
-         {ui::action<&M::onsliding1Clicked>("Lift & Slide 1"),
-          ui::action<&M::onsliding2Clicked>("Lift & Slide 2"),
-          ui::action<&M::onsliding3Clicked>("Lift & Slide 3")}},
-        {{ui::action<&M::onCombinationClicked>(""), "Comb", "Slide & Fold", &M::CombImageBgStyle,
-          &M::CombImageColor, &M::CombTextColor},
-         &M::combinationType,
-         "combinationType",
-         {ui::action<&M::oncomb1Clicked>("Slide & Fold 1"),
-          ui::action<&M::oncomb2Clicked>("Slide & Fold 2"),
-          ui::action<&M::oncomb3Clicked>("Slide & Fold 3"),
-          ui::action<&M::oncomb4Clicked>("Slide & Fold 4")}},
-        {{ui::action<&M::onVillaClicked>(""), "Villa", "Sliding", &M::VillaImageBgStyle,
-          &M::VillaImageColor, &M::VillaTextColor},
-         &M::villaType,
-         "villaType",
-         {ui::action<&M::onVilla1Clicked>("Sliding 1"),
-          ui::action<&M::onVilla2Clicked>("Sliding 2"),
-          ui::action<&M::onVilla3Clicked>("Sliding 3"),
-          ui::action<&M::onVilla4Clicked>("Sliding 4")}},
-    }};
-    for (const Family& f : buttons)
-        familyButton(families, m, f.button, 240);
-
-    m.windowTypeSelPanel =
-        &titled(panels, "windowTypeSelPanel", "Choose a model", Place::top(kPanelArea - 270));
-    m.windowTypeText = &ui::label(*m.windowTypeSelPanel, "windowTypeText", "",
-                                  Place::at(Align::TopRight, -30, -16, 300, 60), 34, Align::Right);
-    m.windowTypeText->color = theme::accent;
-    for (const Family& f : buttons) {
-        SceneObject& p = ui::area(*m.windowTypeSelPanel, f.panelName, Place::fill(20, 20, 20, 90));
-        ui::grid(p, {230, 84}, {8, 8}, 4);
-        m.*f.panel = &p;
-        for (const auto& row : f.models) {
-            auto& button = ui::button(p, m, row, Place::sized(230, 84));
-            button.object().getComponent<platform::Image>()->color = theme::pale;
-        }
-    }
-    // The internal family's model panel stays empty.
+    // their buttons are left out; the internal family's model row stays empty.
+    steps::scene::doorStep(panels, m, upvcDoorFamilies<M>(), 240);
     m.tiltTurnType = &ui::area(*m.windowTypeSelPanel, "tiltTurnType", Place::fill(20, 20, 20, 90));
 }
 
@@ -103,11 +35,9 @@ void finishStep(SceneObject& panels, M& m, F*& finishes) {
 }
 
 void handleStep(SceneObject& panels, M& m) {
-    m.HandlePanel = &titled(panels, "HandlePanel", "Handles", Place::fill());
-    SceneObject& types = ui::area(*m.HandlePanel, "Styles", Place::fill(20, 200, 20, 90));
-    ui::grid(types, {230, 100}, {12, 12}, 4);
+    using B = OptionButton<M>;
     // By element of `_handlesType`: what each door family is offered.
-    const std::array<Button, 9> typeButtons{{
+    const std::vector<B> types{
         {"DSC", "onDSCClicked", &M::onDSCClicked},
         {"Offset", "onOffsetClicked", &M::onOffsetClicked},
         {"Inline", "onInlineClicked", &M::onInlineClicked},
@@ -117,55 +47,14 @@ void handleStep(SceneObject& panels, M& m) {
         {"Patio", "onPatioFlushClicked", &M::onPatioFlushClicked},
         {"D Line", "onDLineClicked", &M::onDLineClicked},
         {"Bi-Fold", "onBiFoldClicked", &M::onBiFoldClicked},
-    }};
-    for (const Button& b : typeButtons) {
-        SceneObject& t = option(types, m, b.handler, b.h, b.caption, {230, 100});
-        t.setActive(false);
-        m._handlesType.push_back(&t);
-    }
-    m._HandleColorPanel = &ui::area(*m.HandlePanel, "_HandleColorPanel", Place::bottom(180, 10));
-    // Row k holds the colours of the type that opens it; row 0 the offset colours.
-    const std::array<std::vector<Button>, 9> colourRows{{
-        {{"Gold", "onOffset1Clicked", &M::onOffset1Clicked},
-         {"Chrome", "onOffset2Clicked", &M::onOffset2Clicked},
-         {"White", "onOffset3Clicked", &M::onOffset3Clicked},
-         {"Black", "onOffset4Clicked", &M::onOffset4Clicked}},
-        {{"Black", "onInline1Clicked", &M::onInline1Clicked},
-         {"White", "onInline2Clicked", &M::onInline2Clicked}},
-        {{"Black", "onFlush1Clicked", &M::onFlush1Clicked},
-         {"White", "onFlush2Clicked", &M::onFlush2Clicked},
-         {"Gold", "onFlush3Clicked", &M::onFlush3Clicked},
-         {"Chrome", "onFlush4Clicked", &M::onFlush4Clicked}},
-        {{"Black", "onPull1Clicked", &M::onPull1Clicked},
-         {"White", "onPull2Clicked", &M::onPull2Clicked},
-         {"Gold", "onPull3Clicked", &M::onPull3Clicked},
-         {"Chrome", "onPull4Clicked", &M::onPull4Clicked}},
-        {{"Gold", "onScroll1Clicked", &M::onScroll1Clicked},
-         {"Black", "onScroll2Clicked", &M::onScroll2Clicked},
-         {"Chrome", "onScroll3Clicked", &M::onScroll3Clicked},
-         {"White", "onScroll4Clicked", &M::onScroll4Clicked}},
-        {{"Black", "onPatio1Clicked", &M::onPatio1Clicked},
-         {"White", "onPatio2Clicked", &M::onPatio2Clicked},
-         {"Gold", "onPatio3Clicked", &M::onPatio3Clicked},
-         {"Chrome", "onPatio4Clicked", &M::onPatio4Clicked}},
-        {{"Black", "onDLine1Clicked", &M::onDLine1Clicked},
-         {"White", "onDLine2Clicked", &M::onDLine2Clicked},
-         {"Gold", "onDLine3Clicked", &M::onDLine3Clicked},
-         {"Chrome", "onDLine4Clicked", &M::onDLine4Clicked}},
-        {{"White", "onBiFold1Clicked", &M::onBiFold1Clicked},
-         {"Bronze", "onBiFold2Clicked", &M::onBiFold2Clicked}},
-        {{"Bronze", "onDSC1Clicked", &M::onDSC1Clicked},
-         {"White", "onDSC2Clicked", &M::onDSC2Clicked}},
-    }};
-    for (size_t i = 0; i < colourRows.size(); ++i) {
-        SceneObject& g = ui::area(*m._HandleColorPanel,
-                                  fmt::format("_HandleColorTypes {}", i).c_str(), Place::fill());
-        ui::horizontal(g, 16, {}, Align::Centre);
-        for (const Button& c : colourRows[i])
-            option(g, m, c.handler, c.h, c.caption, {200, 140});
-        g.setActive(false);
-        m._HandleColorTypes.push_back(&g);
-    }
+    };
+    // Row k + 1 holds the colours of type k; row 0 the offset colours.
+    auto rows = doorHandleColourRows<M>();
+    rows.insert(rows.begin(), {{"Gold", "onOffset1Clicked", &M::onOffset1Clicked},
+                               {"Chrome", "onOffset2Clicked", &M::onOffset2Clicked},
+                               {"White", "onOffset3Clicked", &M::onOffset3Clicked},
+                               {"Black", "onOffset4Clicked", &M::onOffset4Clicked}});
+    doorHandlePanel(panels, m, types, rows);
 }
 
 void stepPanels(SceneObject& root, M& m, F*& finishes) {

@@ -149,12 +149,7 @@ void stepPanels(SceneObject& root, M& m, F*& casementFinishes, F*& internalFinis
     SceneObject& internal = ui::area(*m.internaldoortexturePanel, "CustomiseWoodTexBalcony",
                                      Place::fill(20, 20, 20, 90));
     internalFinishes = &internal.addComponent<F>();
-    finishCells<F>(
-        internal, *internalFinishes,
-        {{ui::action<&F::onNaturalOakClicked>(""), "Natural Oak", Color::rgba8(200, 160, 110)},
-         {ui::action<&F::onTeakClicked>(""), "Teak", Color::rgba8(150, 96, 52)},
-         {ui::action<&F::onWhiteOakClicked>(""), "White Oak", Color::rgba8(222, 206, 178)},
-         {ui::action<&F::onWalnutDoorClicked>(""), "Walnut", Color::rgba8(104, 72, 48)}});
+    internalFinishCells(internal, *internalFinishes);
     m.internaldoortexturePanel->setActive(false);
 
     handleStep(panels, m);

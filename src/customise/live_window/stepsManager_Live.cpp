@@ -3,6 +3,7 @@
 #include "customise/common/live/LiveBackground.h"
 #include "customise/common/models/GlassIndexSets.h"
 #include "customise/common/save/DesignSaver.h"
+#include "customise/common/steps/GlassToBarsSteps.h"
 #include "customise/common/steps/JourneyEdits.h"
 #include "customise/live_window/LiveWindowSteps.h"
 #include "platform/core/Engine.h"
@@ -158,62 +159,13 @@ stepsManager_Live::stepsManager_Live() : UpvcWindowChoices(*this, optionRules(*t
              .eventValue = &_DynamicHandleJourneyText,
              .eventTime = EventTime::Before,
              .reset = handlesReset},
-        Step{.name = "glass",
-             .id = 6,
-             .header = "Select Glass",
-             .panel = &glassPanel,
-             .back = &_backFromGlassPanel,
-             .forward = &_forwardFromGlassPanel,
-             .interactable = {7},
-             .hide = {&HandlePanel, &_HandleColorPanel, &texturePanel, &TrimsPanel, &meshPanel,
-                      &barPanel},
-             .tick = {.segment = &_progressStep4, .circle = &SixthCircle},
-             .eventKey = "GlassType",
-             .eventValue = &_DynamicGlassJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = glassReset},
-        Step{.name = "trims",
-             .id = 5,
-             .header = "Select Trims",
-             .panel = &TrimsPanel,
-             .back = &_backFromTrimPanel,
-             .forward = &_forwardFromTrimPanel,
-             .interactable = {6},
-             .hide = {&glassPanel, &texturePanel, &HandlePanel, &_HandleColorPanel, &meshPanel,
-                      &barPanel},
-             .tick = {.segment = &_progressStep5, .circle = &SeventhCircle},
-             .eventKey = "TrimsType",
-             .eventValue = &_DynamicTrimsJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = trimsReset},
-        Step{.name = "mesh",
-             .id = 7,
-             .header = "Select Mesh",
-             .panel = &meshPanel,
-             .back = &_backFromMeshPanel,
-             .forward = &_forwardFromMeshPanel,
-             .interactable = {8},
-             .hide = {&texturePanel, &HandlePanel, &TrimsPanel, &glassPanel, &barPanel},
-             .tick = {.segment = &_progressStep6, .circle = &EighthCircle},
-             .eventKey = "MeshType",
-             .eventValue = &_DynamicMeshJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = meshReset},
-        Step{.name = "grills or bars",
-             .id = 8,
-             .header = "Select Grills/Bars",
-             .panel = &barPanel,
-             .back = &_backFromBarPanel,
-             .forward = &_forwardFromBarPanel,
-             .interactable = {9},
-             .hide = {&_HandleColorPanel, &texturePanel, &HandlePanel, &TrimsPanel, &glassPanel,
-                      &meshPanel},
-             .tick = {.segment = &_progressStep7},
-             .eventKey = "GrillsType",
-             .eventValue = &_DynamicBarJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = barsReset},
     };
+    {
+        auto later = steps::plainGlassToBarsSteps(
+            *this, {"TrimsType", "MeshType", nullptr, "GrillsType", nullptr},
+            {glassReset, trimsReset, meshReset, barsReset});
+        table.steps.insert(table.steps.end(), later.begin(), later.end());
+    }
 
     live_window::sharedTable(*this, "Live_MenuSel 1",
                              {&S::_DarkOakSelected, &S::_WalnutSelected, &S::_FlemishGoldSelected,

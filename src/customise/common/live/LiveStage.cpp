@@ -12,12 +12,12 @@ namespace talvero::live {
 using platform::Color;
 using platform::SceneObject;
 
-SceneObject& buildStage(platform::Engine& engine, LiveBackground& bg) {
+SceneObject& buildStage(platform::Engine& engine, LiveBackground& bg, const StageView& view) {
     SceneObject& root = engine.createObject("LiveView");
     SceneObject& cam = engine.createObject("Main Camera", &root);
     cam.setTag(platform::Camera::kMainTag);
-    cam.transform().setLocalPosition({0, 1.25f, -4.2f});
-    cam.transform().lookAt({0, 1.1f, 0});
+    cam.transform().setLocalPosition(view.camera);
+    cam.transform().lookAt(view.lookAt);
     auto& camera = cam.addComponent<platform::Camera>();
     camera.fieldOfView = 60;
     camera.nearClip = 0.1f;
@@ -28,11 +28,11 @@ SceneObject& buildStage(platform::Engine& engine, LiveBackground& bg) {
     light.transform().setLocalRotation(platform::Quat::lookRotation({0.25f, -0.6f, 0.75f}));
     light.addComponent<platform::Light>(Color::rgba8(255, 250, 240), 0.5f);
 
-    // Both planes fill the view behind the window, upright and facing the camera.
+    // Both planes fill the view behind the model, upright and facing the camera.
     auto plane = [&](const char* name) {
         SceneObject& o = engine.createObject(name, &root);
-        o.transform().setLocalPosition({0, 1.1f, 8});
-        o.transform().setLocalScale({8.3f, 14.8f, 1});
+        o.transform().setLocalPosition(view.planeCentre);
+        o.transform().setLocalScale(view.planeSize);
         auto material = platform::Material::make(
             name, Color::white(), platform::Texture::solid(Color::rgba8(40, 44, 52)));
         material->unlit = true;

@@ -106,26 +106,44 @@ InternalDoorCatalogue InternalDoorCatalogue::build(platform::Engine& engine, Sce
                     : nullptr;
     auto wood = c.internalFinishes.empty() ? nullptr : c.internalFinishes.front();
     auto lever = c.handleColours.size() > 3 ? c.handleColours[3] : nullptr;
-    ModelBuilder& b = *doors.builder;
+    InternalDoors internal = buildInternalDoors(engine, &root, *doors.builder,
+                                                c.internalPositions[2], wood, wall, lever);
+    c.internalDoor1 = internal.door1;
+    c.internalDoor2 = internal.door2;
+    c.internalWall = internal.wall;
+    c.internalWood = std::move(internal.wood);
+    if (c.internalWall)
+        rooms.activeSurfaces.push_back(c.internalWall);
+    return c;
+}
+
+InternalDoorCatalogue::InternalDoors InternalDoorCatalogue::buildInternalDoors(
+    platform::Engine& engine, SceneObject* parent, ModelBuilder& b, platform::Vec3 position,
+    std::shared_ptr<platform::Material> wood, std::shared_ptr<platform::Material> wall,
+    std::shared_ptr<platform::Material> lever) {
+    InternalDoors d;
     for (const ModelRow& row : internalRows()) {
         const bool first = &row == &internalRows().front();
-        BuiltModel m = b.build(row, &root, wood, first ? wall : nullptr);
-        if (first) {
-            c.internalWall = m.wall;
-            rooms.activeSurfaces.push_back(m.wall);
-            m.wall->transform().setLocalPosition(c.internalPositions[2]);
-            m.wall->setActive(false);
+        BuiltModel m = b.build(row, parent, wood, first ? wall : nullptr);
+        if (m.wall) {
+            if (first && wall) {
+                d.wall = m.wall;
+                m.wall->transform().setLocalPosition(position);
+                m.wall->setActive(false);
+            } else {
+                engine.destroy(m.wall);
+            }
         }
-        m.window->transform().setLocalPosition(c.internalPositions[2]);
+        m.window->transform().setLocalPosition(position);
         m.window->setActive(false);
-        c.internalWood.push_back(m.frame);
+        d.wood.push_back(m.frame);
         for (int p = 0; p < int(m.panes.size()); ++p)
-            c.internalWood.push_back(&slab(engine, m, p, wood));
+            d.wood.push_back(&slab(engine, m, p, wood));
         for (int h = 0; h < int(m.handles.size()); ++h)
             b.handle(m, h, HandleStyle::Lever, fmt::format("{} handle {}", row.object, h), lever);
-        (first ? c.internalDoor1 : c.internalDoor2) = m.window;
+        (first ? d.door1 : d.door2) = m.window;
     }
-    return c;
+    return d;
 }
 
 } // namespace talvero::models

@@ -50,6 +50,21 @@ struct InternalDoorCatalogue {
 
     static InternalDoorCatalogue build(platform::Engine& engine, platform::SceneObject* parent,
                                        room::RoomSet& rooms);
+
+    // The two wooden internal doors alone, hidden, at `position`, in `wood` with lever handles
+    // in `lever`; the first carries the wall section (in `wall`, none when
+    // null) that both share.
+    struct InternalDoors {
+        platform::SceneObject* door1 = nullptr;
+        platform::SceneObject* door2 = nullptr;
+        platform::SceneObject* wall = nullptr;
+        Objects wood; // frames and leaves the internal finishes paint
+    };
+    static InternalDoors buildInternalDoors(platform::Engine& engine, platform::SceneObject* parent,
+                                            ModelBuilder& builder, platform::Vec3 position,
+                                            std::shared_ptr<platform::Material> wood,
+                                            std::shared_ptr<platform::Material> wall,
+                                            std::shared_ptr<platform::Material> lever);
 };
 
 } // namespace talvero::models

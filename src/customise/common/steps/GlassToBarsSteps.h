@@ -21,11 +21,12 @@ struct GlassToBarsResets {
     int glass, trims, mesh, bars;
 };
 
-// The glass, trims, mesh and bars rows of a room customiser (ids 6, 5, 7, 8), over the fields
-// every one of them names alike: each step's panel, back and forward, its nothing-chosen marker
-// and its texts.
+// The glass, trims, mesh and bars rows (ids 6, 5, 7, 8) over the fields every customiser names
+// alike: each step's panel, back and forward and its texts. No step writes a default: a step
+// left untouched sends and saves its texts as they are (the live customisers).
 template <class C>
-std::array<Step, 4> glassToBarsSteps(C& c, const GlassToBarsWords& w, const GlassToBarsResets& r) {
+std::array<Step, 4> plainGlassToBarsSteps(C& c, const GlassToBarsWords& w,
+                                          const GlassToBarsResets& r) {
     return {{
         Step{.name = "glass",
              .id = 6,
@@ -34,12 +35,8 @@ std::array<Step, 4> glassToBarsSteps(C& c, const GlassToBarsWords& w, const Glas
              .back = &c._backFromGlassPanel,
              .forward = &c._forwardFromGlassPanel,
              .interactable = {7},
-             .hide = {&c._ColorPanel, &c.texturePanel, &c.HandlePanel, &c._HandleColorPanel,
-                      &c.TrimsPanel, &c.meshPanel, &c.barPanel},
-             .nothingChosen = {.own = &c._noGlassSelected},
-             .defaults = {{&c._SelectedGlassJourneyText, "Single"},
-                          {&c._DynamicGlassJourneyText, "Single"}},
-             .defaultObjects = [&c] { StepController::setShown(c.glass, 0, true); },
+             .hide = {&c.texturePanel, &c.HandlePanel, &c._HandleColorPanel, &c.TrimsPanel,
+                      &c.meshPanel, &c.barPanel},
              .tick = {.segment = &c._progressStep4, .circle = &c.SixthCircle},
              .eventKey = "GlassType",
              .eventValue = &c._DynamicGlassJourneyText,
@@ -52,11 +49,8 @@ std::array<Step, 4> glassToBarsSteps(C& c, const GlassToBarsWords& w, const Glas
              .back = &c._backFromTrimPanel,
              .forward = &c._forwardFromTrimPanel,
              .interactable = {6},
-             .hide = {&c._ColorPanel, &c.glassPanel, &c.texturePanel, &c.HandlePanel,
-                      &c._HandleColorPanel, &c.meshPanel, &c.barPanel},
-             .nothingChosen = {.own = &c._noTrimsSelected},
-             .defaults = {{&c._SelectedTrimJourneyText, "None"},
-                          {&c._DynamicTrimsJourneyText, "None"}},
+             .hide = {&c.glassPanel, &c.texturePanel, &c.HandlePanel, &c._HandleColorPanel,
+                      &c.meshPanel, &c.barPanel},
              .tick = {.segment = &c._progressStep5, .circle = &c.SeventhCircle},
              .eventKey = w.trimsKey,
              .eventValue = &c._DynamicTrimsJourneyText,
@@ -70,9 +64,6 @@ std::array<Step, 4> glassToBarsSteps(C& c, const GlassToBarsWords& w, const Glas
              .forward = &c._forwardFromMeshPanel,
              .interactable = {8},
              .hide = {&c.texturePanel, &c.HandlePanel, &c.TrimsPanel, &c.glassPanel, &c.barPanel},
-             .nothingChosen = {.own = &c._noMeshSelected},
-             .defaults = {{&c._SelectedMeshJourneyText, "None"},
-                          {&c._DynamicMeshJourneyText, w.meshNone}},
              .tick = {.segment = &c._progressStep6, .circle = &c.EighthCircle},
              .eventKey = w.meshKey,
              .eventValue = &c._DynamicMeshJourneyText,
@@ -87,15 +78,37 @@ std::array<Step, 4> glassToBarsSteps(C& c, const GlassToBarsWords& w, const Glas
              .interactable = {9},
              .hide = {&c._HandleColorPanel, &c.texturePanel, &c.HandlePanel, &c.TrimsPanel,
                       &c.glassPanel, &c.meshPanel},
-             .nothingChosen = {.own = &c._noBarSelected},
-             .defaults = {{&c._SelectedBarJourneyText, "None"},
-                          {&c._DynamicBarJourneyText, w.barsNone}},
              .tick = {.segment = &c._progressStep7},
              .eventKey = w.barsKey,
              .eventValue = &c._DynamicBarJourneyText,
              .eventTime = EventTime::Before,
              .reset = r.bars},
     }};
+}
+
+// The same rows of a room customiser: the glass and trims steps also hide the wall colours, and
+// each step has its nothing-chosen marker with the defaults that leaving it untouched writes.
+template <class C>
+std::array<Step, 4> glassToBarsSteps(C& c, const GlassToBarsWords& w, const GlassToBarsResets& r) {
+    std::array<Step, 4> rows = plainGlassToBarsSteps(c, w, r);
+    Step& glass = rows[0];
+    glass.hide.insert(glass.hide.begin(), &c._ColorPanel);
+    glass.nothingChosen = {.own = &c._noGlassSelected};
+    glass.defaults = {{&c._SelectedGlassJourneyText, "Single"},
+                      {&c._DynamicGlassJourneyText, "Single"}};
+    glass.defaultObjects = [&c] { StepController::setShown(c.glass, 0, true); };
+    Step& trims = rows[1];
+    trims.hide.insert(trims.hide.begin(), &c._ColorPanel);
+    trims.nothingChosen = {.own = &c._noTrimsSelected};
+    trims.defaults = {{&c._SelectedTrimJourneyText, "None"}, {&c._DynamicTrimsJourneyText, "None"}};
+    Step& mesh = rows[2];
+    mesh.nothingChosen = {.own = &c._noMeshSelected};
+    mesh.defaults = {{&c._SelectedMeshJourneyText, "None"},
+                     {&c._DynamicMeshJourneyText, w.meshNone}};
+    Step& bars = rows[3];
+    bars.nothingChosen = {.own = &c._noBarSelected};
+    bars.defaults = {{&c._SelectedBarJourneyText, "None"}, {&c._DynamicBarJourneyText, w.barsNone}};
+    return rows;
 }
 
 } // namespace talvero::steps

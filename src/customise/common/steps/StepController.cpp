@@ -189,7 +189,7 @@ void StepController::undoTick(const Tick& t) {
 }
 
 void StepController::sendStepEvent(const Step& s) {
-    if (!s.eventKey)
+    if (!s.eventKey || (s.eventWhen && !s.eventWhen()))
         return;
     const std::string value = s.eventValue ? textOf(*s.eventValue) : std::string();
     platform::analytics(engine()).customEvent(eventName(), {{s.eventKey, value}});
@@ -245,6 +245,8 @@ void StepController::back(int row) {
     undoTick(table.steps[size_t(previous)].tick);
     if (s.reset >= 0)
         reset(s.reset);
+    if (s.onBack)
+        s.onBack();
     enter(previous);
 }
 

@@ -164,6 +164,82 @@ SceneObject& familyButton(SceneObject& parent, M& m, const FamilyButton<M>& f, f
     return b.object();
 }
 
+// A family of a door step: its button and the row of its model buttons.
+template <class M> struct DoorFamily {
+    FamilyButton<M> button;
+    SceneObject* M::*row;
+    const char* rowName;
+    std::vector<ui::Action<M>> models;
+};
+
+// The four uPVC door families that have doors: casement, lift-and-slide, slide-and-fold and
+// sliding, with their model buttons.
+template <class M> std::vector<DoorFamily<M>> upvcDoorFamilies() {
+    return {
+        {{ui::action<&M::onCasementWindowClicked>(""), "Casement", "Casement",
+          &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
+         &M::casementType,
+         "casementType",
+         {ui::action<&M::oncasement1Clicked>("Casement 1"),
+          ui::action<&M::oncasement2Clicked>("Casement 2"),
+          ui::action<&M::oncasement3Clicked>("Casement 3"),
+          ui::action<&M::oncasement4Clicked>("Casement 4")}},
+        {{ui::action<&M::onSlidingWindowClicked>(""), "sliding", "Lift & Slide",
+          &M::slidingImageBgStyle, &M::slidingImageColor, &M::slidingTextColor},
+         &M::slidingType,
+         "slidingType",
+         {ui::action<&M::onsliding1Clicked>("Lift & Slide 1"),
+          ui::action<&M::onsliding2Clicked>("Lift & Slide 2"),
+          ui::action<&M::onsliding3Clicked>("Lift & Slide 3")}},
+        {{ui::action<&M::onCombinationClicked>(""), "Comb", "Slide & Fold", &M::CombImageBgStyle,
+          &M::CombImageColor, &M::CombTextColor},
+         &M::combinationType,
+         "combinationType",
+         {ui::action<&M::oncomb1Clicked>("Slide & Fold 1"),
+          ui::action<&M::oncomb2Clicked>("Slide & Fold 2"),
+          ui::action<&M::oncomb3Clicked>("Slide & Fold 3"),
+          ui::action<&M::oncomb4Clicked>("Slide & Fold 4")}},
+        {{ui::action<&M::onVillaClicked>(""), "Villa", "Sliding", &M::VillaImageBgStyle,
+          &M::VillaImageColor, &M::VillaTextColor},
+         &M::villaType,
+         "villaType",
+         {ui::action<&M::onVilla1Clicked>("Sliding 1"),
+          ui::action<&M::onVilla2Clicked>("Sliding 2"),
+          ui::action<&M::onVilla3Clicked>("Sliding 3"),
+          ui::action<&M::onVilla4Clicked>("Sliding 4")}},
+    };
+}
+
+// The door step: a button a family (kept in `windowSelections` where the customiser has it),
+// and the model panel with a row of model buttons a family.
+template <class M>
+void doorStep(SceneObject& panels, M& m, const std::vector<DoorFamily<M>>& families,
+              float buttonWidth) {
+    m.windowSelectionPanel =
+        &titled(panels, "windowSelectionPanel", "Choose a door type", Place::bottom(260));
+    SceneObject& row = ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 80));
+    ui::horizontal(row, 10, {}, Align::Centre);
+    for (const DoorFamily<M>& f : families) {
+        SceneObject& b = familyButton(row, m, f.button, buttonWidth);
+        if constexpr (requires { m.windowSelections; })
+            m.windowSelections.push_back(&b);
+    }
+    m.windowTypeSelPanel =
+        &titled(panels, "windowTypeSelPanel", "Choose a model", Place::top(kPanelArea - 270));
+    m.windowTypeText = &ui::label(*m.windowTypeSelPanel, "windowTypeText", "",
+                                  Place::at(Align::TopRight, -30, -16, 300, 60), 34, Align::Right);
+    m.windowTypeText->color = theme::accent;
+    for (const DoorFamily<M>& f : families) {
+        SceneObject& p = ui::area(*m.windowTypeSelPanel, f.rowName, Place::fill(20, 20, 20, 90));
+        ui::grid(p, {230, 84}, {8, 8}, 4);
+        m.*f.row = &p;
+        for (const auto& model : f.models) {
+            auto& button = ui::button(p, m, model, Place::sized(230, 84));
+            button.object().template getComponent<platform::Image>()->color = theme::pale;
+        }
+    }
+}
+
 // Finish swatches of a finish panel: one cell per finish with its frame, button and caption.
 template <class F> struct FinishButton {
     ui::Action<F> row;
@@ -199,6 +275,81 @@ template <class F> void upvcFinishCells(SceneObject& holder, F& panel) {
          {ui::action<&F::onSilverBrushClicked>(""), "Silver Brush", Color::rgba8(176, 180, 186)},
          {ui::action<&F::onFlemishGoldClicked>(""), "Flemish Gold", Color::rgba8(190, 150, 70)},
          {ui::action<&F::onWalnutClicked>(""), "Walnut", Color::rgba8(110, 76, 50)}});
+}
+
+// The four internal door finishes of a finish panel, in its material order.
+template <class F> void internalFinishCells(SceneObject& holder, F& panel) {
+    finishCells<F>(
+        holder, panel,
+        {{ui::action<&F::onNaturalOakClicked>(""), "Natural Oak", Color::rgba8(200, 160, 110)},
+         {ui::action<&F::onTeakClicked>(""), "Teak", Color::rgba8(150, 96, 52)},
+         {ui::action<&F::onWhiteOakClicked>(""), "White Oak", Color::rgba8(222, 206, 178)},
+         {ui::action<&F::onWalnutDoorClicked>(""), "Walnut", Color::rgba8(104, 72, 48)}});
+}
+
+// An option button by its caption and its handler's name.
+template <class M> struct OptionButton {
+    const char* caption;
+    const char* handler;
+    void (M::*h)();
+};
+
+// The colour buttons of the door handle types, one row a type: InLine, Flush, Pull, Scroll,
+// Patio, D Line, Bi-Fold, DSC.
+template <class M> std::vector<std::vector<OptionButton<M>>> doorHandleColourRows() {
+    return {
+        {{"Black", "onInline1Clicked", &M::onInline1Clicked},
+         {"White", "onInline2Clicked", &M::onInline2Clicked}},
+        {{"Black", "onFlush1Clicked", &M::onFlush1Clicked},
+         {"White", "onFlush2Clicked", &M::onFlush2Clicked},
+         {"Gold", "onFlush3Clicked", &M::onFlush3Clicked},
+         {"Chrome", "onFlush4Clicked", &M::onFlush4Clicked}},
+        {{"Black", "onPull1Clicked", &M::onPull1Clicked},
+         {"White", "onPull2Clicked", &M::onPull2Clicked},
+         {"Gold", "onPull3Clicked", &M::onPull3Clicked},
+         {"Chrome", "onPull4Clicked", &M::onPull4Clicked}},
+        {{"Gold", "onScroll1Clicked", &M::onScroll1Clicked},
+         {"Black", "onScroll2Clicked", &M::onScroll2Clicked},
+         {"Chrome", "onScroll3Clicked", &M::onScroll3Clicked},
+         {"White", "onScroll4Clicked", &M::onScroll4Clicked}},
+        {{"Black", "onPatio1Clicked", &M::onPatio1Clicked},
+         {"White", "onPatio2Clicked", &M::onPatio2Clicked},
+         {"Gold", "onPatio3Clicked", &M::onPatio3Clicked},
+         {"Chrome", "onPatio4Clicked", &M::onPatio4Clicked}},
+        {{"Black", "onDLine1Clicked", &M::onDLine1Clicked},
+         {"White", "onDLine2Clicked", &M::onDLine2Clicked},
+         {"Gold", "onDLine3Clicked", &M::onDLine3Clicked},
+         {"Chrome", "onDLine4Clicked", &M::onDLine4Clicked}},
+        {{"White", "onBiFold1Clicked", &M::onBiFold1Clicked},
+         {"Bronze", "onBiFold2Clicked", &M::onBiFold2Clicked}},
+        {{"Bronze", "onDSC1Clicked", &M::onDSC1Clicked},
+         {"White", "onDSC2Clicked", &M::onDSC2Clicked}},
+    };
+}
+
+// The handle step of a door customiser: the type buttons (hidden until the finish step offers
+// them) in `_handlesType` and the colour rows in `_HandleColorTypes` under `_HandleColorPanel`.
+template <class M>
+void doorHandlePanel(SceneObject& panels, M& m, const std::vector<OptionButton<M>>& types,
+                     const std::vector<std::vector<OptionButton<M>>>& colourRows) {
+    m.HandlePanel = &titled(panels, "HandlePanel", "Handles", Place::fill());
+    SceneObject& styles = ui::area(*m.HandlePanel, "Styles", Place::fill(20, 200, 20, 90));
+    ui::grid(styles, {230, 100}, {12, 12}, 4);
+    for (const OptionButton<M>& b : types) {
+        SceneObject& t = option(styles, m, b.handler, b.h, b.caption, {230, 100});
+        t.setActive(false);
+        m._handlesType.push_back(&t);
+    }
+    m._HandleColorPanel = &ui::area(*m.HandlePanel, "_HandleColorPanel", Place::bottom(180, 10));
+    for (size_t i = 0; i < colourRows.size(); ++i) {
+        SceneObject& g = ui::area(*m._HandleColorPanel,
+                                  fmt::format("_HandleColorTypes {}", i).c_str(), Place::fill());
+        ui::horizontal(g, 16, {}, Align::Centre);
+        for (const OptionButton<M>& c : colourRows[i])
+            option(g, m, c.handler, c.h, c.caption, {200, 140});
+        g.setActive(false);
+        m._HandleColorTypes.push_back(&g);
+    }
 }
 
 // What the glass, trims, mesh and bars panels say about the product.

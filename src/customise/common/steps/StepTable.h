@@ -88,6 +88,7 @@ struct Step {
     const char* eventKey = nullptr;
     TextRef eventValue = nullptr;
     EventTime eventTime = EventTime::None;
+    std::function<bool()> eventWhen; // unset: the event always goes out
 
     // The row forward enters (or kFinalRow); unset: the next row, the final screen after the
     // last. A shortcut past later steps is a row of its own whose `previous` leads back.
@@ -97,6 +98,7 @@ struct Step {
     // the row before when -1); the first row's back is a way out.
     int reset = -1;
     int previous = -1;
+    Hook onBack; // the back handler's own work, after the tick is undone and before the entry
 };
 
 // One member of the reset family.

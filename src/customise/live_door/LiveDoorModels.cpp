@@ -1,0 +1,167 @@
+#include "customise/common/finishes/CustomiseWoodTexBalcony.h"
+#include "customise/common/finishes/FinishMaterials.h"
+#include "customise/common/live/LiveStage.h"
+#include "customise/common/models/DoorCatalogue.h"
+#include "customise/common/models/InternalDoorCatalogue.h"
+#include "customise/common/room/RoomSet.h"
+#include "customise/live_door/LiveDoorScenes.h"
+#include "customise/live_door/stepsManager_LiveDoor.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/RectArea.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace talvero {
+
+namespace {
+
+using models::DoorCatalogue;
+using models::HandleStyle;
+using models::MeshStyle;
+using platform::SceneObject;
+using M = stepsManager_LiveDoor;
+
+// The camera stands back far enough for the widest door, which stands at the origin.
+const live::StageView kView{.camera = {0, 1.4f, -7.2f},
+                            .lookAt = {0, 0.55f, 0},
+                            .planeCentre = {0, 1.1f, 9},
+                            .planeSize = {11.5f, 20.5f, 1}};
+
+// The final screen's door animation: the final card rises over the door.
+void doorAnimation(M& m) {
+    if (!m._HouseAnim)
+        return;
+    auto& state = m._HouseAnim->addState("DoorAnimationLive");
+    state.add(platform::AnimatorEffect::value(-100, 200, 0.6f, [](SceneObject& o, float v) {
+        if (auto* r = o.getComponent<platform::RectArea>())
+            r->anchoredPosition.y = v;
+    }));
+}
+
+// Pleated screens of the lift-and-slide and slide-and-fold doors, named as the scene names them.
+void namePleated(const DoorCatalogue& doors) {
+    const std::array<std::array<const char*, 2>, 7> names{{
+        {"_meshLiftAndSlideDoor1", "_meshLiftAndSlideDoor1Clone"},
+        {"_meshLiftandSlideDoor2", "_meshLiftandSlideDoor2Clone"},
+        {"_meshLiftAndSlideDoor3", "_meshLiftAndSlideDoor3Clone"},
+        {"_meshSlideFoldDoor1", "_meshSlideFoldDoor1Clone"},
+        {"_meshSlideFoldDoor2", "_meshSlideFoldDoor2Clone"},
+        {"_meshSlideFoldDoor3", "_meshSlideFoldDoor3Clone"},
+        {"_meshSlideFoldDoor4", "_meshSlideFoldDoor4Clone"},
+    }};
+    for (size_t i = 0; i < 4; ++i)
+        if (auto s = doors.screens(i, MeshStyle::Pleated); !s.empty())
+            s[0]->setName(fmt::format("_meshCasementDoor{}", i + 1));
+    for (size_t i = 0; i < names.size(); ++i) {
+        const auto s = doors.screens(4 + i, MeshStyle::Pleated);
+        for (size_t p = 0; p < s.size() && p < 2; ++p)
+            s[p]->setName(names[i][p]);
+    }
+}
+
+} // namespace
+
+void buildLiveDoorModels(platform::Engine& engine, M& m, live::LiveBackground& background,
+                         CustomiseWoodTexBalcony& finishes,
+                         CustomiseWoodTexBalcony& internalFinishes) {
+    SceneObject& root = live::buildStage(engine, background, kView);
+    room::RoomSet none;
+    auto doors = DoorCatalogue::build(engine, &root, none, models::upvcDoorTable(),
+                                      DoorCatalogue::upvcParts());
+    // No wall stands in front of a live picture.
+    for (SceneObject* w : doors.walls)
+        if (w)
+            engine.destroy(w);
+
+    const auto& colours = doors.models._colors; // chrome, gold, white, black
+    const auto internalWood = finish::internalDoorFinishMaterials();
+    auto internal = models::InternalDoorCatalogue::buildInternalDoors(
+        engine, &root, *doors.builder, {0, 0, 0}, internalWood.empty() ? nullptr : internalWood[0],
+        nullptr, colours.size() > 3 ? colours[3] : nullptr);
+
+    // The seventeen doors as this scene names them.
+    const std::array<SceneObject * M::*, 15> fields{
+        &M::_CasementDoor1,     &M::_casementDoor2,     &M::_casementDoor3,     &M::_CasementDoor4,
+        &M::_liftAndSlideDoor1, &M::_liftAndSlideDoor2, &M::_liftAndSlideDoor3, &M::_SlideFoldDoor1,
+        &M::_SlideFoldDoor2,    &M::_SlideFoldDoor3,    &M::_SildeFoldDoor4,    &M::_slidingDoor1,
+        &M::_slidingDoor2,      &M::_slidingDoor3,      &M::_slidingDoor4};
+    const std::array<const char*, 15> names{
+        "_CasementDoor1",     "_casementDoor2",     "_casementDoor3",     "_CasementDoor4",
+        "_liftAndSlideDoor1", "_liftAndSlideDoor2", "_liftAndSlideDoor3", "_SlideFoldDoor1",
+        "_SlideFoldDoor2",    "_SlideFoldDoor3",    "_SildeFoldDoor4",    "_slidingDoor1",
+        "_slidingDoor2",      "_slidingDoor3",      "_slidingDoor4"};
+    for (size_t i = 0; i < fields.size() && i < doors.doors.size(); ++i) {
+        m.*fields[i] = doors.doors[i];
+        doors.doors[i]->setName(names[i]);
+    }
+    m._InternalDoor1 = internal.door1;
+    m._InternalDoor2 = internal.door2;
+    internal.door1->setName("_InternalDoor1");
+    internal.door2->setName("_InternalDoor2");
+
+    m.glass = doors.glass;
+    m.trims = doors.trims;
+    m._colors = colours;
+    m.casementDoorHandle = doors.handles("CASEMENT", HandleStyle::Scroll);
+    m.liftAndSlideDoorHandle = doors.handles("L&SD", HandleStyle::Dsc);
+    m.slideAndFoldDoorHandle = doors.handles("S&FD", HandleStyle::BiFold);
+    m.slidingDoorInlineHandles = doors.handles("Sliding", HandleStyle::Inline);
+    m.slidingDoorFlushHandles = doors.handles("Sliding", HandleStyle::Flush);
+    m.slidingDoorPullHandles = doors.handles("Sliding", HandleStyle::Pull);
+    m.slidingDoorPatioHandles = doors.handles("Sliding", HandleStyle::Patio);
+    m.slidingDoorDLineHandles = doors.handles("Sliding", HandleStyle::DLine);
+    // Each handle is one renderer, so the parts that take the colour are the handles.
+    m.scrollHandleMat = m.casementDoorHandle;
+    m.dSCHandleMat = m.liftAndSlideDoorHandle;
+    m.biFoldHandleMat = m.slideAndFoldDoorHandle;
+    m.inLineHandlesMat = m.slidingDoorInlineHandles;
+    m.flushHandlesMat = m.slidingDoorFlushHandles;
+    m.pullHandlesMat = m.slidingDoorPullHandles;
+    m.patioHandleMat = m.slidingDoorPatioHandles;
+    m.dLineHandlesMat = m.slidingDoorDLineHandles;
+    const auto& first = doors.models.models.front();
+    m._Handle = &doors.builder->handle(first, 0, HandleStyle::Offset, "_Handle", m._colors[2]);
+    m._HandleMat = {m._Handle};
+
+    // Screens: normal on sliding doors 3 and 4, pleated on the others, and a pull-down on the
+    // first casement door for the pull-down button.
+    m._meshSlidingDoor3 = doors.screens(13, MeshStyle::Normal).at(0);
+    m._meshSlidingDoor4 = doors.screens(14, MeshStyle::Normal).at(0);
+    m._meshSlidingDoor4Clone = doors.screens(14, MeshStyle::Normal).at(1);
+    m._meshSlidingDoor3->setName("_meshSlidingDoor3");
+    m._meshSlidingDoor4->setName("_meshSlidingDoor4");
+    m._meshSlidingDoor4Clone->setName("_meshSlidingDoor4Clone");
+    m._pulldownCasement1 =
+        &doors.builder->mesh(first, MeshStyle::PullDown, {}, "_pulldownCasement1");
+    m._pulldownCasement1->setActive(false);
+    namePleated(doors);
+    m.pleatedMeshes.clear();
+    for (size_t i = 0; i < 11; ++i)
+        for (SceneObject* o : doors.screens(i, MeshStyle::Pleated))
+            m.pleatedMeshes.push_back(o);
+
+    m.SingleGeorgianCasement = doors.bars("CASEMENT", 1);
+    m.DoubleGeorgianCasement = doors.bars("CASEMENT", 2);
+    m.SingleGeorgianLiftAndSlideDoor = doors.bars("L&SD", 1);
+    m.DoubleGeorgianLiftAndSlideDoor = doors.bars("L&SD", 2);
+    m.SingleGeorgianSlideFold = doors.bars("S&FD", 1);
+    m.DoubleGeorgianSlideFold = doors.bars("S&FD", 2);
+    m.SingleGeorgianSliding = doors.bars("Sliding", 1);
+    m.DoubleGeorgianSliding = doors.bars("Sliding", 2);
+
+    finishes.Textures = doors.models.Textures;
+    finishes.CasementWood = doors.frames("CASEMENT");
+    finishes.LiftSlideWood = doors.frames("L&SD");
+    finishes.SlideFoldWood = doors.frames("S&FD");
+    finishes.SlidingWood = doors.frames("Sliding");
+    finishes._HingeRenderer = doors.hinges;
+    finishes._materialColor = doors.hingeColours;
+    internalFinishes._InternalDoorsWood = internal.wood;
+    internalFinishes._InternalDoorTextures = internalWood;
+    doorAnimation(m);
+}
+
+} // namespace talvero

@@ -1,0 +1,466 @@
+#include "customise/live_door/stepsManager_LiveDoor.h"
+
+#include "customise/common/choices/FamilyButton.h"
+#include "customise/common/live/LiveBackground.h"
+#include "customise/common/live/LiveSteps.h"
+#include "customise/common/save/DesignSaver.h"
+#include "customise/common/steps/GlassToBarsSteps.h"
+#include "customise/common/steps/JourneyEdits.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/device/Analytics.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectArea.h"
+#include "platform/ui/TextLabel.h"
+
+#include <array>
+#include <span>
+
+namespace talvero {
+
+namespace {
+
+using S = Statics_NonDestructables;
+using platform::SceneObject;
+using steps::EventTime;
+using steps::FlagText;
+using Self = stepsManager_LiveDoor;
+using ObjField = SceneObject* Self::*;
+
+// Where the journey panel stands while an internal door is chosen.
+constexpr float kInternalPanelX = 312;
+
+// Only the flags of the doors this scene offers: a flag another customiser left set does not
+// name this door.
+const std::vector<FlagText> kModelJourney{
+    {&S::_Casement1Sel, "Casement1"},
+    {&S::_Casement2Sel, "Casement2"},
+    {&S::_Casement3Sel, "Casement3"},
+    {&S::_Casement4Sel, "Casement4"},
+    {&S::_Comb1Sel, "S&FD1"},
+    {&S::_Comb2Sel, "S&FD2"},
+    {&S::_Comb3Sel, "S&FD3"},
+    {&S::_Comb4Sel, "S&FD4"},
+    {&S::_Sliding1Sel, "L&SD1"},
+    {&S::_Sliding2Sel, "L&SD2"},
+    {&S::_Sliding3Sel, "L&SD3"},
+    {&S::_Villa1Sel, "Sliding1"},
+    {&S::_Villa2Sel, "Sliding2"},
+    {&S::_Villa3Sel, "Sliding3"},
+    {&S::_Villa4Sel, "Sliding4"},
+    {&S::_internalKitchen1, "Internal1"},
+    {&S::_internalKitchen2, "Internal2"},
+};
+const std::vector<FlagText> kFinishJourney{
+    {&S::_DarkOakSelected, "DarkOak"},
+    {&S::_FlemishGoldSelected, "FlemishGold"},
+    {&S::_LightOakSelected, "LightOak"},
+    {&S::_MahagonySelected, "Mahagony"},
+    {&S::_WhitePristineSelected, "WhitePristine"},
+    {&S::_WalnutSelected, "Walnut"},
+    {&S::_SilverBrushSelected, "SilverBrush"},
+    {&S::_NaturalOakSelected, "NaturalOak"},
+    {&S::_TeakSelected, "Teak"},
+    {&S::_WhiteOakSelected, "WhiteOak"},
+    {&S::_WalnutIntSelected, "Walnut"},
+};
+
+using FamilyRow = choices::FamilyRow<Self>;
+// In the order the handle step reads the family marks.
+const std::array<FamilyRow, 5> kFamilyRows{{
+    {"L&SD",
+     &Self::slidingType,
+     &Self::slidingImageBgStyle,
+     &Self::slidingImageColor,
+     &Self::slidingTextColor,
+     &Self::isSlidingWindowSelected,
+     {0}},
+    {"Casement",
+     &Self::casementType,
+     &Self::CasementImageBgStyle,
+     &Self::CasementImageColor,
+     &Self::CasementTextColor,
+     &Self::isCasementWindowSelected,
+     {3}},
+    {"Internal",
+     &Self::tiltTurnType,
+     &Self::TiltTurnImageBgStyle,
+     &Self::TiltTurnImageColor,
+     &Self::TiltTurnTextColor,
+     &Self::isTiltTurnWindowSelected,
+     {0}},
+    {"S&FD",
+     &Self::combinationType,
+     &Self::CombImageBgStyle,
+     &Self::CombImageColor,
+     &Self::CombTextColor,
+     &Self::isCombWindowSelected,
+     {6}},
+    {"Sliding",
+     &Self::villaType,
+     &Self::VillaImageBgStyle,
+     &Self::VillaImageColor,
+     &Self::VillaTextColor,
+     &Self::isVillaWindowSelected,
+     {2, 1, 4, 5, 7}},
+}};
+const std::span<const FamilyRow> kFamilies{kFamilyRows};
+
+enum class Mesh { Pleated, Normal, NormalAndPullDown, None };
+
+// One door pick: its texts and flag, its door (or none), and what it offers later.
+struct PickRow {
+    const char* text;
+    steps::Flag flag;
+    int family;
+    ObjField door; // null for the pick without a door
+    Mesh mesh;
+    bool triple;
+};
+constexpr int LS = Self::liftSlideFamily, CA = Self::casementFamily, IN = Self::internalFamily,
+              SF = Self::slideFoldFamily, SL = Self::slidingFamily;
+const std::array<PickRow, 18> kPicks{{
+    {"Casement1", &S::_Casement1Sel, CA, &Self::_CasementDoor1, Mesh::Pleated, true},
+    {"Casement2", &S::_Casement2Sel, CA, &Self::_casementDoor2, Mesh::Pleated, true},
+    {"Casement3", &S::_Casement3Sel, CA, &Self::_casementDoor3, Mesh::Pleated, true},
+    {"Casement4", &S::_Casement4Sel, CA, &Self::_CasementDoor4, Mesh::Pleated, true},
+    {"L&SD1", &S::_Sliding1Sel, LS, &Self::_liftAndSlideDoor1, Mesh::Pleated, true},
+    {"L&SD2", &S::_Sliding2Sel, LS, &Self::_liftAndSlideDoor2, Mesh::Pleated, true},
+    {"L&SD3", &S::_Sliding3Sel, LS, &Self::_liftAndSlideDoor3, Mesh::Pleated, true},
+    {"S&FD1", &S::_Comb1Sel, SF, &Self::_SlideFoldDoor1, Mesh::Pleated, true},
+    {"S&FD2", &S::_Comb2Sel, SF, &Self::_SlideFoldDoor2, Mesh::Pleated, true},
+    {"S&FD3", &S::_Comb3Sel, SF, &Self::_SlideFoldDoor3, Mesh::Pleated, true},
+    {"S&FD4", &S::_Comb4Sel, SF, &Self::_SildeFoldDoor4, Mesh::Pleated, true},
+    {"Sliding1", &S::_Villa1Sel, SL, &Self::_slidingDoor1, Mesh::None, false},
+    {"Sliding2", &S::_Villa2Sel, SL, &Self::_slidingDoor2, Mesh::Normal, true},
+    {"Sliding3", &S::_Villa3Sel, SL, &Self::_slidingDoor3, Mesh::Normal, false},
+    {"Sliding4", &S::_Villa4Sel, SL, &Self::_slidingDoor4, Mesh::Normal, false},
+    {"Internal 1", &S::_internalKitchen1, IN, &Self::_InternalDoor1, Mesh::None, false},
+    {"Internal 2", &S::_internalKitchen2, IN, &Self::_InternalDoor2, Mesh::None, false},
+    {"SLIDING 4", &S::_Sliding4Sel, LS, nullptr, Mesh::NormalAndPullDown, false},
+}};
+constexpr size_t kDoors = 17;
+
+} // namespace
+
+stepsManager_LiveDoor::stepsManager_LiveDoor() {
+    using steps::Step;
+    table.eventPrefix = "Customized_Door_";
+    live::cameraTable(*this, &_customisedWindowCategory, "Live_MenuSelDoor",
+                      {.firstBack = {envReset, windowsReset},
+                       .exitYes = {envReset, glassReset, barsReset, handlesReset, meshReset,
+                                   texReset, trimsReset, windowsReset},
+                       .home = {envReset, windowsReset, glassReset, handlesReset, meshReset,
+                                trimsReset, texReset, internalTexReset, barsReset}});
+    table.everyFrame = [this, cameraStop = table.everyFrame] {
+        // The journey panel stands aside for an internal door, without its later lines.
+        if (_JourneyPanel)
+            if (auto* r = _JourneyPanel->getComponent<platform::RectArea>())
+                r->anchoredPosition.x = isInternalDoorSelected ? kInternalPanelX : 0;
+        setShown(_InternalJourneyPanel, !isInternalDoorSelected);
+        cameraStop();
+    };
+
+    const steps::Tick finishTick{
+        .segment = &_progressStep2, .animation = "3rdTickprogress", .circle = &FourthCircle};
+    table.steps = {
+        Step{.name = "door",
+             .id = 2,
+             .header = "Select Door",
+             .panel = &windowSelectionPanel,
+             .back = &_backFromWindowSelPanel,
+             .forward = &_forwardFromWindowSelPanel,
+             .onEnter =
+                 [this] {
+                     setShown(_JourneyPanel, true);
+                     setText(_EnvSelJourneytext, "Live View");
+                     setText(_selectedEnvironment, "LIVE VIEW");
+                     setAll(windowSelections, true);
+                 },
+             .hide = {&windowTypeSelPanel, &texturePanel, &internaldoortexturePanel, &glassPanel,
+                      &_HandleColorPanel},
+             .refuseWhile = &S::_noWindowSelected,
+             .onForward =
+                 [this] {
+                     setInteractable(1, true);
+                     setInteractable(2, true);
+                     setShown(_WarningPanel, false);
+                     setShown(_wrongSelection, false);
+                 },
+             .tick = {.segment = &_progressStep1,
+                      .fill = 1,
+                      .circle = &ThirdCircle,
+                      .undoFill = 0,
+                      .undoEnabled = true},
+             .eventKey = "DoorType",
+             .eventValue = &windowTypeText,
+             .eventTime = EventTime::Before,
+             .eventWhen = [this] { return !isInternalDoorSelected; },
+             .next = [this] { return isInternalDoorSelected ? internalTextureRow : textureRow; }},
+        Step{.name = "texture",
+             .id = 3,
+             .header = "Select Texture",
+             .panel = &texturePanel,
+             .back = &_backFromTextureSelPanel,
+             .forward = &_forwardFromTextureSelPanel,
+             .interactable = {3},
+             .onEnter = [this] { UpdateJourneyToWindow(); },
+             .hide = {&windowTypeSelPanel, &windowSelectionPanel, &HandlePanel, &_HandleColorPanel,
+                      &TrimsPanel, &glassPanel, &internaldoortexturePanel},
+             .onForward = [this] { handleOffer(); },
+             .tick = finishTick,
+             .eventKey = "TextureType",
+             .eventValue = &_DynamicTextureJourneyText,
+             .eventTime = EventTime::After,
+             .reset = texReset},
+        Step{.name = "handles",
+             .id = 4,
+             .header = "Select Handles",
+             .panel = &HandlePanel,
+             .back = &_backFromHandlePanel,
+             .forward = &_forwardFromHandlePanel,
+             .interactable = {4, 5},
+             .onEnter = [this] { UpdateJourneyToTex(); },
+             .hide = {&texturePanel, &TrimsPanel, &glassPanel, &meshPanel, &barPanel},
+             .nothingChosen = {.own = &_isHandleSelected, .inverted = true},
+             .defaultObjects = [this] { defaultHandles(); },
+             .tick = {.segment = &_progressStep3, .circle = &FifthCircle},
+             .eventKey = "HandleType",
+             .eventValue = &_DynamicHandleJourneyText,
+             .eventTime = EventTime::Before,
+             .reset = handlesReset},
+    };
+    {
+        auto later = steps::plainGlassToBarsSteps(
+            *this, {"TrimsType", "MeshType", nullptr, "GrillsType", nullptr},
+            {glassReset, trimsReset, meshReset, barsReset});
+        later[3].next = [] { return steps::kFinalRow; };
+        table.steps.insert(table.steps.end(), later.begin(), later.end());
+    }
+    table.steps.push_back(
+        Step{.name = "internal finish",
+             .id = 3,
+             .header = "Select Texture",
+             .panel = &internaldoortexturePanel,
+             .back = &_backFromInternalTextureSelPanel,
+             .forward = &_forwardFromInternalTextureSelPanel,
+             .interactable = {3},
+             .onEnter = [this] { UpdateJourneyToWindow(); },
+             .hide = {&windowTypeSelPanel, &windowSelectionPanel, &HandlePanel, &_HandleColorPanel,
+                      &TrimsPanel, &glassPanel, &texturePanel},
+             .tick = finishTick,
+             .eventKey = "TextureType",
+             .eventValue = &_DynamicTextureJourneyText,
+             .eventTime = EventTime::After,
+             .next = [] { return steps::kFinalRow; },
+             .reset = internalTexReset,
+             .previous = doorRow,
+             // Back from the internal finish leaves the first segment a third full.
+             .onBack =
+                 [this] {
+                     if (_progressStep1)
+                         _progressStep1->setFillAmount(0.3f);
+                 }});
+
+    table.resets = {
+        {"ResetAllStaticsEnv", {&S::_BalconySelected, &S::_LiveviewSelected}, {}},
+        {"ResetAllStaticsWindows",
+         {&S::_Sliding1Sel, &S::_Sliding2Sel, &S::_Sliding3Sel, &S::_Sliding4Sel,
+          &S::_internalKitchen1, &S::_internalKitchen2},
+         {}},
+        {"ResetAllStaticsTex",
+         {&S::_DarkOakSelected, &S::_WalnutSelected, &S::_FlemishGoldSelected,
+          &S::_LightOakSelected, &S::_MahagonySelected, &S::_SilverBrushSelected,
+          &S::_WhitePristineSelected},
+         {&_SelectedWindowJourneyText}},
+        {"ResetAllStaticsInternalTex",
+         {&S::_NaturalOakSelected, &S::_WalnutIntSelected, &S::_TeakSelected,
+          &S::_WhiteOakSelected},
+         {&_SelectedWindowJourneyText}},
+        {"ResetAllStaticsHandles", {}, {&_SelectedTextureJourneyText, &_SelectedHandleJourneyText}},
+        {"ResetAllStaticsGlass", {}, {&_SelectedGlassJourneyText, &_SelectedHandleJourneyText}},
+        {"ResetAllStaticsTrims", {}, {&_SelectedTrimJourneyText, &_SelectedGlassJourneyText}},
+        {"ResetAllStaticsMesh", {}, {&_SelectedTrimJourneyText, &_SelectedMeshJourneyText}},
+        {"ResetAllStaticsBars", {}, {&_SelectedMeshJourneyText, &_SelectedBarJourneyText}},
+    };
+    table.final.hide = {&_backFromBarPanel,
+                        &_forwardFromBarPanel,
+                        &barPanel,
+                        &_backFromInternalTextureSelPanel,
+                        &_forwardFromInternalTextureSelPanel,
+                        &internaldoortexturePanel};
+    table.final.extra = [this] {
+        UpdateJourneyToTex();
+        play(_HouseAnim, "DoorAnimationLive");
+    };
+    table.edits = steps::modelToBarsEdits(
+        {doorRow, textureRow, handleRow, trimsRow, glassRow, meshRow, barsRow},
+        {&windowSelectionPanel, &windowTypeSelPanel, &_HandleColorPanel},
+        [this] { UpdateJourneyToTex(); });
+    // An edit of the door over the internal door's finish hides that finish's panel.
+    table.edits[doorEdit].openHide.push_back({{3}, &internaldoortexturePanel});
+}
+
+void stepsManager_LiveDoor::beforeFirstFrame() {
+    initialScreen();
+    for (const FamilyRow& f : kFamilies)
+        setShown(this->*f.row, false);
+    if (_rightPanelAnim)
+        _rightPanelAnim->setEnabled(false);
+    setShown(_customise, false);
+    if (_progressStep1)
+        _progressStep1->setEnabled(false);
+    if (_progressStep2)
+        _progressStep2->setEnabled(false);
+    setShown(_FinalToMenu, false);
+    setShown(_GyroScript, false);
+    if (auto* s = Statics_NonDestructables::inst.get())
+        s->_noWindowSelected = true;
+    // The internal doors keep their scene state.
+    for (size_t i = 0; i < internal1; ++i)
+        setShown(this->*kPicks[i].door, false);
+    for (SceneObject* o : {_meshSlidingDoor3, _meshSlidingDoor4, _meshSlidingDoor4Clone})
+        setShown(o, false);
+    setAll(pleatedMeshes, false);
+    shownDoor_ = -1;
+    setShown(Visualise, true);
+    for (Objects* list :
+         {&casementDoorHandle, &slideAndFoldDoorHandle, &liftAndSlideDoorHandle,
+          &slidingDoorInlineHandles, &slidingDoorPullHandles, &slidingDoorFlushHandles,
+          &slidingDoorPatioHandles, &slidingDoorDLineHandles})
+        setAll(*list, false);
+    isInternalDoorSelected = false;
+    setShown(messageMesh, true);
+    if (saver)
+        setShown(saver->saveImageOnserver, false);
+}
+
+void stepsManager_LiveDoor::initialScreen() {
+    setText(headerText, table.steps[doorRow].header);
+    setShown(_JourneyPanel, true);
+    if (auto* s = Statics_NonDestructables::inst.get(); s && s->_LiveviewSelected) {
+        setText(_EnvSelJourneytext, "Live View");
+        setText(_selectedEnvironment, "LIVE VIEW");
+        _customisedWindowCategory = "Live View";
+    }
+    platform::analytics(engine()).levelStart(eventName());
+    setShown(windowSelectionPanel, true);
+    for (SceneObject* p :
+         {windowTypeSelPanel, texturePanel, _HandleColorPanel, glassPanel, TrimsPanel, meshPanel})
+        setShown(p, false);
+    for (const steps::Step& s : table.steps) {
+        if (&s == &table.steps[internalTextureRow])
+            continue; // the internal finish's controls keep their scene state
+        const bool own = &s == &table.steps[doorRow];
+        setShown(s.back, own);
+        setShown(s.forward, own);
+    }
+    setShown(_rightPanelSideButton, true);
+    setShown(_rightpanelClose, false);
+    hideStartObjects();
+}
+
+void stepsManager_LiveDoor::hideStartObjects() {
+    setShown(_pulldownCasement1, false);
+    setShown(_Grill, false);
+    setFamily(-1);
+    setShown(_SingleGeorgian, false);
+    setShown(_DoubleGeorgian, false);
+    setShown(messageBar, true);
+    for (Objects* list :
+         {&SingleGeorgianCasement, &DoubleGeorgianCasement, &SingleGeorgianLiftAndSlideDoor,
+          &DoubleGeorgianLiftAndSlideDoor, &SingleGeorgianSlideFold, &DoubleGeorgianSlideFold,
+          &SingleGeorgianSliding, &DoubleGeorgianSliding})
+        setAll(*list, false);
+    _isHandleSelected = false;
+    setShown(HandlePanel, false);
+    setShown(_Handle, false);
+    setShown(_HandleColorPanel, false);
+}
+
+// --- journey texts, edits and zoom ----------------------------------------------------------
+
+void stepsManager_LiveDoor::UpdateJourneyToWindow() {
+    writeLastSet(kModelJourney, {_SelectedWindowJourneyText});
+}
+
+void stepsManager_LiveDoor::UpdateJourneyToTex() {
+    writeLastSet(kFinishJourney, {_SelectedTextureJourneyText, _DynamicTextureJourneyText});
+}
+
+void stepsManager_LiveDoor::updatewindowChange() {
+    closeEdit(doorEdit);
+    // Back on a finish step: the finish that suits the door now chosen.
+    const int row = rowOnScreen();
+    if (!onFinalScreen() && (row == textureRow || row == internalTextureRow)) {
+        const int wanted = isInternalDoorSelected ? internalTextureRow : textureRow;
+        if (row != wanted)
+            enter(wanted);
+    }
+}
+
+void stepsManager_LiveDoor::onZoomClidked() {
+    callLater(&Self::ZoomOut, 3);
+}
+
+// --- door catalogue -------------------------------------------------------------------------
+
+void stepsManager_LiveDoor::familyStyle(int index, bool active) {
+    choices::styleFamily(*this, kFamilies, index, active);
+}
+
+void stepsManager_LiveDoor::family(int index) {
+    choices::openFamily(*this, kFamilies, index);
+}
+
+void stepsManager_LiveDoor::setFamily(int index) {
+    choices::setFamilyMark(*this, kFamilies, index);
+}
+
+int stepsManager_LiveDoor::familyIndex() const {
+    return choices::familyMarkIndex(*this, kFamilies);
+}
+
+void stepsManager_LiveDoor::handleOffer() {
+    choices::offerHandleTypes(*this, kFamilies);
+}
+
+void stepsManager_LiveDoor::pick(int index) {
+    const PickRow& p = kPicks[size_t(index)];
+    const bool internal = p.family == internalFamily;
+    setText(windowTypeText, p.text);
+    if (auto* s = Statics_NonDestructables::inst.get()) {
+        s->_noWindowSelected = false;
+        // Every pick clears the door before it, the one without a door too.
+        for (size_t i = 0; i < kPicks.size(); ++i)
+            s->*kPicks[i].flag = i == size_t(index);
+    }
+    for (size_t i = 0; i < kDoors; ++i)
+        setShown(this->*kPicks[i].door, i == size_t(index));
+    shownDoor_ = p.door ? index : -1;
+    isInternalDoorSelected = internal;
+    if (internal)
+        return; // the options and family marks stay as the door before left them
+    setShown(_pleatedMesh, p.mesh == Mesh::Pleated);
+    setShown(_NormalMesh, p.mesh == Mesh::Normal || p.mesh == Mesh::NormalAndPullDown);
+    setShown(_PullDownMesh, p.mesh == Mesh::NormalAndPullDown);
+    setShown(_slidingMesh, false);
+    setShown(messageMesh, p.mesh == Mesh::None);
+    setFamily(p.family);
+    setShown(TripleGlass, p.triple);
+    setShown(FrostedGlass, false);
+}
+
+// --- background -----------------------------------------------------------------------------
+
+void stepsManager_LiveDoor::LiveViewRender() {
+    if (background)
+        background->LiveViewRender();
+}
+
+void stepsManager_LiveDoor::OnPressShowPicker() {
+    if (background)
+        background->OnPressShowPicker();
+}
+
+} // namespace talvero
