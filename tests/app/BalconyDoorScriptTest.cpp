@@ -1,5 +1,5 @@
-// The uPVC balcony door customiser walked by a runner script from the door menu to a saved and
-// shared design, against the loopback service.
+// The uPVC and aluminium balcony door customisers walked by a runner script from the door menu to a
+// saved and shared design, against the loopback service.
 #include "app/Scenes.h"
 #include "app/ScriptRunner.h"
 #include "peer/LoopbackPeer.h"
@@ -34,21 +34,85 @@ constexpr const char* kSignedIn =
 using testing_support::differingPixels;
 using testing_support::fileLines;
 
-TEST(BalconyDoorScript, DoorMenuToASavedAndSharedSlideAndFoldDesign) {
+// The app against the loopback service, signed in, past the first-run overlay.
+struct ScriptApp {
+    ScriptApp() {
+        EXPECT_TRUE(peer.start());
+        testing_support::useDummySettings(peer.baseUrl());
+        talvero::services::installWebServices(*world);
+        platform::installDesktopDevices(*world, folder.path());
+        world->services().set<platform::ShareSheet>(share);
+        talvero::app::registerAllScenes(world->sceneRegistry());
+        world.prefs->setString(talvero::services::userDataKey, kSignedIn);
+        world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
+    }
+    void run(const std::string& script) {
+        std::ostringstream out, err;
+        ASSERT_EQ(talvero::app::runScriptText(*world, script, out, err), 0) << err.str();
+        world.runUntil([&] { return !peer.requests().empty() && !world->outsideWorkPending(); },
+                       1200);
+    }
+
     talvero::peer::LoopbackPeer peer;
-    ASSERT_TRUE(peer.start());
     testing_support::TempFolder folder;
     testing_support::TestWorld world;
-    testing_support::useDummySettings(peer.baseUrl());
-    talvero::services::installWebServices(*world);
-    platform::installDesktopDevices(*world, folder.path());
-    auto share = std::make_shared<testing_support::RecordingShareSheet>();
-    world->services().set<platform::ShareSheet>(share);
-    talvero::app::registerAllScenes(world->sceneRegistry());
-    world.prefs->setString(talvero::services::userDataKey, kSignedIn);
-    world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
+    std::shared_ptr<testing_support::RecordingShareSheet> share =
+        std::make_shared<testing_support::RecordingShareSheet>();
+};
 
-    const std::string before = folder.file("before.png"), after = folder.file("after.png");
+// One upload of a door design: the six headers in their order, category "1", the record, and
+// the body byte for byte with the saved picture; then one share of a PNG.
+void checkUploadAndShare(const ScriptApp& app, const std::string& name, const std::string& record) {
+    const auto requests = app.peer.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const auto& q = requests[0];
+    EXPECT_EQ(q.method, "POST");
+    EXPECT_EQ(q.path, "/apitalvero/services/user_file_submission");
+    const auto names = q.headerNames();
+    size_t at = 0;
+    for (const char* h : {"Authorization", "X-API-KEY", "user_id", "category_type", "file_name",
+                          "customised_data"}) {
+        auto it = std::find(names.begin() + long(at), names.end(), h);
+        ASSERT_NE(it, names.end()) << h;
+        at = size_t(it - names.begin());
+    }
+    EXPECT_EQ(q.header("user_id"), "42");
+    EXPECT_EQ(q.header("category_type"), "1");
+    EXPECT_EQ(q.header("file_name"), name);
+    EXPECT_EQ(q.header("customised_data"), record);
+    ASSERT_EQ(q.parts.size(), 1u);
+    const std::string file = q.parts[0].fileName;
+    const auto saved = platform::files::readAll(file);
+    ASSERT_TRUE(saved.has_value()) << file;
+    const std::string type = q.header("Content-Type");
+    const std::string marker = "boundary=\"";
+    const size_t from = type.find(marker);
+    ASSERT_NE(from, std::string::npos) << type;
+    const std::string boundary =
+        type.substr(from + marker.size(), type.size() - from - marker.size() - 1);
+    EXPECT_EQ(q.body, "\r\n--" + boundary +
+                          "\r\nContent-Disposition: form-data; name=\"userfile\"; filename=\"" +
+                          file + "\"\r\nContent-Type: image/png\r\n\r\n" + *saved + "\r\n--" +
+                          boundary + "--\r\n");
+    ASSERT_EQ(app.share->shares.size(), 1u);
+    EXPECT_EQ(app.share->shares[0].mimeType, "image/png");
+}
+
+// The analytics file: a level start, one event per step with its value, a level complete.
+std::vector<std::string> eventLines(const std::string& name,
+                                    const std::vector<std::pair<const char*, const char*>>& steps) {
+    const std::string n = fmt::format(R"("name":"{}")", name);
+    std::vector<std::string> lines{R"({"kind":"level_start",)" + n + R"(,"values":{}})"};
+    for (const auto& [key, value] : steps)
+        lines.push_back(
+            fmt::format(R"({{"kind":"custom",{},"values":{{"{}":"{}"}}}})", n, key, value));
+    lines.push_back(R"({"kind":"level_complete",)" + n + R"(,"values":{}})");
+    return lines;
+}
+
+TEST(BalconyDoorScript, DoorMenuToASavedAndSharedSlideAndFoldDesign) {
+    ScriptApp app;
+    const std::string before = app.folder.file("before.png"), after = app.folder.file("after.png");
     const std::string script = fmt::format(R"script(load Live_MenuSelDoor
 wait 3
 tap onBalconyClicked
@@ -100,66 +164,89 @@ tap onShareClicked
 wait 2
 )script",
                                            before, after);
-    std::ostringstream out, err;
-    ASSERT_EQ(talvero::app::runScriptText(*world, script, out, err), 0) << err.str();
-    world.runUntil([&] { return !peer.requests().empty() && !world->outsideWorkPending(); }, 1200);
+    app.run(script);
 
     // The finish is on the door: the two captures differ.
     EXPECT_GT(differingPixels(before, after), 1000);
+    checkUploadAndShare(app, "Balcony doors",
+                        R"({"environment":"BALCONY","window":"S&FD2","texture":"Mahagony",)"
+                        R"("handle":"BiFold","trims":"Quadrant","glass":"Double","mesh":"Pleated",)"
+                        R"("bars":"SingleBar"})");
+    EXPECT_EQ(fileLines(app.folder.file("analytics.jsonl")),
+              eventLines("Customized_Door_Balcony", {{"WallColor", ""},
+                                                     {"DoorType", "S&FD2"},
+                                                     {"TextureType", "Mahagony"},
+                                                     {"HandleType", "BiFold"},
+                                                     {"GlassType", "Double"},
+                                                     {"TrimsType", "Quadrant"},
+                                                     {"MeshType", "Pleated"},
+                                                     {"GrillsType", "SingleBar"}}));
+}
 
-    const auto requests = peer.requests();
-    ASSERT_EQ(requests.size(), 1u);
-    const auto& q = requests[0];
-    EXPECT_EQ(q.method, "POST");
-    EXPECT_EQ(q.path, "/apitalvero/services/user_file_submission");
-    // The service's six headers go in their order.
-    const auto names = q.headerNames();
-    size_t at = 0;
-    for (const char* h : {"Authorization", "X-API-KEY", "user_id", "category_type", "file_name",
-                          "customised_data"}) {
-        auto it = std::find(names.begin() + long(at), names.end(), h);
-        ASSERT_NE(it, names.end()) << h;
-        at = size_t(it - names.begin());
-    }
-    EXPECT_EQ(q.header("user_id"), "42");
-    EXPECT_EQ(q.header("category_type"), "1");
-    EXPECT_EQ(q.header("file_name"), "Balcony doors");
-    EXPECT_EQ(q.header("customised_data"),
-              R"({"environment":"BALCONY","window":"S&FD2","texture":"Mahagony",)"
-              R"("handle":"BiFold","trims":"Quadrant","glass":"Double","mesh":"Pleated",)"
-              R"("bars":"SingleBar"})");
-    // The body, byte for byte: one file part with the saved picture.
-    ASSERT_EQ(q.parts.size(), 1u);
-    const std::string file = q.parts[0].fileName;
-    const auto saved = platform::files::readAll(file);
-    ASSERT_TRUE(saved.has_value()) << file;
-    const std::string type = q.header("Content-Type");
-    const std::string marker = "boundary=\"";
-    const size_t from = type.find(marker);
-    ASSERT_NE(from, std::string::npos) << type;
-    const std::string boundary =
-        type.substr(from + marker.size(), type.size() - from - marker.size() - 1);
-    EXPECT_EQ(q.body, "\r\n--" + boundary +
-                          "\r\nContent-Disposition: form-data; name=\"userfile\"; filename=\"" +
-                          file + "\"\r\nContent-Type: image/png\r\n\r\n" + *saved + "\r\n--" +
-                          boundary + "--\r\n");
-    ASSERT_EQ(share->shares.size(), 1u);
-    EXPECT_EQ(share->shares[0].mimeType, "image/png");
+// The aluminium customiser from its menu through its six steps; its record leaves trims and
+// bars empty.
+TEST(BalconyDoorScript, AluminiumDoorMenuToASavedAndSharedLiftAndSlideDesign) {
+    ScriptApp app;
+    const std::string before = app.folder.file("before.png"), after = app.folder.file("after.png");
+    const std::string script = fmt::format(R"script(load Live_MenuSelDoor_AL
+wait 3
+tap onBalconyClicked
+wait 4
+expect scene New_AllComplete_CustomiseBalconyDoor_AL
+expect text headerText Select Wall Color
+tap OnColor6Clicked
+tap _forwardFromColorPanel
+expect text headerText Select Door
+tap OnLiftSlideDoorClicked
+tap LiftAndSlide2
+expect active _liftSlideDoor2 yes
+expect active _casementDoor1 no
+tap _forwardFromWindowSelPanel
+expect text headerText Select Texture
+tap OnLightOakClicked
+wait 1
+capture {}
+tap OnDiamondGreyClicked
+wait 1
+capture {}
+tap _forwardFromTextureSelPanel
+expect text headerText Select Handles
+tap LiftAndSlideHandleClicked
+tap LS_TitaniumHandleClick
+tap _forwardFromHandlePanel
+expect text headerText Select Glass
+tap onDoubleGlassClicked
+tap _forwardFromGlassPanel
+expect text headerText Select Mesh
+tap onPleatedMeshClicked
+tap _forwardFromMeshPanel
+expect text headerText Customization Successful
+wait 1
+tap onSaveClicked
+wait 1
+expect active savePanelPopUp yes
+type customisedDoorNameInput Patio doors
+tap onSavePanelPopupClicked
+wait 2
+expect active savePanelPopUp no
+tap onShareClicked
+wait 2
+)script",
+                                           before, after);
+    app.run(script);
 
-    const std::string n = R"("name":"Customized_Door_Balcony")";
-    EXPECT_EQ(fileLines(folder.file("analytics.jsonl")),
-              (std::vector<std::string>{
-                  R"({"kind":"level_start",)" + n + R"(,"values":{}})",
-                  R"({"kind":"custom",)" + n + R"(,"values":{"WallColor":""}})",
-                  R"({"kind":"custom",)" + n + R"(,"values":{"DoorType":"S&FD2"}})",
-                  R"({"kind":"custom",)" + n + R"(,"values":{"TextureType":"Mahagony"}})",
-                  R"({"kind":"custom",)" + n + R"(,"values":{"HandleType":"BiFold"}})",
-                  R"({"kind":"custom",)" + n + R"(,"values":{"GlassType":"Double"}})",
-                  R"({"kind":"custom",)" + n + R"(,"values":{"TrimsType":"Quadrant"}})",
-                  R"({"kind":"custom",)" + n + R"(,"values":{"MeshType":"Pleated"}})",
-                  R"({"kind":"custom",)" + n + R"(,"values":{"GrillsType":"SingleBar"}})",
-                  R"({"kind":"level_complete",)" + n + R"(,"values":{}})",
-              }));
+    EXPECT_GT(differingPixels(before, after), 1000);
+    checkUploadAndShare(app, "Patio doors",
+                        R"({"environment":"Balcony","window":"L&SD2","texture":"DiamondGrey",)"
+                        R"("handle":"L&SD","trims":"","glass":"Double","mesh":"Pleated",)"
+                        R"("bars":""})");
+    EXPECT_EQ(fileLines(app.folder.file("analytics.jsonl")),
+              eventLines("AL_Customized_Door_Balcony", {{"WallColor", ""},
+                                                        {"DoorType", "L&SD2"},
+                                                        {"TextureType", "DiamondGrey"},
+                                                        {"HandleType", "L&SD"},
+                                                        {"GlassType", "Double"},
+                                                        {"MeshType", "Pleated"}}));
 }
 
 } // namespace

@@ -135,6 +135,7 @@ void buildBalconyDoorScene(platform::Engine& engine) {
 
 void registerBalconyDoorScenes(platform::SceneRegistry& registry) {
     registry.add("New_AllComplete CustomisePelvarDoor", buildBalconyDoorScene);
+    registry.add("New_AllComplete_CustomiseBalconyDoor_AL", buildBalconyDoorAluminiumScene);
 }
 
 } // namespace talvero

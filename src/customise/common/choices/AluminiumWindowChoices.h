@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customise/common/choices/AluminiumOptions.h"
 #include "customise/common/choices/OptionGroup.h"
 #include "customise/common/choices/OwnRenderers.h"
 #include "customise/common/steps/StepController.h"
@@ -160,53 +161,29 @@ template <class M> void defaultHandles(M& m, const std::array<const char*, 3>& w
 }
 
 template <class M> void pickGlass(M& m, int row) {
-    static constexpr std::array<const char*, 4> kTexts{"Single", "Double", "Triple", "Frosted"};
     m._noGlassSelected = false;
-    M::setText(m._SelectedGlassJourneyText, kTexts[size_t(row)]);
-    M::setText(m._DynamicGlassJourneyText, kTexts[size_t(row)]);
+    M::setText(m._SelectedGlassJourneyText, aluminiumGlassTexts()[size_t(row)]);
+    M::setText(m._DynamicGlassJourneyText, aluminiumGlassTexts()[size_t(row)]);
     auto imageOf = [](platform::SceneObject* o) {
         return o ? o->getComponent<platform::Image>() : nullptr;
     };
     tintGlass({m._SingleGlass, m._DoubleGlass, imageOf(m.TripleGlass), imageOf(m.FrostedGlass)},
               row);
-    const bool single = row == singleGlass || row == frostedGlass;
-    showAll(m._glasses.singleGlass, single);
-    showAll(m._glasses.doubleGlass, row == doubleGlass);
-    showAll(m._glasses.tripleGlass, row == tripleGlass);
-    if (single)
-        setOwnMaterial(m._glasses.singleGlass,
-                       row == frostedGlass ? m._glasses.frostedGlassMat : m._glasses.normalGlassMat,
-                       "glass");
+    showAluminiumGlass(m._glasses, row);
 }
 
 // Normal mesh is a kind of its own; pull-down and pleated take each other's place.
 template <class M> choices::Step meshOptions(M& m) {
-    const platform::Color tint = platform::Color::rgba8(37, 121, 170);
-    Kind normal{.tint = tint};
-    normal.options.push_back({.selected = "Normal",
-                              .dynamic = "Normal",
-                              .image = &m._normalMeshImg,
-                              .shows = {.lists = {&m._normalMeshes}}});
-    Kind screens{.tint = tint};
-    screens.options.push_back({.selected = "PullDown",
-                               .dynamic = "PullDown",
-                               .image = &m._pulldownMeshImg,
-                               .shows = {.lists = {&m._pullDownMeshes}}});
-    screens.options.push_back({.selected = "Pleated",
-                               .dynamic = "Pleated",
-                               .image = &m._pleatedlMeshImg,
-                               .shows = {.lists = {&m._pleatedMeshes}}});
-    return {&m._SelectedMeshJourneyText,
-            &m._DynamicMeshJourneyText,
-            &m._noMeshSelected,
-            {normal, screens}};
+    return aluminiumMeshStep({&m._SelectedMeshJourneyText, &m._DynamicMeshJourneyText,
+                              &m._noMeshSelected, &m._normalMeshImg, &m._pulldownMeshImg,
+                              &m._pleatedlMeshImg, &m._normalMeshes, &m._pullDownMeshes,
+                              &m._pleatedMeshes});
 }
 
 // `meshClickCount` counts the mesh kinds on the window.
 template <class M> void pressMesh(M& m, OptionGroup& group, int kind, int option) {
     group.press(kind, option);
-    m.meshClickCount =
-        (group.current(normalMeshKind) >= 0) + (group.current(pullDownOrPleatedKind) >= 0);
+    m.meshClickCount = meshKindsOn(group);
 }
 
 } // namespace talvero::choices::aluminium

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customise/common/choices/AluminiumWindowChoices.h"
+#include "customise/common/finishes/AluminiumFinishStep.h"
 #include "customise/common/finishes/CustomizeSelectTexture_AL.h"
 #include "customise/common/models/ModelCatalogue.h"
 #include "customise/common/steps/StepSceneParts.h"
@@ -119,35 +120,7 @@ template <class M> void windowStep(SceneObject& panels, M& m) {
 }
 
 template <class M> CustomizeSelectTexture_AL& textureStep(SceneObject& panels, M& m) {
-    m.texturePanel = &titled(panels, "texturePanel", "Choose a finish", Place::fill());
-    SceneObject& o =
-        ui::area(*m.texturePanel, "CustomizeSelectTexture_AL", Place::fill(20, 20, 20, 90));
-    auto& fin = o.addComponent<CustomizeSelectTexture_AL>();
-    ui::grid(o, {180, 260}, {12, 8}, 5);
-    using F = CustomizeSelectTexture_AL;
-    struct FinishButton {
-        ui::Action<F> row;
-        const char* caption;
-        Color colour;
-    };
-    // Swatches 0 to 4, in the order of the panel's materials.
-    const std::array<FinishButton, 5> buttons{{
-        {ui::action<&F::OnLightOakClicked>(""), "Light Oak", Color::rgba8(196, 150, 98)},
-        {ui::action<&F::OnWalnutClicked>(""), "Walnut", Color::rgba8(110, 76, 50)},
-        {ui::action<&F::OnWhitePristineClicked>(""), "White Pristine", Color::rgba8(246, 246, 244)},
-        {ui::action<&F::OnChampagneGoldClicked>(""), "Champagne Gold", Color::rgba8(214, 190, 140)},
-        {ui::action<&F::OnDiamondGreyClicked>(""), "Diamond Grey", Color::rgba8(96, 100, 106)},
-    }};
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        SceneObject& cell = ui::area(o, fmt::format("TextureFrame {}", i), Place::sized(180, 260));
-        fin._textureFrameImg.push_back(
-            &ui::image(cell, "Frame", Color::white(), Place::at(Align::Top, 0, 0, 136, 136)));
-        auto& b = ui::button(cell, fin, buttons[i].row, Place::at(Align::Top, 0, -8, 120, 120));
-        b.object().template getComponent<platform::Image>()->color = buttons[i].colour;
-        ui::label(cell, "Text", buttons[i].caption, Place::at(Align::Bottom, 0, 0, 180, 110), 26)
-            .color = theme::muted;
-    }
-    return fin;
+    return aluminiumFinishStep(panels, m.texturePanel).finishes;
 }
 
 template <class M> void handleStep(SceneObject& panels, M& m) {
@@ -193,43 +166,17 @@ template <class M> void handleStep(SceneObject& panels, M& m) {
 }
 
 template <class M> void glassAndMeshSteps(SceneObject& panels, M& m) {
-    m.glassPanel = &titled(panels, "glassPanel", "Glass", Place::fill());
-    SceneObject& glassRow = ui::area(*m.glassPanel, "Glasses", Place::fill(20, 40, 20, 90));
-    ui::horizontal(glassRow, 16, {}, Align::Centre);
-    const platform::Vec2 size{220, 160};
-    m._SingleGlass =
-        option(glassRow, m, "onSingleGlassClicked", &M::onSingleGlassClicked, "Single", size)
-            .template getComponent<platform::Image>();
-    m._DoubleGlass =
-        option(glassRow, m, "onDoubleGlassClicked", &M::onDoubleGlassClicked, "Double", size)
-            .template getComponent<platform::Image>();
-    m.TripleGlass =
-        &option(glassRow, m, "onTripleGlassClicked", &M::onTripleGlassClicked, "Triple", size);
-    m.TripleGlass->setActive(false);
-    m.FrostedGlass =
-        &option(glassRow, m, "onFrostedClicked", &M::onFrostedClicked, "Frosted", size);
+    auto shared = steps::scene::aluminiumOptionPanels(panels, m, "This window has no mesh option.");
+    m.FrostedGlass = shared.frosted;
     m.FrostedGlass->setActive(false);
-
-    m.meshPanel = &titled(panels, "meshPanel", "Mesh", Place::fill());
-    SceneObject& meshRow = ui::area(*m.meshPanel, "Meshes", Place::fill(20, 120, 20, 90));
-    ui::horizontal(meshRow, 16, {}, Align::Centre);
-    m._NormalMesh =
-        &option(meshRow, m, "onNormalMeshClicked", &M::onNormalMeshClicked, "Normal", size);
-    m._normalMeshImg = m._NormalMesh->template getComponent<platform::Image>();
-    m._PullDownMesh =
-        &option(meshRow, m, "onPullDownMeshClicked", &M::onPullDownMeshClicked, "Pull-down", size);
-    m._pulldownMeshImg = m._PullDownMesh->template getComponent<platform::Image>();
-    m._pleatedMesh =
-        &option(meshRow, m, "onPleatedMeshClicked", &M::onPleatedMeshClicked, "Pleated", size);
-    m._pleatedlMeshImg = m._pleatedMesh->template getComponent<platform::Image>();
+    m._messageMesh = shared.noMesh;
+    m._normalMeshImg = steps::scene::image(*m._NormalMesh);
+    m._pulldownMeshImg = steps::scene::image(*m._PullDownMesh);
+    m._pleatedlMeshImg = steps::scene::image(*m._pleatedMesh);
     // Never offered: a label, not a button.
-    m._slidingMesh = &ui::panel(meshRow, "_slidingMesh", Color::white(), Place::sized(220, 160));
+    m._slidingMesh = &ui::panel(*m._NormalMesh->parent(), "_slidingMesh", Color::white(),
+                                Place::sized(220, 160));
     m._slidingMesh->setActive(false);
-    for (SceneObject* o : {m._NormalMesh, m._PullDownMesh, m._pleatedMesh})
-        o->setActive(false);
-    m._messageMesh = &ui::label(*m.meshPanel, "_messageMesh", "This window has no mesh option.",
-                                Place::bottom(100, 20), 36)
-                          .object();
 }
 
 // The trims and bars pairs of the step buttons exist but are never shown.

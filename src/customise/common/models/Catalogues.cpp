@@ -299,43 +299,46 @@ std::vector<ModelRow> upvcDoors() {
 
 std::vector<ModelRow> aluminiumDoors() {
     const ModelKind D = ModelKind::Door;
-    const ModelOffers any = door({U, U, U, U}, U);
+    // Hinged, lift-and-slide and folding doors take a pleated screen, the second sliding door
+    // a normal one; the slim sliders alone offer triple glass.
+    const ModelOffers pleated = door({S, H, H, H}, H), normal = door({H, S, H, H}, H),
+                      none = door({H, H, H, S}, H), slim = door({H, H, H, S}, S);
     std::vector<ModelRow> rows{
         row({"_casementDoor1", "", "Casement", "Casement1", "_Casement1Sel", "oncasement1Clicked"},
-            0.95f, 2.15f, 0, {across({leaf(O::SideHungLeft)})}, any, D),
+            0.95f, 2.15f, 0, {across({leaf(O::SideHungLeft)})}, pleated, D),
         row({"_casementDoor2", "", "Casement", "Casement2", "_Casement2Sel", "oncasement2Clicked"},
-            1.6f, 2.15f, 0, {across({leaf(O::SideHungLeft), leaf(O::SideHungRight)})}, any, D),
+            1.6f, 2.15f, 0, {across({leaf(O::SideHungLeft), leaf(O::SideHungRight)})}, pleated, D),
         row({"_casementDoor3", "", "Casement", "Casement3", "_Casement3Sel", "oncasement3Clicked"},
             2.4f, 2.15f, 0,
             {across({leaf(O::Fixed, 0.6f), leaf(O::SideHungLeft), leaf(O::SideHungRight),
                      leaf(O::Fixed, 0.6f)})},
-            any, D),
+            pleated, D),
         row({"_liftSlideDoor1", "", "L&SD", "L&SD1", "_liftSlidedoor1Sel", "LiftAndSlide1"}, 2.4f,
-            2.2f, 0, {across({leaf(O::Sliding), leaf(O::Fixed)})}, any, D),
+            2.2f, 0, {across({leaf(O::Sliding), leaf(O::Fixed)})}, pleated, D),
         row({"_liftSlideDoor2", "", "L&SD", "L&SD2", "_liftSlidedoor2Sel", "LiftAndSlide2"}, 3.2f,
-            2.2f, 0, {leaves(2, O::Sliding)}, any, D),
+            2.2f, 0, {leaves(2, O::Sliding)}, pleated, D),
         row({"_slideFoldDoor1", "", "S&FD", "S&FD1", "_SlideFoldDoor1Sel", "SlideAndFold1Clicked"},
-            1.8f, 2.15f, 0, {leaves(2, O::Folding)}, any, D),
+            1.8f, 2.15f, 0, {leaves(2, O::Folding)}, pleated, D),
         row({"_slideFoldDoor2", "", "S&FD", "S&FD2", "_SlideFoldDoor2Sel", "SlideAndFold2Clicked"},
-            2.4f, 2.15f, 0, {leaves(3, O::Folding)}, any, D),
+            2.4f, 2.15f, 0, {leaves(3, O::Folding)}, pleated, D),
         row({"_slideFoldDoor3", "", "S&FD", "S&FD3", "_SlideFolddoor3Sel", "SlideAndFold3Clicked"},
-            2.9f, 2.15f, 0, {leaves(4, O::Folding)}, any, D),
+            2.9f, 2.15f, 0, {leaves(4, O::Folding)}, pleated, D),
         row({"_slideFoldDoor4", "", "S&FD", "S&FD4", "_SlideFolddoor4Sel", "SlideAndFold4Clicked"},
-            3.3f, 2.15f, 0, {leaves(5, O::Folding)}, any, D),
+            3.3f, 2.15f, 0, {leaves(5, O::Folding)}, pleated, D),
         row({"_slideFoldDoor5", "", "S&FD", "S&FD5", "_SlideFoldDoor5Sel", "SlideAndFold5Clicked"},
-            3.5f, 2.15f, 0, {leaves(6, O::Folding)}, any, D),
+            3.5f, 2.15f, 0, {leaves(6, O::Folding)}, pleated, D),
         row({"_slidingDoor1", "", "SLIDING", "Sliding1", "_Sliding1Sel", "OnSliding1Clicked"}, 1.8f,
-            2.15f, 0, {leaves(2, O::Sliding)}, any, D),
+            2.15f, 0, {leaves(2, O::Sliding)}, none, D),
         row({"_slidingDoor2", "", "SLIDING", "Sliding2", "_Sliding2Sel", "OnSliding2Clicked"}, 2.6f,
-            2.15f, 0, {leaves(3, O::Sliding)}, any, D),
+            2.15f, 0, {leaves(3, O::Sliding)}, normal, D),
         row({"_slidingDoor3", "", "SLIDING", "Sliding3", "_Sliding3Sel", "OnSliding3Clicked"}, 3.3f,
-            2.15f, 0, {leaves(4, O::Sliding)}, any, D),
+            2.15f, 0, {leaves(4, O::Sliding)}, none, D),
         row({"_slimSliderDoor1", "", "S&S", "S&S1", "slimSlider1Sel", "OnSlimSlide1Clicked"}, 2.0f,
-            2.2f, 0, {leaves(2, O::Sliding)}, any, D),
+            2.2f, 0, {leaves(2, O::Sliding)}, slim, D),
         row({"_slimSliderDoor2", "", "S&S", "S&S2", "slimSlider2Sel", "OnSlimSlide2Clicked"}, 2.8f,
-            2.2f, 0, {leaves(3, O::Sliding)}, any, D),
+            2.2f, 0, {leaves(3, O::Sliding)}, slim, D),
         row({"_slimSliderDoor3", "", "S&S", "S&S3", "slimSlider3Sel", "OnSlimSlide3Clicked"}, 3.4f,
-            2.2f, 0, {leaves(4, O::Sliding)}, any, D),
+            2.2f, 0, {leaves(4, O::Sliding)}, slim, D),
     };
     for (ModelRow& r : rows) {
         r.frame = 0.05f;

@@ -69,6 +69,23 @@ DoorCatalogue::Parts DoorCatalogue::upvcParts() {
     return p;
 }
 
+DoorCatalogue::Parts DoorCatalogue::aluminiumParts() {
+    Parts p;
+    p.models = ModelCatalogue::aluminiumDoorParts();
+    p.models.glassLists = true;
+    p.models.familyHandles = false;
+    p.models.screens = false;
+    p.sheets = false;
+    // The sliding doors carry both their handles; which one shows is the customer's choice.
+    p.handleStyles = {{"Casement", {HandleStyle::Lever}},
+                      {"L&SD", {HandleStyle::Dsc}},
+                      {"S&FD", {HandleStyle::Straight}},
+                      {"SLIDING", {HandleStyle::Patio, HandleStyle::DLine}},
+                      {"S&S", {HandleStyle::Flush}}};
+    p.hingeColours = {Material::make("Hinge silver", Color::rgba8(168, 170, 174))};
+    return p;
+}
+
 SceneObject* DoorCatalogue::door(std::string_view object) const {
     return models.window(object);
 }
@@ -145,7 +162,7 @@ DoorCatalogue DoorCatalogue::build(platform::Engine& engine, SceneObject* parent
         ModelParts mp;
 
         c.firstGroup.push_back(int(c.glass.size() / 3));
-        for (int p = 0; p < int(m.panes.size()); ++p)
+        for (int p = 0; parts.sheets && p < int(m.panes.size()); ++p)
             for (int l = 0; l < 3; ++l) {
                 auto& g =
                     b.glass(m, p, l, GlassSheet::Clear, fmt::format("glass {}", c.glass.size()));

@@ -45,13 +45,16 @@ struct DoorCatalogue {
         std::map<std::string, int> modelScreenPieces;
         Materials hingeColours; // 0 with most finishes, 1 with the starting finish's colour
         size_t startHingeColour = 0;
+        bool sheets = true; // off where `models.glassLists` gives the glass
     };
     static Parts upvcParts();
+    static Parts aluminiumParts();
 
     ModelCatalogue models; // doors, walls, frames, positions, finishes and handle colours
     Objects doors, walls;  // table order
 
     Objects glass;               // three sheets a pane, panes in table order: 3g + sheet
+                                 // (empty without `Parts::sheets`)
     std::vector<int> firstGroup; // per model, its first pane group in `glass`
     Objects trims;               // four per model, table order: 4m + TrimKind
     std::vector<platform::Renderer*> hinges;

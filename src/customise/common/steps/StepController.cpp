@@ -452,6 +452,12 @@ void StepController::openEdit(int edit) {
     for (int i : e.interactable)
         setInteractable(i, true);
     setShown(bottomChange, e.bar, true);
+    openEditPanels(e);
+    if (e.onOpen)
+        e.onOpen();
+}
+
+void StepController::openEditPanels(const Edit& e) {
     // A step id that no row has (a first step shown before its own entry) swaps no panel.
     if (!final_ && rowOf(currentactivehierarchy) < 0)
         return;
@@ -469,6 +475,12 @@ void StepController::openEdit(int edit) {
                 setShown(x.panel, false);
     }
     setShown(target.panel, true);
+}
+
+int StepController::editsUpToOnScreen() const {
+    // The final screen keeps the last step's row.
+    return row_ >= 0 && size_t(row_) < table.steps.size() ? table.steps[size_t(row_)].editsUpTo
+                                                          : -1;
 }
 
 void StepController::returnToScreenStep(int editRow, const Edit& e) {
@@ -499,7 +511,8 @@ void StepController::closeEdit(int edit) {
     if (edit < 0 || size_t(edit) >= table.edits.size())
         return;
     const Edit& e = table.edits[size_t(edit)];
-    for (int i = 0; i <= e.closeUpTo; ++i)
+    const int upTo = e.closeUpTo == kUpToStepOnScreen ? editsUpToOnScreen() : e.closeUpTo;
+    for (int i = 0; i <= upTo; ++i)
         setInteractable(i, true);
     if (e.beforeClose)
         e.beforeClose();
@@ -515,7 +528,7 @@ void StepController::openColourEdit() {
         setInteractable(i, true);
     if (!final_ && currentactivehierarchy >= 2) {
         previnhierarchy = currentactivehierarchy;
-        if (!table.steps.empty())
+        if (!table.steps.empty() && !c.keepHeader)
             setText(headerText, table.steps.front().header);
     }
     for (ObjectRef o : c.controls)
@@ -526,6 +539,9 @@ void StepController::closeColourEdit(bool update) {
     const ColourEdit& c = table.colourEdit;
     for (int i : c.closeInteractable)
         setInteractable(i, true);
+    if (c.closeUpToStepOnScreen)
+        for (int i = 0; i <= editsUpToOnScreen(); ++i)
+            setInteractable(i, true);
     if (final_) {
         setText(headerText, table.final.header);
     } else if (row_ > 0) {

@@ -196,6 +196,8 @@ private:
     void sendStepEvent(const Step& s);
     void showStepPanel(int row, bool shown);
     void returnToScreenStep(int editRow, const Edit& e);
+    void openEditPanels(const Edit& e);
+    int editsUpToOnScreen() const;
 
     bool final_ = false;
     int row_ = -1; // the row on screen; ids may repeat (a shortcut's step shares its id)

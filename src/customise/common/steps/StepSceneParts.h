@@ -422,6 +422,47 @@ template <class M> void optionPanels(SceneObject& panels, M& m, const OptionText
     m.barPanel->setActive(false);
 }
 
+// The glass and mesh panels of the aluminium customisers: single, double, triple (hidden until
+// a model offers it) and frosted glass; normal, pull-down and pleated mesh (hidden until a
+// model offers them) and the message for a model without mesh. Returns the frosted button and
+// the message.
+struct AluminiumOptionPanels {
+    SceneObject* frosted;
+    SceneObject* noMesh;
+};
+
+template <class M>
+AluminiumOptionPanels aluminiumOptionPanels(SceneObject& panels, M& m, const char* noMesh) {
+    const platform::Vec2 size{220, 160};
+    m.glassPanel = &titled(panels, "glassPanel", "Glass", Place::fill());
+    SceneObject& glassRow = ui::area(*m.glassPanel, "Glasses", Place::fill(20, 40, 20, 90));
+    ui::horizontal(glassRow, 16, {}, Align::Centre);
+    m._SingleGlass = image(
+        option(glassRow, m, "onSingleGlassClicked", &M::onSingleGlassClicked, "Single", size));
+    m._DoubleGlass = image(
+        option(glassRow, m, "onDoubleGlassClicked", &M::onDoubleGlassClicked, "Double", size));
+    m.TripleGlass =
+        &option(glassRow, m, "onTripleGlassClicked", &M::onTripleGlassClicked, "Triple", size);
+    m.TripleGlass->setActive(false);
+    SceneObject& frosted =
+        option(glassRow, m, "onFrostedClicked", &M::onFrostedClicked, "Frosted", size);
+
+    m.meshPanel = &titled(panels, "meshPanel", "Mesh", Place::fill());
+    SceneObject& meshRow = ui::area(*m.meshPanel, "Meshes", Place::fill(20, 120, 20, 90));
+    ui::horizontal(meshRow, 16, {}, Align::Centre);
+    m._NormalMesh =
+        &option(meshRow, m, "onNormalMeshClicked", &M::onNormalMeshClicked, "Normal", size);
+    m._PullDownMesh =
+        &option(meshRow, m, "onPullDownMeshClicked", &M::onPullDownMeshClicked, "Pull-down", size);
+    m._pleatedMesh =
+        &option(meshRow, m, "onPleatedMeshClicked", &M::onPleatedMeshClicked, "Pleated", size);
+    for (SceneObject* o : {m._NormalMesh, m._PullDownMesh, m._pleatedMesh})
+        o->setActive(false);
+    SceneObject& message =
+        ui::label(*m.meshPanel, "_messageMesh", noMesh, Place::bottom(100, 20), 36).object();
+    return {&frosted, &message};
+}
+
 // A named button of a row: its caption, handler name and handler.
 template <class M> struct NamedButton {
     const char* caption;

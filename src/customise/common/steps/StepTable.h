@@ -99,7 +99,14 @@ struct Step {
     int reset = -1;
     int previous = -1;
     Hook onBack; // the back handler's own work, after the tick is undone and before the entry
+
+    // The journey buttons 0 to this one that closing an edit over this step makes interactable,
+    // for the edits that close up to the step on screen.
+    int editsUpTo = -1;
 };
+
+// An edit's `closeUpTo` that takes the `editsUpTo` of the step on screen.
+inline constexpr int kUpToStepOnScreen = -100;
 
 // One member of the reset family.
 struct ResetMember {
@@ -145,6 +152,7 @@ struct Edit {
     std::vector<Extra> openHide; // by the step on screen
     int closeUpTo;               // `interactive` 0..closeUpTo made interactable on close
     Hook beforeClose;            // the texture edit rereads the finish flags
+    Hook onOpen;                 // the opener's own work, last
     std::vector<ObjectRef> closeHide;
     std::vector<Extra> closeHideFor; // by the step returned to
 };
@@ -154,8 +162,11 @@ struct ColourEdit {
     std::vector<int> openNonInteractable;
     std::vector<int> openInteractable;
     std::vector<int> closeInteractable;
-    std::vector<ObjectRef> controls; // shown on open, hidden on close
-    Hook onUpdate;                   // the update button's journey text
+    std::vector<ObjectRef> controls;    // shown on open, hidden on close
+    Hook onUpdate;                      // the update button's journey text
+    bool keepHeader = false;            // opening leaves the header of the step on screen
+    bool closeUpToStepOnScreen = false; // closing makes the journey buttons interactable as
+                                        // an edit closing up to the step on screen does
 };
 
 struct FinalScreen {
