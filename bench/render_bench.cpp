@@ -86,13 +86,19 @@ struct World {
     std::unique_ptr<Engine> engine;
 };
 
+// On 8 threads, and on one (where the calling thread's CPU time is the whole cost, which holds
+// up on a loaded machine).
 void BM_RenderRoom(benchmark::State& state) {
     World w(state.range(0) != 0);
     auto& r = screenRenderer(*w.engine);
+    r.setThreads(int(state.range(1)));
     for (auto _ : state)
         benchmark::DoNotOptimize(r.renderNow().pixels.data());
 }
-BENCHMARK(BM_RenderRoom)->Arg(0)->Arg(1)->ArgNames({"ui"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderRoom)
+    ->ArgsProduct({{0, 1}, {8, 1}})
+    ->ArgNames({"ui", "threads"})
+    ->Unit(benchmark::kMillisecond);
 
 void BM_EncodeRoomFrame(benchmark::State& state) {
     World w(true);

@@ -265,14 +265,16 @@ size_t labelCharacterAt(const TextLabel& label, Vec2 p) {
     return best;
 }
 
-void drawCanvases(Engine& engine, render::RgbaImage& frame, int threads) {
+CanvasBandDraw prepareCanvases(Engine& engine, int width, int height) {
     struct Clipped {
         render::IRect clip;
         DrawOp draw;
     };
     std::vector<Clipped> ops;
+    if (width <= 0 || height <= 0)
+        return {};
     for (const UiDrawItem& item : ui::drawList(engine)) {
-        const render::IRect clip = pixelClip(item.clip, frame.width, frame.height);
+        const render::IRect clip = pixelClip(item.clip, width, height);
         if (clip.empty() || !item.graphic)
             continue;
         DrawOp op;
@@ -285,18 +287,25 @@ void drawCanvases(Engine& engine, render::RgbaImage& frame, int threads) {
         if (op)
             ops.push_back({clip, std::move(op)});
     }
-    if (ops.empty() || frame.empty())
-        return;
-    // Each band draws every item in order over its own rows only.
-    const size_t bands = size_t((frame.height + kBandRows - 1) / kBandRows);
-    render::parallelFor(bands, threads, [&](size_t b) {
-        const int y0 = int(b) * kBandRows;
-        const render::IRect band{0, y0, frame.width, std::min(kBandRows, frame.height - y0)};
+    if (ops.empty())
+        return {};
+    return [ops = std::move(ops)](render::RgbaImage& frame, const render::IRect& band) {
         for (const Clipped& op : ops) {
             const render::IRect clip = intersect(op.clip, band);
             if (!clip.empty())
                 op.draw(frame, &clip);
         }
+    };
+}
+
+void drawCanvasBands(const CanvasBandDraw& draw, render::RgbaImage& frame, int threads) {
+    if (frame.empty() || !draw)
+        return;
+    // Each band draws every item in order over its own rows only.
+    const size_t bands = size_t((frame.height + kBandRows - 1) / kBandRows);
+    render::parallelFor(bands, threads, [&](size_t b) {
+        const int y0 = int(b) * kBandRows;
+        draw(frame, {0, y0, frame.width, std::min(kBandRows, frame.height - y0)});
     });
 }
 

@@ -4,14 +4,24 @@
 #include "platform/render/Image.h"
 #include "platform/ui/RectArea.h"
 
+#include <functional>
+
 namespace platform {
 
 class Engine;
 class TextLabel;
 
-// Draws the UI canvases of the engine over the frame, in sort order. Rows are drawn in bands on
-// up to `threads` threads (0: the machine's); the pixels are the same for any count.
-void drawCanvases(Engine& engine, render::RgbaImage& frame, int threads = 0);
+// Draws the UI canvases over the rows of one band of a frame, in sort order.
+using CanvasBandDraw = std::function<void(render::RgbaImage& frame, const render::IRect& band)>;
+
+// The UI canvases of the engine made ready for a width x height frame: everything they read from
+// the scene is taken now. Any split of the frame into bands gives the same pixels. Empty when
+// nothing would be drawn.
+CanvasBandDraw prepareCanvases(Engine& engine, int width, int height);
+
+// Draws prepared canvases over the whole frame. Rows are drawn in bands on up to `threads`
+// threads (0: the machine's); the pixels are the same for any count.
+void drawCanvasBands(const CanvasBandDraw& draw, render::RgbaImage& frame, int threads = 0);
 
 } // namespace platform
 

@@ -63,6 +63,13 @@ DepthBuffer::DepthBuffer(int w, int h) : width(std::max(w, 0)), height(std::max(
     clear();
 }
 
+void DepthBuffer::holdRows(int w, int first, int rows) {
+    width = std::max(w, 0);
+    height = std::max(rows, 0);
+    firstRow = first;
+    depth.assign(size_t(width) * size_t(height), std::numeric_limits<float>::infinity());
+}
+
 void DepthBuffer::clear(float value) {
     std::fill(depth.begin(), depth.end(), value);
 }
@@ -82,7 +89,7 @@ Rgba lambertLight(const float n[3], const float l[3], Rgba lightColour, float in
 void fillTriangle(RgbaImage& target, DepthBuffer& depth, const RasterVertex& a0,
                   const RasterVertex& b0, const RasterVertex& c0, const SurfaceMaterial& m,
                   Rgba light, const IRect* clip) {
-    if (target.empty() || depth.width != target.width || depth.height != target.height)
+    if (target.empty() || depth.width != target.width)
         return;
     const RasterVertex* v[3] = {&a0, &b0, &c0};
     float area = edge(a0.x, a0.y, b0.x, b0.y, c0.x, c0.y);
@@ -97,10 +104,12 @@ void fillTriangle(RgbaImage& target, DepthBuffer& depth, const RasterVertex& a0,
         if (!std::isfinite(p->z) || !std::isfinite(p->w) || p->w == 0)
             return;
 
-    const blend::Span span = blend::coveredPixels(
-        std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
-        std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}),
-        std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}), target.width, target.height, clip);
+    blend::Span span = blend::coveredPixels(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+                                            std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}),
+                                            std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}),
+                                            target.width, target.height, clip);
+    span.y0 = std::max(span.y0, depth.firstRow);
+    span.y1 = std::min(span.y1, depth.firstRow + depth.height);
     if (span.empty())
         return;
 
@@ -133,30 +142,42 @@ void fillTriangle(RgbaImage& target, DepthBuffer& depth, const RasterVertex& a0,
     setup.invArea = 1.0f / area;
     setup.material = &m;
 
+    // Edge value at px is rowTerm - slope * (px - e0.x), the same arithmetic as edge().
+    float slope[3];
+    for (int k = 0; k < 3; ++k)
+        slope[k] = e1[k]->y - e0[k]->y;
+    constexpr int kJobs = 64;
+    triangle::RowJob jobs[kJobs];
+    int queued = 0;
     for (int y = span.y0; y < span.y1; ++y) {
         const float py = float(y) + 0.5f;
-        // Edge value at px is rowTerm - slope * (px - e0.x), the same arithmetic as edge().
-        float rowTerm[3], slope[3];
+        triangle::RowJob& job = jobs[queued];
         float xlo = float(span.x0), xhi = float(span.x1);
         for (int k = 0; k < 3; ++k) {
-            rowTerm[k] = (e1[k]->x - e0[k]->x) * (py - e0[k]->y);
-            slope[k] = e1[k]->y - e0[k]->y;
+            job.rowTerm[k] = (e1[k]->x - e0[k]->x) * (py - e0[k]->y);
             // Narrow the row to where this edge can be non-negative (widened by a pixel; the
             // exact test decides).
             if (slope[k] > 0)
-                xhi = std::min(xhi, e0[k]->x + rowTerm[k] / slope[k] + 1.0f);
+                xhi = std::min(xhi, e0[k]->x + job.rowTerm[k] / slope[k] + 1.0f);
             else if (slope[k] < 0)
-                xlo = std::max(xlo, e0[k]->x + rowTerm[k] / slope[k] - 1.0f);
-            else if (rowTerm[k] < 0)
+                xlo = std::max(xlo, e0[k]->x + job.rowTerm[k] / slope[k] - 1.0f);
+            else if (job.rowTerm[k] < 0)
                 xhi = xlo; // horizontal edge with the row outside
         }
         if (!(xlo < xhi))
             continue;
-        const int xs = std::max(span.x0, int(std::floor(xlo)));
-        const int xe = std::min(span.x1, int(std::ceil(xhi)));
-        if (xs < xe)
-            triangle::fillRow(setup, rowTerm, slope, xs, xe, target.at(xs, y), &depth.at(xs, y));
+        job.xs = std::max(span.x0, int(std::floor(xlo)));
+        job.xe = std::min(span.x1, int(std::ceil(xhi)));
+        if (job.xs >= job.xe)
+            continue;
+        job.px = target.at(job.xs, y);
+        job.dz = &depth.at(job.xs, y);
+        if (++queued == kJobs) {
+            triangle::fillRows(setup, slope, jobs, size_t(queued));
+            queued = 0;
+        }
     }
+    triangle::fillRows(setup, slope, jobs, size_t(queued));
 }
 
 void fillRect(RgbaImage& target, Rect r, Rgba colour, const IRect* clip) {

@@ -9,16 +9,21 @@
 // bottom left and y up; pixel (x, y) covers [x, x+1) x [y, y+1) and is sampled at its centre.
 namespace platform::render {
 
+// Depths of the rows firstRow .. firstRow + height - 1 of a target as wide as the buffer: all of
+// it, or one band, so that a band's depths can stay in the cache of the thread drawing it.
 struct DepthBuffer {
     int width = 0;
     int height = 0;
+    int firstRow = 0;
     std::vector<float> depth; // same layout as RgbaImage: top row first
 
     DepthBuffer() = default;
     DepthBuffer(int w, int h);
+    // Holds rows [first, first + rows) of a target w wide, all at infinity.
+    void holdRows(int w, int first, int rows);
     void clear(float value = std::numeric_limits<float>::infinity());
-    float& at(int x, int y) { return depth[size_t(height - 1 - y) * width + x]; }
-    float at(int x, int y) const { return depth[size_t(height - 1 - y) * width + x]; }
+    float& at(int x, int y) { return depth[size_t(firstRow + height - 1 - y) * width + x]; }
+    float at(int x, int y) const { return depth[size_t(firstRow + height - 1 - y) * width + x]; }
 };
 
 // A projected vertex: x, y in screen pixels, z the depth (smaller is nearer), w the clip-space w
@@ -47,8 +52,9 @@ struct SurfaceMaterial {
 Rgba lambertLight(const float normal[3], const float towardsLight[3], Rgba lightColour,
                   float intensity, Rgba ambient);
 
-// Fills a triangle of either winding with depth test (less) and depth write. The surface colour
-// is material colour x texture x light; a translucent result is blended and writes no depth.
+// Fills a triangle of either winding with depth test (less) and depth write, on the rows the
+// depth buffer holds. The surface colour is material colour x texture x light; a translucent
+// result is blended and writes no depth.
 void fillTriangle(RgbaImage& target, DepthBuffer& depth, const RasterVertex& a,
                   const RasterVertex& b, const RasterVertex& c, const SurfaceMaterial& material,
                   Rgba light = {1, 1, 1, 1}, const IRect* clip = nullptr);

@@ -8,6 +8,7 @@
 #include "platform/render/ImmediateDraw.h"
 #include "platform/render/Light.h"
 #include "platform/render/Parallel.h"
+#include "platform/render/Raster.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneFade.h"
 
@@ -236,18 +237,45 @@ void drawRenderer(const Renderer& r, const Mat4& viewProjection, const Viewport&
     }
 }
 
+// The lists one after another, as one list.
+TriangleList joined(std::vector<TriangleList>& lists) {
+    if (lists.size() == 1)
+        return std::move(lists[0]);
+    TriangleList all;
+    size_t materials = 0, triangles = 0;
+    for (const TriangleList& l : lists) {
+        materials += l.materials.size();
+        triangles += l.triangles.size();
+    }
+    all.materials.reserve(materials);
+    all.triangles.reserve(triangles);
+    for (const TriangleList& l : lists) {
+        const auto first = uint32_t(all.materials.size());
+        all.materials.insert(all.materials.end(), l.materials.begin(), l.materials.end());
+        for (ScreenTriangle t : l.triangles) {
+            t.material += first;
+            all.triangles.push_back(t);
+        }
+    }
+    return all;
+}
+
 // Rows of a band; fixed, so the split does not depend on the thread count.
 constexpr int kBandRows = 32;
 
 // Horizontal bands of the viewport are filled in parallel: each pixel belongs to one band and
 // sees the triangles in the same order, so the picture does not depend on the thread count.
+// `after` draws over each band once its triangles are in, while its rows are still in the cache.
 void rasterise(const TriangleList& list, const IRect& clip, std::optional<uint32_t> clearColour,
-               RgbaImage& out, DepthBuffer& depth, int threads) {
+               RgbaImage& out, int threads, const CanvasBandDraw& after) {
     const int bands = (clip.h + kBandRows - 1) / kBandRows;
     if (bands <= 0)
         return;
-    // Each band gets the triangles that can reach its rows, in drawing order.
+    // Each band gets the triangles that can reach its rows, in drawing order, and a guess of
+    // its cost (pixels of the triangles' boxes) so that the dearest bands start first and the
+    // threads finish together.
     std::vector<std::vector<uint32_t>> binned(static_cast<size_t>(bands));
+    std::vector<double> cost(static_cast<size_t>(bands), double(clip.w) * kBandRows);
     for (size_t i = 0; i < list.triangles.size(); ++i) {
         const ScreenTriangle& t = list.triangles[i];
         const float lo = std::min({t.a.y, t.b.y, t.c.y}), hi = std::max({t.a.y, t.b.y, t.c.y});
@@ -260,22 +288,38 @@ void rasterise(const TriangleList& list, const IRect& clip, std::optional<uint32
             continue;
         const int b0 = int(std::clamp(first / kBandRows, 0.0, double(bands - 1)));
         const int b1 = int(std::clamp(last / kBandRows, 0.0, double(bands - 1)));
-        for (int b = b0; b <= b1; ++b)
+        const double wide = std::clamp(double(std::max({t.a.x, t.b.x, t.c.x})) -
+                                           double(std::min({t.a.x, t.b.x, t.c.x})),
+                                       1.0, double(clip.w));
+        for (int b = b0; b <= b1; ++b) {
             binned[size_t(b)].push_back(uint32_t(i));
+            const double rows =
+                std::min(last, double(b + 1) * kBandRows) - std::max(first, double(b) * kBandRows);
+            cost[size_t(b)] += 64 + wide * std::max(rows, 1.0);
+        }
     }
-    render::parallelFor(size_t(bands), threads, [&](size_t bi) {
+    std::vector<size_t> order(static_cast<size_t>(bands));
+    for (size_t b = 0; b < order.size(); ++b)
+        order[b] = b;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t x, size_t y) { return cost[x] > cost[y]; });
+    render::parallelFor(size_t(bands), threads, [&](size_t k) {
+        const size_t bi = order[k];
         const int y0 = clip.y + int(bi) * kBandRows;
         const IRect b{clip.x, y0, clip.w, std::min(kBandRows, clip.y + clip.h - y0)};
-        for (int y = b.y; y < b.y + b.h; ++y) {
-            std::fill_n(&depth.at(b.x, y), b.w, std::numeric_limits<float>::infinity());
-            if (clearColour)
+        // Depths live only while their band is drawn: every camera starts from a clear depth.
+        thread_local DepthBuffer depth;
+        depth.holdRows(out.width, b.y, b.h);
+        if (clearColour)
+            for (int y = b.y; y < b.y + b.h; ++y)
                 render::blend::fillRow(out.at(b.x, y), size_t(b.w), *clearColour);
-        }
         for (uint32_t i : binned[bi]) {
             const ScreenTriangle& t = list.triangles[i];
             render::fillTriangle(out, depth, t.a, t.b, t.c, list.materials[t.material], t.light,
                                  &b);
         }
+        if (after)
+            after(out, b);
     });
 }
 
@@ -347,7 +391,7 @@ const render::RgbaImage& ScreenRenderer::finishedFrame() {
     return frame_;
 }
 
-void ScreenRenderer::drawCamera(Camera& camera, RgbaImage& out, DepthBuffer& depth) {
+void ScreenRenderer::drawCamera(Camera& camera, RgbaImage& out, const CanvasBandDraw& after) {
     const Viewport vp = viewportOf(camera, out.width, out.height);
     if (vp.clip.empty())
         return;
@@ -363,8 +407,8 @@ void ScreenRenderer::drawCamera(Camera& camera, RgbaImage& out, DepthBuffer& dep
     const Mat4 viewProjection = camera.viewProjection();
     const SceneLight light = sceneLight(engine_);
     const Mat4 view = camera.worldToCamera();
-    TriangleList list;
-    std::vector<std::pair<float, Renderer*>> later;
+    std::vector<const Renderer*> drawn;
+    std::vector<std::pair<float, const Renderer*>> later;
     for (Renderer* r : engine_.findComponents<Renderer>()) {
         if (!r->visible() || !r->mesh())
             continue;
@@ -374,14 +418,23 @@ void ScreenRenderer::drawCamera(Camera& camera, RgbaImage& out, DepthBuffer& dep
             later.emplace_back(view.transformPoint((lo + hi) * 0.5f).z, r);
             continue;
         }
-        drawRenderer(*r, viewProjection, vp, light, list);
+        drawn.push_back(r);
     }
     // See-through surfaces last, far to near, so each blends over what is behind it.
     std::stable_sort(later.begin(), later.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (auto& [z, r] : later)
-        drawRenderer(*r, viewProjection, vp, light, list);
-    rasterise(list, vp.clip, clear, out, depth, threads_);
+        drawn.push_back(r);
+    // Runs of renderers become triangles on the pool; the runs join in order, so the list is
+    // the one a single pass makes.
+    constexpr size_t kRun = 32;
+    std::vector<TriangleList> runs((drawn.size() + kRun - 1) / kRun);
+    render::parallelFor(runs.size(), threads_, [&](size_t k) {
+        for (size_t i = k * kRun; i < std::min(drawn.size(), (k + 1) * kRun); ++i)
+            drawRenderer(*drawn[i], viewProjection, vp, light, runs[k]);
+    });
+    TriangleList list = joined(runs);
+    rasterise(list, vp.clip, clear, out, threads_, after);
 }
 
 void ScreenRenderer::drawScreen(RgbaImage& out) {
@@ -397,23 +450,28 @@ void ScreenRenderer::drawScreen(RgbaImage& out) {
         out = RgbaImage(w, h, 0, 0, 0, 255);
     else if (!clearedWhole)
         render::blend::fillRow(out.pixels.data(), size_t(w) * size_t(h), 0xff000000u);
-    if (depth_.width != w || depth_.height != h)
-        depth_ = DepthBuffer(w, h);
 
     // Cameras that draw into textures go first, so the screen shows this frame's pictures.
     for (Camera* c : cameras) {
         if (!c->target || c->target->width() <= 0 || c->target->height() <= 0)
             continue;
         RgbaImage img(c->target->width(), c->target->height(), 0, 0, 0, 255);
-        DepthBuffer d(img.width, img.height);
-        drawCamera(*c, img, d);
+        drawCamera(*c, img, {});
         c->target->assign(img.width, img.height, std::move(img.pixels));
     }
+    // When the last camera on the screen draws all of it, each band of its pass gets the
+    // canvases too, rather than the frame going through memory once more.
+    const CanvasBandDraw canvases = prepareCanvases(engine_, w, h);
+    const Camera* last = nullptr;
     for (Camera* c : cameras)
         if (!c->target)
-            drawCamera(*c, out, depth_);
-
-    drawCanvases(engine_, out, threads_);
+            last = c;
+    const bool together = canvases && last && viewportOf(*last, w, h).clip == IRect{0, 0, w, h};
+    for (Camera* c : cameras)
+        if (!c->target)
+            drawCamera(*c, out, together && c == last ? canvases : CanvasBandDraw{});
+    if (!together)
+        drawCanvasBands(canvases, out, threads_);
     drawImmediateList(engine_, out);
     if (auto fade = sceneFadeOverlay(engine_))
         render::fillRect(out, {0, 0, float(w), float(h)}, rgba(*fade));
@@ -423,8 +481,7 @@ render::RgbaImage ScreenRenderer::renderCameraAlone(Camera& camera) {
     const int w = std::max(1, engine_.input().screenWidth);
     const int h = std::max(1, engine_.input().screenHeight);
     RgbaImage img(w, h, 0, 0, 0, 255);
-    DepthBuffer d(w, h);
-    drawCamera(camera, img, d);
+    drawCamera(camera, img, {});
     return img;
 }
 

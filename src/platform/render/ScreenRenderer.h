@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/render/CanvasPass.h"
 #include "platform/render/Image.h"
-#include "platform/render/Raster.h"
 
 #include <algorithm>
 #include <memory>
@@ -51,11 +51,10 @@ public:
 
 private:
     void drawScreen(render::RgbaImage& out);
-    void drawCamera(Camera& camera, render::RgbaImage& out, render::DepthBuffer& depth);
+    void drawCamera(Camera& camera, render::RgbaImage& out, const CanvasBandDraw& after);
 
     Engine& engine_;
     render::RgbaImage frame_;
-    render::DepthBuffer depth_;
     bool requested_ = false;
     bool continuous_ = false;
     unsigned long long frameNumber_ = 0;

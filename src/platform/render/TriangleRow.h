@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 // The per-row inner loop of fillTriangle, with whole vectors of pixels per step. Every lane does
@@ -97,6 +98,17 @@ inline void fillPixels(const TriangleSetup& t, const float rowTerm[3], const flo
 // value at pixel centre p as rowTerm[k] - slope[k] * (p - e0x[k]).
 void fillRow(const TriangleSetup& t, const float rowTerm[3], const float slope[3], int xs, int xe,
              uint8_t* px, float* dz);
+
+// One row for fillRows, as fillRow takes it.
+struct RowJob {
+    float rowTerm[3];
+    int xs, xe;
+    uint8_t* px;
+    float* dz;
+};
+
+// fillRow on each row, with the triangle's constants worked out once.
+void fillRows(const TriangleSetup& t, const float slope[3], const RowJob* jobs, size_t count);
 
 } // namespace triangle
 } // namespace platform::render

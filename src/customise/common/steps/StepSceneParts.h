@@ -63,7 +63,7 @@ SceneObject& option(SceneObject& parent, M& m, const char* name,
 template <class M> void header(SceneObject& root, M& m) {
     SceneObject& bar = ui::panel(root, "HeaderBar", theme::ink, Place::top(200));
     ui::field<&M::headerText>(m, ui::style(ui::label(bar, {}, "Select Wall Color",
-                                                     Place::at(Align::Centre, 0, -10, 640, 90)),
+                                                     Place::at(Align::Centre, 0, -10, 600, 90)),
                                            {theme::size::heading, theme::surface, false}));
     ui::field<&M::homeBtn>(m, ui::button<&M::onEnvironmentChangeClicked>(
                                   bar, m, Place::at(Align::Left, 30, -10, 170, 100), "Home"));
