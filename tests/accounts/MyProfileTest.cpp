@@ -1,6 +1,7 @@
 #include "accounts/MyProfile.h"
 #include "accounts/ProfileScenes.h"
 #include "customise/common/navigation/SwitchToOtherWindowType.h"
+#include "peer/Faults.h"
 #include "peer/LoopbackPeer.h"
 #include "peer/TinyPng.h"
 #include "pictures/ImagePickAndSave.h"
@@ -355,6 +356,40 @@ TEST_F(ProfileTest, FailedNameEditKeepsThePopupOpen) {
     ASSERT_TRUE(tap(world, "onSaveEditProfileClicked"));
     EXPECT_TRUE(settle([&] { return requests("/services/user_profile_update") == 2; }));
 }
+
+class FaultyNameEdit : public ProfileTest, public ::testing::WithParamInterface<peer::Fault> {};
+
+// Whatever comes back, the name is asked to change once and the screen stays. Without a whole
+// reply the popup stays open to try again; any whole reply closes it, and only a yes with a
+// user changes the name shown and stored.
+TEST_P(FaultyNameEdit, SendsOnceAndKeepsTheScreen) {
+    profileReply("[]", "[]");
+    open();
+    service.setKeepAlive(GetParam().keepAlive);
+    service.setReply("/services/user_profile_update", GetParam().reply);
+    ASSERT_TRUE(tap(world, "onEditProfileClicked"));
+    profile->_changeName->setText("Ann Smith");
+    ASSERT_TRUE(tap(world, "onSaveEditProfileClicked"));
+    ASSERT_TRUE(settle([&] { return requests("/services/user_profile_update") == 1; }));
+    settle([&] { return !world->outsideWorkPending(); });
+    world.step(10);
+    EXPECT_EQ(requests("/services/user_profile_update"), 1u);
+    EXPECT_EQ(world->sceneName(), "MyProfile");
+    const std::string& label = GetParam().label;
+    const bool noWholeReply =
+        label == "EndlessBody" || label == "CutBody" || label == "ClosedWithoutReply";
+    EXPECT_EQ(active("_ChangeNamepopuo"), noWholeReply);
+    auto stored = talvero::services::userFromUserData(world.prefs->getString("user_data"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->userdetail.user_id, "7");
+    if (label == "HugeArrays")
+        return; // a yes with a user (and no name in it): the service's word is taken
+    EXPECT_EQ(text("userNameInput"), "Ann Lee");
+    EXPECT_EQ(stored->userdetail.name, "Ann");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultyNameEdit, ::testing::ValuesIn(peer::faultyReplies()),
+                         [](const auto& info) { return info.param.label; });
 
 struct PictureCase {
     const char* name;

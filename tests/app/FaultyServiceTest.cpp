@@ -67,16 +67,6 @@ const PostCounts& wellAnsweredPosts() {
 
 class FaultyServiceTest : public ::testing::TestWithParam<peer::Fault> {};
 
-} // namespace
-
-namespace talvero::peer {
-void PrintTo(const Fault& f, std::ostream* os) {
-    *os << f.label;
-}
-} // namespace talvero::peer
-
-namespace {
-
 TEST_P(FaultyServiceTest, EveryScreenStaysUsableAndNoPostIsSentTwice) {
     const PostCounts& expected = wellAnsweredPosts();
     peer::LoopbackPeer service;

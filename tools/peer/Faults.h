@@ -2,6 +2,7 @@
 
 #include "peer/LoopbackPeer.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,10 @@ struct Fault {
 // closed without a reply, and replies that are JSON but huge, deeply nested, not UTF-8 or of
 // the wrong types.
 std::vector<Fault> faultyReplies();
+
+// Test tables print a fault by its label, not its bytes.
+inline void PrintTo(const Fault& f, std::ostream* os) {
+    *os << f.label;
+}
 
 } // namespace talvero::peer

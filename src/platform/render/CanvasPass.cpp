@@ -183,7 +183,10 @@ DrawOp prepareLabel(const TextLabel& label, const UiDrawItem& item) {
     render::Font& font = render::Font::shared();
     const render::TextStyle style = labelStyle(label);
     const render::Rect box = rectOf(item.rect);
-    const render::TextLayout layout = font.layoutIn(box, runs, style);
+    // Shared with the font's memory of it: a label drawn every frame is laid out once.
+    const std::shared_ptr<const render::TextLayout> remembered =
+        font.sharedLayoutIn(box, runs, style);
+    const render::TextLayout& layout = *remembered;
     auto text = std::make_shared<const render::PreparedText>(
         font.prepareLayout(box, layout, runs, style.hAlign, style.vAlign));
     std::optional<render::Rect> caret;

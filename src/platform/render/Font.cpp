@@ -8,6 +8,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <unordered_map>
 
@@ -17,6 +18,9 @@ namespace {
 constexpr int kMinSize = 1;
 constexpr int kMaxSize = 512;
 constexpr size_t kMaxCachedGlyphs = 20000;
+// Enough for every label of a long list; the glyph bound keeps huge texts from piling up.
+constexpr size_t kMaxCachedLayouts = 4096;
+constexpr size_t kMaxCachedLayoutGlyphs = size_t(1) << 20;
 
 int clampSize(int size) {
     return std::clamp(size, kMinSize, kMaxSize);
@@ -26,6 +30,56 @@ struct Metrics {
     float ascender = 0;
     float descender = 0;
     float height = 0;
+};
+
+uint32_t bitsOf(float f) {
+    return std::bit_cast<uint32_t>(f);
+}
+
+// What a layout in a box depends on: the texts and weights of the runs (not their colours),
+// the box's size (not its place) and the style's size, wrapping and fitting.
+struct LayoutKey {
+    uint32_t w = 0, h = 0, lineSpacing = 0;
+    int size = 0, minSize = 0;
+    bool wrap = false, fit = false;
+    friend bool operator==(const LayoutKey&, const LayoutKey&) = default;
+};
+
+LayoutKey keyOf(Rect box, const TextStyle& style) {
+    return {bitsOf(box.w), bitsOf(box.h), bitsOf(style.lineSpacing), style.size, style.minSize,
+            style.wrap,    style.fit};
+}
+
+void mix(size_t& h, size_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+}
+
+size_t hashOf(const LayoutKey& k, const std::vector<TextRun>& runs) {
+    size_t h = 0;
+    for (size_t v : {size_t(k.w), size_t(k.h), size_t(k.lineSpacing), size_t(k.size),
+                     size_t(k.minSize), size_t(k.wrap) << 1 | size_t(k.fit)})
+        mix(h, v);
+    for (const TextRun& r : runs) {
+        mix(h, std::hash<std::string_view>{}(r.text));
+        mix(h, size_t(r.bold));
+    }
+    return h;
+}
+
+struct CachedLayout {
+    LayoutKey key;
+    std::vector<std::pair<std::string, bool>> runs; // text and weight
+    std::shared_ptr<const TextLayout> layout;
+    uint64_t lastUse = 0;
+
+    bool matches(const LayoutKey& k, const std::vector<TextRun>& r) const {
+        if (!(key == k) || runs.size() != r.size())
+            return false;
+        for (size_t i = 0; i < r.size(); ++i)
+            if (runs[i].second != r[i].bold || runs[i].first != r[i].text)
+                return false;
+        return true;
+    }
 };
 
 } // namespace
@@ -127,6 +181,31 @@ struct Font::Impl {
     // Shared so text prepared before the cache was emptied keeps its bitmaps.
     std::unordered_map<uint64_t, GlyphPtr> glyphs;
     std::unordered_map<int, Metrics> metrics;
+    std::unordered_multimap<size_t, CachedLayout> layouts; // by hashOf
+    size_t layoutGlyphs = 0;                               // held by the remembered layouts
+    uint64_t useClock = 0;
+    size_t layoutsMade = 0;
+
+    // Forgets the least recently used half once either bound is passed.
+    void trimLayouts() {
+        if (layouts.size() <= kMaxCachedLayouts && layoutGlyphs <= kMaxCachedLayoutGlyphs)
+            return;
+        std::vector<uint64_t> uses;
+        uses.reserve(layouts.size());
+        for (const auto& [h, c] : layouts)
+            uses.push_back(c.lastUse);
+        auto middle = uses.begin() + ptrdiff_t(uses.size() / 2);
+        std::nth_element(uses.begin(), middle, uses.end());
+        const uint64_t keepFrom = *middle;
+        for (auto it = layouts.begin(); it != layouts.end();) {
+            if (it->second.lastUse < keepFrom) {
+                layoutGlyphs -= it->second.layout->glyphs.size();
+                it = layouts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
 
     ~Impl() {
         for (FT_Face f : faces)
@@ -352,6 +431,33 @@ float lineWidth(const TextLayout& l, const TextLine& line) {
 } // namespace
 
 TextLayout Font::layoutIn(Rect box, const std::vector<TextRun>& runs, const TextStyle& style) {
+    return *sharedLayoutIn(box, runs, style);
+}
+
+std::shared_ptr<const TextLayout> Font::sharedLayoutIn(Rect box, const std::vector<TextRun>& runs,
+                                                       const TextStyle& style) {
+    Impl& im = *impl_;
+    const LayoutKey key = keyOf(box, style);
+    const size_t hash = hashOf(key, runs);
+    const auto [first, last] = im.layouts.equal_range(hash);
+    for (auto it = first; it != last; ++it)
+        if (it->second.matches(key, runs)) {
+            it->second.lastUse = ++im.useClock;
+            return it->second.layout;
+        }
+    auto made = std::make_shared<const TextLayout>(fitIn(box, runs, style));
+    ++im.layoutsMade;
+    CachedLayout entry{key, {}, made, ++im.useClock};
+    entry.runs.reserve(runs.size());
+    for (const TextRun& r : runs)
+        entry.runs.emplace_back(r.text, r.bold);
+    im.layoutGlyphs += made->glyphs.size();
+    im.layouts.emplace(hash, std::move(entry));
+    im.trimLayouts();
+    return made;
+}
+
+TextLayout Font::fitIn(Rect box, const std::vector<TextRun>& runs, const TextStyle& style) {
     const float wrapWidth = style.wrap ? box.w : 0.0f;
     if (!style.fit || !(box.w > 0) || !std::isfinite(box.w))
         return layout(runs, style.size, wrapWidth, style.lineSpacing);
@@ -460,7 +566,7 @@ void Font::drawLayout(RgbaImage& target, Rect box, const TextLayout& layout,
 }
 
 PreparedText Font::prepareBox(Rect box, const std::vector<TextRun>& runs, const TextStyle& style) {
-    return prepareLayout(box, layoutIn(box, runs, style), runs, style.hAlign, style.vAlign);
+    return prepareLayout(box, *sharedLayoutIn(box, runs, style), runs, style.hAlign, style.vAlign);
 }
 
 namespace {
@@ -562,6 +668,14 @@ PreparedText Font::prepareLayout(Rect box, const TextLayout& layout,
 
 size_t Font::cachedGlyphs() const {
     return impl_->glyphs.size();
+}
+
+size_t Font::cachedLayouts() const {
+    return impl_->layouts.size();
+}
+
+size_t Font::layoutsMade() const {
+    return impl_->layoutsMade;
 }
 
 } // namespace platform::render

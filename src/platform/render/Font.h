@@ -2,6 +2,7 @@
 
 #include "platform/render/Image.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -113,7 +114,11 @@ public:
     TextLayout layout(const std::vector<TextRun>& runs, int size, float maxWidth,
                       float lineSpacing = 1.0f, bool breakWords = true);
     // The layout style gives for the box: wrapped or fitted as style.wrap and style.fit say.
+    // Remembered by text, weight, box size and style, so a label drawn every frame is laid
+    // out once; layoutIn copies the remembered layout, sharedLayoutIn shares it.
     TextLayout layoutIn(Rect box, const std::vector<TextRun>& runs, const TextStyle& style);
+    std::shared_ptr<const TextLayout> sharedLayoutIn(Rect box, const std::vector<TextRun>& runs,
+                                                     const TextStyle& style);
 
     // One line from pen position x on the baseline; returns the pen position after it.
     float drawLine(RgbaImage& target, float x, float baseline, std::string_view utf8, int size,
@@ -139,8 +144,13 @@ public:
     Rect caretBox(Rect box, const TextLayout& layout, size_t index, HAlign hAlign, VAlign vAlign);
 
     size_t cachedGlyphs() const;
+    size_t cachedLayouts() const;
+    // Layouts worked out by layoutIn (those found remembered not counted).
+    size_t layoutsMade() const;
 
 private:
+    TextLayout fitIn(Rect box, const std::vector<TextRun>& runs, const TextStyle& style);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string error_;

@@ -193,6 +193,17 @@ std::string latin1ToUtf8(std::string_view in) {
     return out;
 }
 
+std::string_view prefixUtf8(std::string_view s, std::size_t maxBytes) {
+    if (s.size() <= maxBytes)
+        return s;
+    std::size_t end = maxBytes;
+    // Continuation bytes at the cut belong to a character that does not fit.
+    for (int back = 0; back < 3 && end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80;
+         ++back)
+        --end;
+    return s.substr(0, end);
+}
+
 std::optional<std::size_t> utf16Length(std::string_view utf8) {
     std::size_t units = 0;
     std::size_t pos = 0;

@@ -34,6 +34,10 @@ std::string latin1ToUtf8(std::string_view in);
 // UTF-8.
 std::optional<std::size_t> utf16Length(std::string_view utf8);
 
+// The longest start of the text of at most maxBytes that ends between characters (a
+// sequence cut by maxBytes is left out whole).
+std::string_view prefixUtf8(std::string_view s, std::size_t maxBytes);
+
 // --- Small string helpers ---
 
 bool isAsciiSpace(char c);

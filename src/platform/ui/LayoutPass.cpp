@@ -26,4 +26,11 @@ std::optional<ScreenRect> LayoutPass::find(const RectArea* area) const {
     return it->second;
 }
 
+std::optional<CanvasGroup::State> LayoutPass::findGroups(const SceneObject* object) const {
+    auto it = groups_.find(object);
+    if (it == groups_.end())
+        return std::nullopt;
+    return it->second;
+}
+
 } // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectArea.h"
 
 #include <optional>
@@ -7,8 +8,9 @@
 
 namespace platform {
 
-// While one is alive on this thread, each UI rectangle is worked out once and remembered, and a
-// layout group places all its children in one go: a pass over n laid-out rows costs n, not n^2.
+// While one is alive on this thread, each UI rectangle and each object's combined group state
+// is worked out once and remembered, and a layout group places all its children in one go: a
+// pass over n laid-out rows costs n, not n^2.
 // Only for passes that read the layout and change nothing (drawing, hit testing). Nested passes
 // share the outermost one.
 class LayoutPass {
@@ -22,10 +24,15 @@ public:
     static LayoutPass* current();
     std::optional<ScreenRect> find(const RectArea* area) const;
     void remember(const RectArea* area, const ScreenRect& rect) { rects_[area] = rect; }
+    std::optional<CanvasGroup::State> findGroups(const SceneObject* object) const;
+    void rememberGroups(const SceneObject* object, const CanvasGroup::State& state) {
+        groups_[object] = state;
+    }
 
 private:
     LayoutPass* outer_ = nullptr;
     std::unordered_map<const RectArea*, ScreenRect> rects_;
+    std::unordered_map<const SceneObject*, CanvasGroup::State> groups_;
 };
 
 } // namespace platform

@@ -159,6 +159,11 @@ int Canvas::effectiveSortOrder() const {
 }
 
 CanvasGroup::State CanvasGroup::of(const SceneObject& object) {
+    // In a pass, the parent's state is remembered: n objects cost n, not n times their depth.
+    LayoutPass* pass = LayoutPass::current();
+    if (pass)
+        if (auto known = pass->findGroups(&object))
+            return *known;
     State s;
     for (auto* o = &object; o; o = o->parent()) {
         bool stop = false;
@@ -172,7 +177,16 @@ CanvasGroup::State CanvasGroup::of(const SceneObject& object) {
         }
         if (stop)
             break;
+        if (pass && o->parent()) {
+            const State above = of(*o->parent());
+            s.alpha *= above.alpha;
+            s.interactable = s.interactable && above.interactable;
+            s.blocksInput = s.blocksInput && above.blocksInput;
+            break;
+        }
     }
+    if (pass)
+        pass->rememberGroups(&object, s);
     return s;
 }
 

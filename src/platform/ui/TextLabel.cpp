@@ -1,13 +1,18 @@
 #include "platform/ui/TextLabel.h"
 
+#include "platform/text/Text.h"
+
 #include <cctype>
 
 #include <cstdlib>
 #include <map>
+#include <string_view>
 
 namespace platform {
 
 namespace {
+
+constexpr size_t kMaxTagLength = 64;
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9')
@@ -94,7 +99,9 @@ std::vector<TextRun> parseRichText(const std::string& text, const TextRun& base)
     size_t i = 0;
     while (i < text.size()) {
         if (text[i] == '<') {
-            size_t close = text.find('>', i);
+            // Tags are short: looking further would make a text of many '<' cost its square.
+            const size_t found = std::string_view(text).substr(i, kMaxTagLength).find('>');
+            const size_t close = found == std::string_view::npos ? found : i + found;
             if (close != std::string::npos) {
                 std::string tag = text.substr(i + 1, close - i - 1);
                 // Tag names match in any case ("<B>SMS</B>"); values keep theirs.
@@ -159,11 +166,19 @@ std::vector<TextRun> TextLabel::runs() const {
     base.italic = italic;
     base.color = color;
     base.size = fontSize;
+    const std::string_view shown = platform::text::prefixUtf8(text, kMaxShownBytes);
+    std::vector<TextRun> out;
     if (!richText) {
-        base.text = text;
-        return text.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{base};
+        if (!shown.empty()) {
+            base.text = std::string(shown);
+            out.push_back(std::move(base));
+        }
+    } else {
+        out = parseRichText(shown.size() == text.size() ? text : std::string(shown), base);
     }
-    return parseRichText(text, base);
+    if (shown.size() < text.size() && !out.empty())
+        out.back().text += "\u2026";
+    return out;
 }
 
 std::string TextLabel::plainText() const {

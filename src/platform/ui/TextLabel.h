@@ -2,6 +2,7 @@
 
 #include "platform/ui/Graphic.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,11 @@ public:
     TextLabel() { catchesPointer = false; }
     explicit TextLabel(std::string t) : text(std::move(t)) { catchesPointer = false; }
 
-    // Runs to draw (one run when richText is off).
+    // What a label lays out and draws at most: a service text of megabytes shows its start,
+    // ending in an ellipsis, and costs no more than this to lay out.
+    static constexpr size_t kMaxShownBytes = 32 * 1024;
+
+    // Runs to draw (one run when richText is off), from at most kMaxShownBytes of the text.
     std::vector<TextRun> runs() const;
     // The text without its tags (what a person reads).
     std::string plainText() const;

@@ -23,9 +23,10 @@ struct Bucket {
     std::vector<UiDrawItem> items;
 };
 
+// With a point, only what may be hit there: a subtree clipped away from it is left out.
 void collect(SceneObject& o, Bucket* cur, std::vector<std::unique_ptr<Bucket>>& buckets,
-             const ScreenRect& clip) {
-    if (!o.activeFlag() || !o.isAlive())
+             const ScreenRect& clip, const Vec2* point) {
+    if (!o.activeFlag() || !o.isAlive() || (point && !clip.contains(*point)))
         return;
     auto* canvas = o.getComponent<Canvas>();
     if (canvas && canvas->enabled() && (canvas->isRoot() || canvas->overrideSorting)) {
@@ -46,16 +47,16 @@ void collect(SceneObject& o, Bucket* cur, std::vector<std::unique_ptr<Bucket>>& 
     if (auto* sv = o.getComponent<ScrollView>(); sv && sv->enabled())
         inner = clip.intersect(sv->clipRect());
     for (auto* c : o.children())
-        collect(*c, cur, buckets, inner);
+        collect(*c, cur, buckets, inner, point);
 }
 
 // Every enabled graphic in an active tree under a canvas, back to front, without colours.
-std::vector<UiDrawItem> collectAll(const Engine& engine) {
+std::vector<UiDrawItem> collectAll(const Engine& engine, const Vec2* point = nullptr) {
     auto& in = const_cast<Engine&>(engine).input();
     ScreenRect screen{0, 0, float(in.screenWidth), float(in.screenHeight)};
     std::vector<std::unique_ptr<Bucket>> buckets;
     for (auto* r : engine.roots())
-        collect(*r, nullptr, buckets, screen);
+        collect(*r, nullptr, buckets, screen, point);
     std::stable_sort(buckets.begin(), buckets.end(),
                      [](auto& a, auto& b) { return a->order < b->order; });
     std::vector<UiDrawItem> out;
@@ -129,13 +130,11 @@ std::vector<UiDrawItem> drawList(const Engine& engine) {
 
 Graphic* raycast(const Engine& engine, Vec2 p) {
     LayoutPass pass;
-    auto all = collectAll(engine);
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        if (!hitEligible(*it))
-            continue;
-        if (it->graphic->screenRect().intersect(it->clip).contains(p))
+    auto all = collectAll(engine, &p);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (it->graphic->catchesPointer &&
+            it->graphic->screenRect().intersect(it->clip).contains(p) && hitEligible(*it))
             return it->graphic;
-    }
     return nullptr;
 }
 
@@ -248,8 +247,11 @@ const char* describe(TapProblem p) {
 // ---- pointer routing
 
 void UiSystem::update() {
-    for (auto* s : engine_.findComponents<Control>())
-        s->refreshTint();
+    {
+        LayoutPass pass; // reads groups only: each object's is worked out once
+        for (auto* s : engine_.findComponents<Control>())
+            s->refreshTint();
+    }
 
     Input& in = engine_.input();
     // Enter and exit come before the press and after the release of the same frame.
@@ -403,6 +405,10 @@ void UiSystem::release(int id, Vec2 pos, bool cancelled) {
 void UiSystem::hover(Vec2 pos) {
     Graphic* g = ui::raycast(engine_, pos);
     PointerEvents* pe = enabledComponent<PointerEvents>(routingTarget(g ? &g->object() : nullptr));
+    // Only a listener is hovered: a still pointer over one is checked again every frame, over
+    // anything else (an open list's catcher, say) it costs nothing.
+    if (pe && pe->onEnter.empty() && pe->onExit.empty())
+        pe = nullptr;
     if (pe == hovered_.get())
         return;
     PointerInfo info{-1, pos, pos};

@@ -1,5 +1,6 @@
 #include "platform/render/CanvasPass.h"
 
+#include "platform/render/Font.h"
 #include "platform/render/ScreenRenderer.h"
 #include "platform/ui/Builder.h"
 #include "support/TestWorld.h"
@@ -52,6 +53,34 @@ TEST(CanvasPass, LabelDrawsItsTextInsideItsRectangleOnly) {
             const bool yellow = p[0] > 100 && p[1] > 100 && p[2] == 0;
             (y < 40 ? inside : outside) += yellow;
         }
+    EXPECT_GT(inside, 40);
+    EXPECT_EQ(outside, 0);
+}
+
+// A service message of megabytes under a form: laid out once, not once a frame, and what shows
+// is its start, inside the label.
+TEST(CanvasPass, HugeLabelIsLaidOutOnceAndShowsItsStart) {
+    TestWorld w(kW, kH);
+    auto& c = b::canvas(*w);
+    std::string message;
+    while (message.size() < (5u << 20))
+        message += "refused ";
+    auto& l = b::label(c, "Message", message, b::Place::at(Align::BottomLeft, 0, 0, 1080, 400), 100,
+                       Align::Centre);
+    l.color = Color(1, 1, 0);
+    const size_t before = render::Font::shared().layoutsMade();
+    draw(w);
+    const size_t first = render::Font::shared().layoutsMade();
+    EXPECT_LE(first - before, 1u);
+    int inside = 0, outside = 0;
+    const auto& f = draw(w);
+    draw(w);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const uint8_t* p = f.at(x, y);
+            (y < 40 ? inside : outside) += p[0] > 100 && p[1] > 100 && p[2] == 0;
+        }
+    EXPECT_EQ(render::Font::shared().layoutsMade(), first);
     EXPECT_GT(inside, 40);
     EXPECT_EQ(outside, 0);
 }

@@ -152,6 +152,73 @@ TEST_F(FontTest, CachesGlyphsAndSurvivesOddInput) {
     font.drawBox(img, {0, 0, -10, 1e9f}, {{"a b c", kBlack}}, TextStyle{});
 }
 
+// A label drawn every frame is laid out once: the same text, weight, box size and style give
+// the remembered layout, and any of them changed gives a fresh one.
+TEST_F(FontTest, RemembersLayoutsByTextBoxAndStyle) {
+    Font own;
+    ASSERT_TRUE(own.ok());
+    TextStyle style;
+    style.size = 30;
+    style.fit = true;
+    const Rect box{10, 20, 200, 80};
+    const std::vector<TextRun> runs{{"Your design was saved", kBlack}};
+    const TextLayout first = own.layoutIn(box, runs, style);
+    // Another place and colour lay out the same.
+    const TextLayout again =
+        own.layoutIn({500, 700, 200, 80}, {{runs[0].text, {1, 0, 0, 1}}}, style);
+    EXPECT_EQ(own.layoutsMade(), 1u);
+    EXPECT_EQ(again.lineText(0), first.lineText(0));
+    EXPECT_EQ(again.size, first.size);
+
+    TextStyle bigger = style;
+    bigger.size = 36;
+    TextStyle noFit = style;
+    noFit.fit = false;
+    own.layoutIn(box, {{"Your design was saved!", kBlack}}, style);
+    own.layoutIn(box, {{runs[0].text, kBlack, true}}, style);
+    own.layoutIn({10, 20, 120, 80}, runs, style);
+    own.layoutIn({10, 20, 200, 30}, runs, style);
+    own.layoutIn(box, runs, bigger);
+    own.layoutIn(box, runs, noFit);
+    EXPECT_EQ(own.layoutsMade(), 7u);
+    EXPECT_EQ(own.cachedLayouts(), 7u);
+}
+
+// Remembering keeps the pixels: a box drawn from a remembered layout equals one drawn by a
+// font that never saw the text.
+TEST_F(FontTest, RememberedLayoutDrawsTheSamePixels) {
+    TextStyle style;
+    style.size = 28;
+    style.fit = true;
+    style.hAlign = HAlign::Center;
+    style.vAlign = VAlign::Middle;
+    const std::vector<TextRun> runs{{"Bay window with a long oak sill ", kBlack},
+                                    {"and brass handles", {0.8f, 0.1f, 0.1f, 1}, true}};
+    const Rect box{5, 5, 230, 90};
+    RgbaImage once(240, 100, 255, 255, 255), twice(240, 100, 255, 255, 255),
+        fresh(240, 100, 255, 255, 255);
+    font.drawBox(once, box, runs, style);
+    font.drawBox(twice, box, runs, style);
+    Font other;
+    other.drawBox(fresh, box, runs, style);
+    EXPECT_EQ(twice.pixels, once.pixels);
+    EXPECT_EQ(fresh.pixels, once.pixels);
+    EXPECT_GT(inkOf(once).count, 100);
+}
+
+// Many different texts (a long list scrolled through) keep the remembered layouts bounded.
+TEST_F(FontTest, RememberedLayoutsStayBounded) {
+    Font own;
+    TextStyle style;
+    for (int i = 0; i < 10000; ++i)
+        own.layoutIn({0, 0, 300, 50}, {{"Row " + std::to_string(i), kBlack}}, style);
+    EXPECT_LE(own.cachedLayouts(), 4096u);
+    EXPECT_GT(own.cachedLayouts(), 1000u);
+    const size_t made = own.layoutsMade();
+    own.layoutIn({0, 0, 300, 50}, {{"Row 9999", kBlack}}, style);
+    EXPECT_EQ(own.layoutsMade(), made) << "the latest layouts are kept";
+}
+
 enum class Fitted { AsGiven, Shrunk, Shortened };
 
 struct FitCase {

@@ -1,3 +1,4 @@
+#include "platform/text/Text.h"
 #include "platform/ui/TextLabel.h"
 #include "support/TableRows.h"
 
@@ -113,6 +114,63 @@ TEST(RichText, LabelPlainTextDropsOnlyKnownTags) {
     EXPECT_EQ(l.plainText(), "Hi <unknown>");
     l.richText = false;
     EXPECT_EQ(l.plainText(), "<b>Hi</b> <unknown>");
+}
+
+struct LongCase {
+    const char* label;
+    std::string text;
+    bool rich;
+};
+
+using testing_support::PrintTo;
+
+class LongLabel : public ::testing::TestWithParam<LongCase> {};
+
+// A service text of megabytes shows its start and an ellipsis; a character is never cut in
+// half, and a text that fits shows whole.
+TEST_P(LongLabel, ShowsABoundedStart) {
+    TextLabel l(GetParam().text);
+    l.richText = GetParam().rich;
+    std::string shown;
+    for (const TextRun& r : l.runs())
+        shown += r.text;
+    ASSERT_GE(shown.size(), TextLabel::kMaxShownBytes - 3);
+    ASSERT_LE(shown.size(), TextLabel::kMaxShownBytes + 3);
+    EXPECT_TRUE(shown.ends_with("\u2026"));
+    const std::string start = shown.substr(0, shown.size() - 3);
+    EXPECT_EQ(GetParam().text.rfind(start, 0), 0u) << "not the text's own start";
+    std::vector<char32_t> cps;
+    EXPECT_TRUE(text::decodeUtf8(shown, cps));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, LongLabel,
+                         ::testing::Values(LongCase{"plain", std::string(5 << 20, 'x'), false},
+                                           LongCase{"euroSigns",
+                                                    [] {
+                                                        std::string s;
+                                                        while (s.size() < (1u << 20))
+                                                            s += "\u20ac";
+                                                        return s;
+                                                    }(),
+                                                    false},
+                                           LongCase{"richOpenings", std::string(5 << 20, '<'),
+                                                    true},
+                                           LongCase{"richUnknownTags",
+                                                    [] {
+                                                        std::string s;
+                                                        while (s.size() < (1u << 20))
+                                                            s += "<a <b ";
+                                                        return s + ">";
+                                                    }(),
+                                                    true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(RichText, TextAtTheBoundShowsWhole) {
+    TextLabel l(std::string(TextLabel::kMaxShownBytes, 'y'));
+    ASSERT_EQ(l.runs().size(), 1u);
+    EXPECT_EQ(l.runs()[0].text, l.text);
+    l.text += "z";
+    EXPECT_TRUE(l.runs()[0].text.ends_with("y\u2026"));
 }
 
 } // namespace
