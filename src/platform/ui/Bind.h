@@ -42,6 +42,14 @@ constexpr std::string_view lastName(std::string_view pretty) {
     return colon == std::string_view::npos ? qualified : qualified.substr(colon + 2);
 }
 
+// Calls a member handler. A handler of a base that is not the first base is called through a
+// pointer adjusted to that base; GCC's undefined-behaviour checks wrongly test the adjusted
+// pointer against the derived class, so they are off for this one call.
+template <class C, class H>
+__attribute__((no_sanitize("vptr", "alignment"))) void callMember(C& controller, H handler) {
+    (controller.*handler)();
+}
+
 template <class C> auto guard(C& controller) {
     if constexpr (std::is_base_of_v<Component, C>)
         return Handle<C>(&controller);
@@ -137,7 +145,7 @@ requires std::derived_from<D, C> Button& button(SceneObject& parent, D& controll
         parent, std::string(row.name),
         [c, h] {
             if (c)
-                ((*c).*h)();
+                detail::callMember(*c, h);
         },
         place, row.caption ? std::string(row.caption) : std::string(row.name));
 }

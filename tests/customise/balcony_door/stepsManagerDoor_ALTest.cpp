@@ -164,7 +164,6 @@ struct WayOutRow {
     const char* scene;
     bool keepsBalcony;
     bool keepsFinish;
-    bool emptiesTexts;
 };
 
 void PrintTo(const WayOutRow& r, std::ostream* os) {
@@ -178,35 +177,26 @@ TEST_P(DoorALWaysOut, ResetWhatTheirListNamesAndLoadTheirScene) {
     AluminiumBalconyDoorWorld w;
     w.forwardTo(r.rowsForward);
     w.flags()._champagneGold = true;
-    M& m = w.m();
-    const std::vector<platform::TextLabel*> texts{
-        m._SelectedTextureJourneyText, m._SelectedHandleJourneyText, m._SelectedGlassJourneyText,
-        m._SelectedMeshJourneyText};
-    for (auto* t : texts)
-        t->text = "chosen";
+    // The journey texts go with the scene a way out leaves, so only what outlives it is read.
     for (const char* p : r.presses)
         w.press(p);
     EXPECT_EQ(w.world->sceneName(), r.scene);
     EXPECT_EQ(w.flags()._BalconySelected, r.keepsBalcony);
     EXPECT_EQ(w.flags()._champagneGold, r.keepsFinish);
     EXPECT_EQ(w.flags()._Casement2Sel, r.rowsForward > 1); // model flags are never cleared
-    for (auto* t : texts)
-        EXPECT_EQ(w.text(t), r.emptiesTexts ? "" : "chosen");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Exits, DoorALWaysOut,
     ::testing::Values(
-        WayOutRow{
-            "FirstBack", {"_backFromColorPanel"}, 0, "Live_MenuSelDoor_AL", false, true, false},
+        WayOutRow{"FirstBack", {"_backFromColorPanel"}, 0, "Live_MenuSelDoor_AL", false, true},
         WayOutRow{"ExitWarningYes",
                   {"homeBtn", "onYesFromWarningPanelClicked"},
                   3,
                   "Live_MenuSelDoor_AL",
                   false,
-                  false,
-                  true},
-        WayOutRow{"HomeFromTheFinalScreen", {"_FinalToMenu"}, 6, "Menu 1", true, true, false}),
+                  false},
+        WayOutRow{"HomeFromTheFinalScreen", {"_FinalToMenu"}, 6, "Menu 1", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(stepsManagerDoor_ALSteps, TheBackKeyOpensTheExitWarningAtAnyStepAndNoKeepsTheStep) {
