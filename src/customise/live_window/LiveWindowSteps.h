@@ -1,6 +1,5 @@
 #pragma once
 
-#include "customise/common/choices/FamilyButton.h"
 #include "customise/common/live/LiveSteps.h"
 #include "customise/common/save/DesignSaver.h"
 #include "customise/common/steps/StepController.h"
@@ -35,36 +34,7 @@ enum ResetRow {
 // The window step as entered on the way back (id 2; first shown by `startScreen` with id 0).
 // A design saved after the return records the same environment as one saved without it.
 template <class M> steps::Step windowStep(M& m) {
-    return {.name = "window",
-            .id = 2,
-            .header = "Select Window",
-            .panel = &m.windowSelectionPanel,
-            .back = &m._backFromWindowSelPanel,
-            .forward = &m._forwardFromWindowSelPanel,
-            .onEnter =
-                [&m] {
-                    StepController::setShown(m._JourneyPanel, true);
-                    StepController::setAll(m.windowSelections, true);
-                    StepController::setText(m._EnvSelJourneytext, "Live View");
-                    StepController::setText(m._selectedEnvironment, "LIVE VIEW");
-                },
-            .hide = {&m.windowTypeSelPanel, &m.texturePanel, &m.glassPanel, &m._HandleColorPanel},
-            .refuseWhile = &Statics_NonDestructables::_noWindowSelected,
-            .onForward =
-                [&m] {
-                    m.setInteractable(1, true);
-                    m.setInteractable(2, true);
-                    StepController::setShown(m._WarningPanel, false);
-                    StepController::setShown(m._wrongSelection, false);
-                },
-            .tick = {.segment = &m._progressStep1,
-                     .fill = 1,
-                     .circle = &m.ThirdCircle,
-                     .undoFill = 0,
-                     .undoEnabled = true},
-            .eventKey = "WindowType",
-            .eventValue = &m.windowTypeText,
-            .eventTime = steps::EventTime::Before};
+    return live::firstStep(m, {2, "Select Window", "WindowType", "LIVE VIEW"});
 }
 
 // The reset family with the customiser's finish flags, its ways out to `menu` with the camera
@@ -93,27 +63,9 @@ template <class M> void sharedTable(M& m, const char* menu, std::vector<steps::F
                        {}});
 }
 
-// The window step as first shown: its header, the environment texts of a live visit, the level
-// start, its own panel and bars only; the `hidden` panels away.
+// The window step as first shown, with the `hidden` panels away.
 template <class M> void startScreen(M& m, std::initializer_list<SceneObject*> hidden) {
-    StepController::setText(m.headerText, "Select Window");
-    StepController::setShown(m._JourneyPanel, true);
-    if (auto* s = Statics_NonDestructables::inst.get(); s && s->_LiveviewSelected) {
-        StepController::setText(m._EnvSelJourneytext, "Live View");
-        StepController::setText(m._selectedEnvironment, "LIVE VIEW");
-        m._customisedWindowCategory = "Live View";
-    }
-    platform::analytics(m.engine()).levelStart(m.eventName());
-    StepController::setShown(m.windowSelectionPanel, true);
-    for (SceneObject* p : hidden)
-        StepController::setShown(p, false);
-    for (const steps::Step& s : m.table.steps) {
-        const bool own = &s == &m.table.steps.front();
-        StepController::setShown(s.back, own);
-        StepController::setShown(s.forward, own);
-    }
-    StepController::setShown(m._rightPanelSideButton, true);
-    StepController::setShown(m._rightpanelClose, false);
+    live::startScreen(m, "Select Window", "LIVE VIEW", hidden);
 }
 
 // Before the first frame, after the first screen: the model `lists` and `models` away, the
@@ -141,45 +93,6 @@ void startState(M& m, std::initializer_list<SceneObject*> lists,
     m._noHandleSelected = true;
     if (m.saver)
         StepController::setShown(m.saver->saveImageOnserver, false);
-}
-
-// A family button of the window step: the text it writes, its model list, its three styled parts
-// and its family flag.
-template <class M> struct FamilyRow {
-    const char* text;
-    SceneObject* M::*list;
-    platform::Image* M::*bg;
-    platform::Image* M::*icon;
-    platform::TextLabel* M::*label;
-    bool M::*flag;
-};
-
-// Exactly the family flag of `index` set (none for -1).
-template <class M, size_t N>
-void setFamily(M& m, const std::array<FamilyRow<M>, N>& families, int index) {
-    for (size_t i = 0; i < N; ++i)
-        m.*families[i].flag = int(i) == index;
-}
-
-template <class M, size_t N>
-void familyStyle(M& m, const std::array<FamilyRow<M>, N>& families, int index, bool active) {
-    if (index < 0 || size_t(index) >= N)
-        return;
-    const FamilyRow<M>& f = families[size_t(index)];
-    choices::styleFamilyButton(m.*f.bg, m.*f.icon, m.*f.label, active);
-}
-
-// A family button: its text, its model list alone and its style; it chooses no model.
-template <class M, size_t N>
-void showFamily(M& m, const std::array<FamilyRow<M>, N>& families, int index) {
-    if (index < 0 || size_t(index) >= N)
-        return;
-    StepController::setText(m.windowText, families[size_t(index)].text);
-    StepController::setShown(m.windowTypeSelPanel, true);
-    for (size_t i = 0; i < N; ++i) {
-        StepController::setShown(m.*families[i].list, int(i) == index);
-        familyStyle(m, families, int(i), int(i) == index);
-    }
 }
 
 } // namespace talvero::live_window
