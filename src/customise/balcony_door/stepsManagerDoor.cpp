@@ -2,21 +2,16 @@
 
 #include "customise/common/choices/FamilyButton.h"
 #include "customise/common/room/RoomCameras.h"
-#include "customise/common/room/WallColours.h"
 #include "customise/common/steps/GlassToBarsSteps.h"
 #include "customise/common/steps/JourneyEdits.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/device/Permissions.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/TextLabel.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <span>
 
 namespace talvero {
@@ -24,14 +19,11 @@ namespace talvero {
 namespace {
 
 using S = Statics_NonDestructables;
-using platform::Color;
 using platform::SceneObject;
 using steps::EventTime;
 using steps::FlagText;
 using Self = stepsManagerDoor;
 using ObjField = SceneObject* Self::*;
-
-constexpr const char* kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
 
 // Only the flags of the doors this scene offers: a flag another customiser left set does not
 // name this door.
@@ -55,11 +47,6 @@ const std::vector<FlagText> kFinishJourney{
     {&S::_WalnutSelected, "Walnut"},
     {&S::_SilverBrushSelected, "SilverBrush"},
 };
-
-// The wall colour flags in button order (names and tints: room::wallColourNames).
-const std::array<bool Self::*, 6> kWallColours{&Self::color1Sel, &Self::color2Sel,
-                                               &Self::color3Sel, &Self::color4Sel,
-                                               &Self::color5Sel, &Self::color6Sel};
 
 using FamilyRow = choices::FamilyRow<Self>;
 // In the order the handle step reads the family flags.
@@ -153,13 +140,6 @@ const std::array<PickRow, 18> kPicks{{
 }};
 constexpr size_t kDoors = 15;
 
-using room::cameraOf;
-
-void tint(platform::Image* i, Color c) {
-    if (i)
-        i->color = c;
-}
-
 } // namespace
 
 stepsManagerDoor::stepsManagerDoor() {
@@ -213,41 +193,7 @@ stepsManagerDoor::stepsManagerDoor() {
              .eventKey = "WallColor",
              .eventValue = &_wallColor,
              .eventTime = EventTime::Before},
-        Step{.name = "door",
-             .id = 2,
-             .header = "Select Door",
-             .panel = &windowSelectionPanel,
-             .back = &_backFromWindowSelPanel,
-             .forward = &_forwardFromWindowSelPanel,
-             .nonInteractable = {3, 4, 5, 6, 7, 8, 9},
-             .onEnter =
-                 [this] {
-                     UpdateColorSelection();
-                     auto* s = Statics_NonDestructables::inst.get();
-                     if (s && s->_BalconySelected) {
-                         setText(_EnvSelJourneytext, "Balcony");
-                         setText(_selectedEnvironment, "BALCONY");
-                     }
-                 },
-             .hide = {&windowTypeSelPanel, &texturePanel, &glassPanel, &_HandleColorPanel},
-             .show = {&_JourneyPanel},
-             .refuseWhile = &S::_noWindowSelected,
-             .onForward =
-                 [this] {
-                     setInteractable(1, true);
-                     setInteractable(2, true);
-                     setShown(_gyroTouchUi, true);
-                     setShown(_WarningPanel, false);
-                     setShown(_wrongSelection, false);
-                 },
-             .tick = {.segment = &_progressStep1,
-                      .fill = 1,
-                      .circle = &ThirdCircle,
-                      .undoFill = 0.3f,
-                      .undoEnabled = true},
-             .eventKey = "DoorType",
-             .eventValue = &windowTypeText,
-             .eventTime = EventTime::Before},
+        doorStepRow(2, {3, 4, 5, 6, 7, 8, 9}, "BALCONY"),
         Step{.name = "texture",
              .id = 3,
              .header = "Select Texture",
@@ -332,10 +278,7 @@ stepsManagerDoor::stepsManagerDoor() {
 }
 
 void stepsManagerDoor::beforeFirstFrame() {
-    // Asked once and not waited for: the customiser works the same either way.
-    auto& permissions = platform::permissions(engine());
-    if (!permissions.isGranted(kStoragePermission))
-        permissions.request(kStoragePermission);
+    askStoragePermission();
     initialScreen();
     for (const FamilyRow& f : kFamilies)
         setShown(this->*f.row, false);
@@ -356,77 +299,12 @@ void stepsManagerDoor::beforeFirstFrame() {
 
 // --- journey texts -------------------------------------------------------------------------
 
-void stepsManagerDoor::UpdateColorSelection() {
-    for (size_t i = 0; i < kWallColours.size(); ++i)
-        if (this->*kWallColours[i]) {
-            setText(_wallColor, room::wallColourNames()[i].journey);
-            tint(_wallColorimg, room::wallColourNames()[i].tint);
-        }
-}
-
 void stepsManagerDoor::UpdateJourneyToWindow() {
     writeLastSet(kModelJourney, {_SelectedWindowJourneyText});
 }
 
 void stepsManagerDoor::UpdateJourneyToTex() {
     writeLastSet(kFinishJourney, {_SelectedTextureJourneyText, _DynamicTextureJourneyText});
-}
-
-void stepsManagerDoor::wallColour(int index) {
-    for (size_t i = 0; i < kWallColours.size(); ++i)
-        this->*kWallColours[i] = int(i) == index;
-    room::applyWallColour(activeSurfaces, wallColors, ColorFrame, index);
-}
-
-// --- views ---------------------------------------------------------------------------------
-
-void stepsManagerDoor::sliderParent() {
-    if (_Slider)
-        setShown(_Slider->object().parent(), isInteriorClicked);
-}
-
-void stepsManagerDoor::cameraRange() {
-    activeCamera = interiorDrawing;
-    if (auto* cam = cameraOf(activeCamera))
-        intCameraFieldOfView = cam->fieldOfView;
-    _minCameraValue = intCameraFieldOfView - _viewOffSet;
-    _maxCameraValue = intCameraFieldOfView + _viewOffSet;
-}
-
-void stepsManagerDoor::view(bool interior) {
-    room::chooseView(*this, interior);
-    InitializeCameraState();
-}
-
-void stepsManagerDoor::InitializeCameraState() {
-    auto* s = Statics_NonDestructables::inst.get();
-    if (!s || !s->_BalconySelected)
-        return;
-    if (isExteriorClicked) {
-        setShown(interiorDrawing, false);
-        setShown(exteriorDrawing, true);
-    }
-    if (isInteriorClicked) {
-        setShown(interiorDrawing, true);
-        setShown(exteriorDrawing, false);
-    }
-}
-
-void stepsManagerDoor::OnSliderChange() {
-    if (_Slider)
-        room::absoluteSlider(activeCamera, intCameraFieldOfView, _minCameraValue, _maxCameraValue,
-                             _Slider->value());
-}
-
-void stepsManagerDoor::onZoomClidked() {
-    // Each press narrows the outside view by 30 degrees, down to the narrowest a camera takes.
-    if (auto* cam = cameraOf(exteriorDrawing))
-        cam->fieldOfView = std::clamp(cam->fieldOfView - 30, 1.f, 179.f);
-}
-
-void stepsManagerDoor::ZoomOut() {
-    if (auto* cam = cameraOf(exteriorDrawing); cam && cam->fieldOfView < 89)
-        cam->fieldOfView = std::clamp(cam->fieldOfView + 30, 1.f, 179.f);
 }
 
 // --- catalogue -----------------------------------------------------------------------------
@@ -465,14 +343,7 @@ void stepsManagerDoor::pick(int index) {
             s->_Casement5Sel = false;
     }
     if (hasDoor) {
-        if (size_t(index) < interiorCams.size() && size_t(index) < exteriorCams.size()) {
-            if (interiorDrawing)
-                interiorDrawing->transform().setLocalPosition(interiorCams[size_t(index)]);
-            if (exteriorDrawing)
-                exteriorDrawing->transform().setLocalPosition(exteriorCams[size_t(index)]);
-        } else {
-            platform::log::error("stepsManagerDoor: no camera places for {}", p.text);
-        }
+        placeCameras(size_t(index), p.text);
         for (size_t i = 0; i < kDoors; ++i) {
             setShown(this->*kPicks[i].door, i == size_t(index));
             setShown(this->*kPicks[i].wall, i == size_t(index));

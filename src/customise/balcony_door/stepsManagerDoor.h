@@ -1,50 +1,20 @@
 #pragma once
 
+#include "customise/balcony_door/BalconyDoorController.h"
 #include "customise/common/choices/OptionGroup.h"
-#include "customise/common/steps/StepController.h"
-#include "platform/core/Math.h"
 
 #include <array>
-#include <memory>
-#include <string>
 #include <vector>
-
-namespace platform {
-class InputField;
-class Material;
-class Slider;
-} // namespace platform
 
 namespace talvero {
 
 // The uPVC balcony door customiser: the step engine over the balcony, its two views and the
 // uPVC door catalogue.
-class stepsManagerDoor : public steps::StepController {
+class stepsManagerDoor : public BalconyDoorController {
 public:
-    using Objects = std::vector<platform::SceneObject*>;
-
     stepsManagerDoor();
 
-    enum Row {
-        wallColourRow,
-        doorRow,
-        textureRow,
-        handleRow,
-        glassRow,
-        trimsRow,
-        meshRow,
-        barsRow
-    };
-    enum ResetRow {
-        envReset,
-        windowsReset,
-        texReset,
-        handlesReset,
-        glassReset,
-        trimsReset,
-        meshReset,
-        barsReset
-    };
+    enum { trimsRow = glassRow + 1, meshRow, barsRow };
     enum EditRow { doorEdit, textureEdit, handleEdit, trimsEdit, glassEdit, meshEdit, barEdit };
     // Door families in the order the handle step reads their flags.
     enum Family { liftSlideFamily, casementFamily, internalFamily, slideFoldFamily, slidingFamily };
@@ -84,47 +54,17 @@ public:
     };
     enum MeshKind { normalMeshKind, pleatedMeshKind };
 
-    // Nothing chosen yet in the later steps; `_isHandleSelected` reads the other way round.
-    bool _isHandleSelected = false;
+    // Nothing chosen yet in the trims and bars steps.
     bool _noTrimsSelected = false;
-    bool _noGlassSelected = false;
-    bool _noMeshSelected = false;
     bool _noBarSelected = false;
-    // The family of the door chosen.
-    bool isSlidingWindowSelected = false;
-    bool isCasementWindowSelected = false;
+    // The families besides the shared two.
     bool isTiltTurnWindowSelected = false;
     bool isCombWindowSelected = false;
     bool isVillaWindowSelected = false;
-    std::string _customisedWindowCategory;
 
-    // Step panels.
-    platform::SceneObject* _ColorPanel = nullptr;
-    platform::SceneObject* windowSelectionPanel = nullptr;
-    platform::SceneObject* windowTypeSelPanel = nullptr;
-    platform::SceneObject* texturePanel = nullptr;
-    platform::SceneObject* HandlePanel = nullptr;
-    platform::SceneObject* _HandleColorPanel = nullptr;
-    platform::SceneObject* glassPanel = nullptr;
+    // Step panels besides the shared ones.
     platform::SceneObject* TrimsPanel = nullptr;
-    platform::SceneObject* meshPanel = nullptr;
     platform::SceneObject* barPanel = nullptr;
-    platform::SceneObject* _backFromColorPanel = nullptr;
-    platform::SceneObject* _forwardFromColorPanel = nullptr;
-    platform::SceneObject* _backFromWindowSelPanel = nullptr;
-    platform::SceneObject* _forwardFromWindowSelPanel = nullptr;
-    platform::SceneObject* _backFromTextureSelPanel = nullptr;
-    platform::SceneObject* _forwardFromTextureSelPanel = nullptr;
-    platform::SceneObject* _backFromHandlePanel = nullptr;
-    platform::SceneObject* _forwardFromHandlePanel = nullptr;
-    platform::SceneObject* _backFromGlassPanel = nullptr;
-    platform::SceneObject* _forwardFromGlassPanel = nullptr;
-    platform::SceneObject* _backFromTrimPanel = nullptr;
-    platform::SceneObject* _forwardFromTrimPanel = nullptr;
-    platform::SceneObject* _backFromMeshPanel = nullptr;
-    platform::SceneObject* _forwardFromMeshPanel = nullptr;
-    platform::SceneObject* _backFromBarPanel = nullptr;
-    platform::SceneObject* _forwardFromBarPanel = nullptr;
 
     // Door step: family buttons and model panels.
     platform::SceneObject* casementType = nullptr;
@@ -165,16 +105,9 @@ public:
                           *_slidingDoor3 = nullptr, *_slidingDoor4 = nullptr;
     platform::SceneObject *_slidingDoor1Wall = nullptr, *_slidingDoor2Wall = nullptr,
                           *_slidingDoor3Wall = nullptr, *_slidingDoor4Wall = nullptr;
-    // Where the two views stand for each door, in the order of the door table.
-    std::vector<platform::Vec3> interiorCams, exteriorCams;
 
-    // Options of the later steps that a model pick offers.
-    platform::SceneObject* _pleatedMesh = nullptr;
-    platform::SceneObject* _NormalMesh = nullptr;
-    platform::SceneObject* _PullDownMesh = nullptr;
+    // Options of the later steps besides the shared ones.
     platform::SceneObject* _slidingMesh = nullptr;
-    platform::SceneObject* messageMesh = nullptr;
-    platform::SceneObject* TripleGlass = nullptr;
     platform::SceneObject* FrostedGlass = nullptr;
     platform::SceneObject* _Grill = nullptr;
     platform::SceneObject* messageBar = nullptr;
@@ -185,17 +118,13 @@ public:
     platform::SceneObject* _messageBar = nullptr;
     platform::Image* grill = nullptr;
 
-    // Handles.
-    Objects _handlesType;      // type buttons: lift-and-slide 0, sliding 2-4 6 7, casement 5,
-                               // slide-and-fold 8 (see the scene)
-    Objects _HandleColorTypes; // colour rows by type row 1-8
-    std::vector<std::shared_ptr<platform::Material>> _colors;
+    // Handles: `_handlesType` holds lift-and-slide 0, sliding 2-4 6 7, casement 5 and
+    // slide-and-fold 8 (see the scene), `_HandleColorTypes` the colour rows by type row 1-8.
     Objects inLineHandlesMat, flushHandlesMat, pullHandlesMat, scrollHandleMat, patioHandleMat,
         dLineHandlesMat, biFoldHandleMat, dSCHandleMat, _HandleMat;
     Objects casementDoorHandle, liftAndSlideDoorHandle, slideAndFoldDoorHandle,
         slidingDoorInlineHandles, slidingDoorFlushHandles, slidingDoorPullHandles,
         slidingDoorPatioHandles, slidingDoorDLineHandles;
-    platform::SceneObject* _Handle = nullptr;
 
     // Trims, glass, mesh and bars.
     Objects trims; // 4m + kind
@@ -203,12 +132,9 @@ public:
     std::array<platform::Image*, 4> trimsColor{};
     bool _AlreadyBullTrimClicked = false, _AlreadyLTrimClicked = false,
          _AlreadyPencilTrimClicked = false, _AlreadyQuadTrimClicked = false;
-    platform::Image* _SingleGlass = nullptr;
-    platform::Image* _DoubleGlass = nullptr;
     platform::Image* _NormalMeshImg = nullptr;
     platform::Image* _pulldownMesh = nullptr;
     platform::Image* _pleatedMeshImg = nullptr;
-    int meshClickCount = 0; // mesh kinds on the door
     platform::SceneObject *_meshSlidingDoor3 = nullptr, *_meshSlidingDoor4 = nullptr,
                           *_meshSlidingDoor4Clone = nullptr, *_pulldownCasement1 = nullptr;
     Objects pleatedMeshes; // the eighteen pleated screens, in the order of their fields
@@ -221,77 +147,20 @@ public:
         SingleGeorgianSliding, DoubleGeorgianCasement, DoubleGeorgianLiftAndSlide,
         DoubleGeorgianSlideFold, DoubleGeorgianSliding;
 
-    // Wall colour.
-    platform::TextLabel* _wallColor = nullptr;
-    platform::Image* _wallColorimg = nullptr;
-    bool color1Sel = false, color2Sel = false, color3Sel = false, color4Sel = false,
-         color5Sel = false, color6Sel = false;
-    Objects activeSurfaces;
-    std::vector<std::shared_ptr<platform::Material>> wallColors;
-    std::vector<platform::Image*> ColorFrame;
-    platform::SceneObject* bottompanelUpdate = nullptr;
-    platform::SceneObject* _RightColorPanel = nullptr;
-    platform::SceneObject* updatefromColor = nullptr;
-    platform::SceneObject* cancelfromColor = nullptr;
-
-    // The balcony's two views.
-    bool isInteriorClicked = false;
-    bool isExteriorClicked = false;
-    platform::SceneObject* intButton = nullptr;
-    platform::SceneObject* extButton = nullptr;
-    platform::SceneObject* interiorDrawing = nullptr;
-    platform::SceneObject* exteriorDrawing = nullptr;
-    platform::SceneObject* activeCamera = nullptr;
-    platform::SceneObject* _GyroScript = nullptr;
-    float intCameraFieldOfView = 90;
-    float _viewOffSet = 30;
-    float _minCameraValue = 0;
-    float _maxCameraValue = 0;
-    platform::Slider* _Slider = nullptr;
-
-    // Save.
-    platform::InputField* customisedDoorNameInput = nullptr;
-
     void beforeFirstFrame() override;
 
-    // Steps.
-    void initialScreen() { enter(wallColourRow); }
-    void WindowSelStep() { enter(doorRow); }
-    void TextureSelStep() { enter(textureRow); }
-    void HandleSelStep() { enter(handleRow); }
-    void GlassSelStep() { enter(glassRow); }
+    // The steps besides the shared ones.
     void TrimsSelStep() { enter(trimsRow); }
     void MeshSelStep() { enter(meshRow); }
     void BarSelStep() { enter(barsRow); }
-    void FinaliseScreen() { finalise(); }
-    void onforwardFromColorClick() { forward(wallColourRow); }
-    void onforwardFromSelClick() { forward(doorRow); }
-    void onForwardFromTextureSel() { forward(textureRow); }
-    void onforwardFromHandlesClick() { forward(handleRow); }
-    void onforwardFromGlassClick() { forward(glassRow); }
     void onforwardFromTrimsClick() { forward(trimsRow); }
     void onforwardFromMeshClick() { forward(meshRow); }
     void onforwardFromGrillsBarsClick() { forward(barsRow); }
-    void onbackFromColorSelClick() { back(wallColourRow); }
-    void onbackFromWinSelClick() { back(doorRow); }
-    void onBackfromTextureSel() { back(textureRow); }
-    void onBackfromHandlesSel() { back(handleRow); }
-    void onBackfromGlassSel() { back(glassRow); }
     void onBackfromTrimClick() { back(trimsRow); }
     void onBackfromMeshSel() { back(meshRow); }
     void onBackfromGrillsBarsSel() { back(barsRow); }
-    void GyroToggleHandler() {}
-    void ResetAllStaticsEnv() { reset(envReset); }
-    void ResetAllStaticsWindows() { reset(windowsReset); }
-    void ResetAllStaticsTex() { reset(texReset); }
-    void ResetAllStaticsHandles() { reset(handlesReset); }
-    void ResetAllStaticsGlass() { reset(glassReset); }
-    void ResetAllStaticsTrims() { reset(trimsReset); }
-    void ResetAllStaticsMesh() { reset(meshReset); }
-    void ResetAllStaticsBars() { reset(barsReset); }
 
     // Journey texts and edits.
-    void UpdateColorSelection();
     void UpdateJourneyToWindow();
     void UpdateJourneyToTex();
     void onUpdatewindowname() { openEdit(doorEdit); }
@@ -309,20 +178,6 @@ public:
     void UpdateGlass() { closeEdit(glassEdit); }
     void UpdateMesh() { closeEdit(meshEdit); }
     void UpdateBar() { closeEdit(barEdit); }
-
-    // Wall colour and views.
-    void onColor1Clicked() { wallColour(0); }
-    void OnColor2Clicked() { wallColour(1); }
-    void OnColor3Clicked() { wallColour(2); }
-    void OnColor4Clicked() { wallColour(3); }
-    void OnColor5Clicked() { wallColour(4); }
-    void OnColor6Clicked() { wallColour(5); }
-    void onInteriorClicked() { view(true); }
-    void onExteriorClicked() { view(false); }
-    void InitializeCameraState();
-    void OnSliderChange();
-    void onZoomClidked();
-    void ZoomOut();
 
     // Door catalogue.
     void onSlidingWindowClicked() { family(liftSlideFamily); }
@@ -426,10 +281,6 @@ private:
     void pick(int index);
     void setFamily(int index);
     int familyIndex() const; // the family flag set, or -1
-    void wallColour(int index);
-    void view(bool interior);
-    void sliderParent();
-    void cameraRange();
     void handleOffer();
     void defaultHandles();
     void hideHandles();
