@@ -1,6 +1,5 @@
 #pragma once
 
-#include "customise/common/choices/FamilyButton.h"
 #include "customise/common/live/LiveSteps.h"
 #include "customise/common/save/DesignSaver.h"
 #include "customise/common/steps/StepController.h"
@@ -141,45 +140,6 @@ void startState(M& m, std::initializer_list<SceneObject*> lists,
     m._noHandleSelected = true;
     if (m.saver)
         StepController::setShown(m.saver->saveImageOnserver, false);
-}
-
-// A family button of the window step: the text it writes, its model list, its three styled parts
-// and its family flag.
-template <class M> struct FamilyRow {
-    const char* text;
-    SceneObject* M::*list;
-    platform::Image* M::*bg;
-    platform::Image* M::*icon;
-    platform::TextLabel* M::*label;
-    bool M::*flag;
-};
-
-// Exactly the family flag of `index` set (none for -1).
-template <class M, size_t N>
-void setFamily(M& m, const std::array<FamilyRow<M>, N>& families, int index) {
-    for (size_t i = 0; i < N; ++i)
-        m.*families[i].flag = int(i) == index;
-}
-
-template <class M, size_t N>
-void familyStyle(M& m, const std::array<FamilyRow<M>, N>& families, int index, bool active) {
-    if (index < 0 || size_t(index) >= N)
-        return;
-    const FamilyRow<M>& f = families[size_t(index)];
-    choices::styleFamilyButton(m.*f.bg, m.*f.icon, m.*f.label, active);
-}
-
-// A family button: its text, its model list alone and its style; it chooses no model.
-template <class M, size_t N>
-void showFamily(M& m, const std::array<FamilyRow<M>, N>& families, int index) {
-    if (index < 0 || size_t(index) >= N)
-        return;
-    StepController::setText(m.windowText, families[size_t(index)].text);
-    StepController::setShown(m.windowTypeSelPanel, true);
-    for (size_t i = 0; i < N; ++i) {
-        StepController::setShown(m.*families[i].list, int(i) == index);
-        familyStyle(m, families, int(i), int(i) == index);
-    }
 }
 
 } // namespace talvero::live_window

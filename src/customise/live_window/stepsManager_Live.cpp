@@ -1,5 +1,6 @@
 #include "customise/live_window/stepsManager_Live.h"
 
+#include "customise/common/choices/FamilyButton.h"
 #include "customise/common/live/LiveBackground.h"
 #include "customise/common/models/GlassIndexSets.h"
 #include "customise/common/save/DesignSaver.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/TextLabel.h"
 
 #include <array>
+#include <span>
 
 namespace talvero {
 
@@ -46,7 +48,8 @@ const std::vector<FlagText> kFinishJourney{
     {&S::_SilverBrushSelected, "SilverBrush"},
 };
 
-const std::array<live_window::FamilyRow<Self>, 5> kFamilies{{
+using FamilyRow = choices::FamilyRow<Self>;
+const std::array<FamilyRow, 5> kFamilyRows{{
     {"CASEMENT", &Self::casementType, &Self::CasementImageBgStyle, &Self::CasementImageColor,
      &Self::CasementTextColor, &Self::isCasementWindowSelected},
     {"TILT & TURN", &Self::tiltTurnType, &Self::TiltTurnImageBgStyle, &Self::TiltTurnImageColor,
@@ -58,6 +61,7 @@ const std::array<live_window::FamilyRow<Self>, 5> kFamilies{{
     {"VILLA", &Self::villaType, &Self::VillaImageBgStyle, &Self::VillaImageColor,
      &Self::VillaTextColor, &Self::isVillaWindowSelected},
 }};
+const std::span<const FamilyRow> kFamilies{kFamilyRows};
 
 enum MeshOffer { MessageOnly, Normal, PullDown };
 
@@ -254,15 +258,15 @@ void stepsManager_Live::handleOffer() {
 }
 
 void stepsManager_Live::setFamily(int index) {
-    live_window::setFamily(*this, kFamilies, index);
+    choices::setFamilyMark(*this, kFamilies, index);
 }
 
 void stepsManager_Live::familyStyle(int index, bool active) {
-    live_window::familyStyle(*this, kFamilies, index, active);
+    choices::styleFamily(*this, kFamilies, index, active);
 }
 
 void stepsManager_Live::family(int index) {
-    live_window::showFamily(*this, kFamilies, index);
+    choices::openFamily(*this, kFamilies, index);
 }
 
 void stepsManager_Live::model(int index) {

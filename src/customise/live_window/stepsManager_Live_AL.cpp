@@ -1,11 +1,13 @@
 #include "customise/live_window/stepsManager_Live_AL.h"
 
+#include "customise/common/choices/FamilyButton.h"
 #include "customise/common/live/LiveBackground.h"
 #include "customise/common/steps/JourneyEdits.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 
 #include <array>
+#include <span>
 
 namespace talvero {
 
@@ -18,7 +20,8 @@ using steps::Step;
 using Self = stepsManager_Live_AL;
 namespace al = choices::aluminium;
 
-const std::array<live_window::FamilyRow<Self>, 3> kFamilies{{
+using FamilyRow = choices::FamilyRow<Self>;
+const std::array<FamilyRow, 3> kFamilyRows{{
     {"Casement", &Self::casementType, &Self::CasementImageBgStyle, &Self::CasementImageColor,
      &Self::CasementTextColor, &Self::isCasementWindowSelected},
     {"Tilt & Turn", &Self::tiltTurnType, &Self::TiltTurnImageBgStyle, &Self::TiltTurnImageColor,
@@ -26,6 +29,7 @@ const std::array<live_window::FamilyRow<Self>, 3> kFamilies{{
     {"SLIDING", &Self::slidingType, &Self::slidingImageBgStyle, &Self::slidingImageColor,
      &Self::slidingTextColor, &Self::isSlidingWindowSelected},
 }};
+const std::span<const FamilyRow> kFamilies{kFamilyRows};
 
 } // namespace
 
@@ -170,15 +174,15 @@ void stepsManager_Live_AL::handleOffer() {
 // --- families and models --------------------------------------------------------------------
 
 void stepsManager_Live_AL::setFamily(int index) {
-    live_window::setFamily(*this, kFamilies, index);
+    choices::setFamilyMark(*this, kFamilies, index);
 }
 
 void stepsManager_Live_AL::familyStyle(int index, bool active) {
-    live_window::familyStyle(*this, kFamilies, index, active);
+    choices::styleFamily(*this, kFamilies, index, active);
 }
 
 void stepsManager_Live_AL::family(int index) {
-    live_window::showFamily(*this, kFamilies, index);
+    choices::openFamily(*this, kFamilies, index);
 }
 
 void stepsManager_Live_AL::model(int row) {

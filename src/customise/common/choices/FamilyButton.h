@@ -19,7 +19,8 @@ void styleFamilyButton(platform::Image* background, platform::Image* icon,
                        platform::TextLabel* caption, bool chosen);
 
 // One family of a model step: the text its button writes, the row of model buttons it opens,
-// the button's three parts, the controller's mark of the family and the handle types offered.
+// the button's three parts, the controller's mark of the family and the handle types offered
+// (none where the customiser offers its handles otherwise).
 template <class C> struct FamilyRow {
     const char* text;
     platform::SceneObject* C::*row;
@@ -30,14 +31,20 @@ template <class C> struct FamilyRow {
     std::vector<int> handleTypes; // elements of `_handlesType`
 };
 
+// A family button styled chosen or plain; an index out of the table does nothing.
 template <class C>
 void styleFamily(C& c, std::span<const FamilyRow<C>> rows, int index, bool chosen) {
+    if (index < 0 || size_t(index) >= rows.size())
+        return;
     const FamilyRow<C>& f = rows[size_t(index)];
     styleFamilyButton(c.*f.bg, c.*f.icon, c.*f.label, chosen);
 }
 
 // A family button pressed: its text, its button chosen and the others plain, its row alone.
+// It chooses no model; an index out of the table does nothing.
 template <class C> void openFamily(C& c, std::span<const FamilyRow<C>> rows, int index) {
+    if (index < 0 || size_t(index) >= rows.size())
+        return;
     using Ctl = steps::StepController;
     Ctl::setText(c.windowText, rows[size_t(index)].text);
     for (size_t i = 0; i < rows.size(); ++i)
