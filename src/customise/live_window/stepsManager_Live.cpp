@@ -291,20 +291,4 @@ void stepsManager_Live::model(int index) {
     shownModel_ = index;
 }
 
-void stepsManager_Live::onZoomClidked() {
-    callLater(&stepsManager_Live::ZoomOut, 3);
-}
-
-// --- background and the ways out ------------------------------------------------------------
-
-void stepsManager_Live::LiveViewRender() {
-    if (background)
-        background->LiveViewRender();
-}
-
-void stepsManager_Live::OnPressShowPicker() {
-    if (background)
-        background->OnPressShowPicker();
-}
-
 } // namespace talvero

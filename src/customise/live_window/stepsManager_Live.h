@@ -1,35 +1,26 @@
 #pragma once
 
 #include "customise/common/choices/UpvcWindowChoices.h"
-#include "customise/common/steps/StepController.h"
+#include "customise/live_window/LiveWindowController.h"
 #include "customise/live_window/LiveWindowSteps.h"
 
-#include <array>
-#include <string>
 #include <vector>
 
-namespace platform {
-class InputField;
-} // namespace platform
-
 namespace talvero {
-
-namespace live {
-class LiveBackground;
-}
 
 // The uPVC window customiser in front of the camera picture or a picked photo: the step
 // engine without a wall step, its window step first shown with id 0, and the uPVC window
 // option buttons.
-class stepsManager_Live : public steps::StepController, public choices::UpvcWindowChoices {
+class stepsManager_Live : public live_window::LiveWindowController,
+                          public choices::UpvcWindowChoices {
 public:
     using Objects = std::vector<platform::SceneObject*>;
 
     stepsManager_Live();
 
-    enum Row { windowRow, textureRow, handleRow, glassRow, trimsRow, meshRow, barsRow };
+    enum { trimsRow = glassRow + 1, meshRow, barsRow };
     using enum live_window::ResetRow;
-    enum EditRow { windowEdit, textureEdit, handleEdit, trimsEdit, glassEdit, meshEdit, barEdit };
+    enum { trimsEdit = handleEdit + 1, glassEdit, meshEdit, barEdit };
     enum Family { casementFamily, tiltTurnFamily, slidingFamily, combinationFamily, villaFamily };
     enum Model {
         casement1,
@@ -55,48 +46,16 @@ public:
         modelCount
     };
 
-    bool _noHandleSelected = false;
-    std::string _customisedWindowCategory;
-
-    // Step panels and their back and forward bars.
-    platform::SceneObject* windowSelectionPanel = nullptr;
-    platform::SceneObject* windowTypeSelPanel = nullptr;
-    platform::SceneObject* texturePanel = nullptr;
-    platform::SceneObject* HandlePanel = nullptr;
-    platform::SceneObject* glassPanel = nullptr;
+    // Step panels besides the shared ones.
     platform::SceneObject* TrimsPanel = nullptr;
-    platform::SceneObject* meshPanel = nullptr;
     platform::SceneObject* barPanel = nullptr;
-    platform::SceneObject* _backFromWindowSelPanel = nullptr;
-    platform::SceneObject* _forwardFromWindowSelPanel = nullptr;
-    platform::SceneObject* _backFromTextureSelPanel = nullptr;
-    platform::SceneObject* _forwardFromTextureSelPanel = nullptr;
-    platform::SceneObject* _backFromHandlePanel = nullptr;
-    platform::SceneObject* _forwardFromHandlePanel = nullptr;
-    platform::SceneObject* _backFromGlassPanel = nullptr;
-    platform::SceneObject* _forwardFromGlassPanel = nullptr;
-    platform::SceneObject* _backFromTrimPanel = nullptr;
-    platform::SceneObject* _forwardFromTrimPanel = nullptr;
-    platform::SceneObject* _backFromMeshPanel = nullptr;
-    platform::SceneObject* _forwardFromMeshPanel = nullptr;
-    platform::SceneObject* _backFromBarPanel = nullptr;
-    platform::SceneObject* _forwardFromBarPanel = nullptr;
 
-    // Window step: family buttons with their styles, the model lists.
-    Objects windowSelections;
-    platform::SceneObject* casementType = nullptr;
-    platform::SceneObject* tiltTurnType = nullptr;
-    platform::SceneObject* slidingType = nullptr;
+    // Window step: the families besides the shared three.
     platform::SceneObject* combinationType = nullptr;
     platform::SceneObject* villaType = nullptr;
-    platform::Image *CasementImageBgStyle = nullptr, *CasementImageColor = nullptr;
-    platform::Image *TiltTurnImageBgStyle = nullptr, *TiltTurnImageColor = nullptr;
-    platform::Image *slidingImageBgStyle = nullptr, *slidingImageColor = nullptr;
     platform::Image *CombImageBgStyle = nullptr, *CombImageColor = nullptr;
     platform::Image *VillaImageBgStyle = nullptr, *VillaImageColor = nullptr;
-    platform::TextLabel *CasementTextColor = nullptr, *TiltTurnTextColor = nullptr,
-                        *slidingTextColor = nullptr, *CombTextColor = nullptr,
-                        *VillaTextColor = nullptr;
+    platform::TextLabel *CombTextColor = nullptr, *VillaTextColor = nullptr;
 
     // The 20 models, as this scene names them.
     platform::SceneObject *_CasementWindow = nullptr, *_Casement2Window = nullptr,
@@ -110,37 +69,18 @@ public:
     platform::SceneObject *_villaWindow1 = nullptr, *_villaWindow2 = nullptr,
                           *_villaWindow3 = nullptr, *_villaWindow4 = nullptr;
 
-    platform::SceneObject* _GyroScript = nullptr;
-
     // Handles on the models.
     platform::SceneObject *_Handle = nullptr, *_HandleCase2 = nullptr, *_case5Handle = nullptr,
                           *_case6Handle = nullptr, *_HandleTT1 = nullptr, *HandleTT2 = nullptr;
     Objects _HandleCase3, _case4Handle, _HandleVilla1, _HandleVilla2, _HandleVilla3, _villa4Handle;
 
-    // Background, save and share.
-    live::LiveBackground* background = nullptr;
-    platform::InputField* customisedDoorNameInput = nullptr;
-
     void beforeFirstFrame() override;
 
-    // Steps.
+    // The steps besides the shared ones.
     void initialScreen();
-    void WindowSelStep() { enter(windowRow); }
-    void TextureSelStep() { enter(textureRow); }
-    void HandleSelStep() { enter(handleRow); }
-    void GlassSelStep() { enter(glassRow); }
     void TrimsSelStep() { enter(trimsRow); }
     void MeshSelStep() { enter(meshRow); }
     void BarSelStep() { enter(barsRow); }
-    void FinaliseScreen() { finalise(); }
-    void onforwardFromSelClick() { forward(windowRow); }
-    void onbackFromWinSelClick() { back(windowRow); }
-    void onForwardFromTextureSel() { forward(textureRow); }
-    void onBackfromTextureSel() { back(textureRow); }
-    void onforwardFromHandlesClick() { forward(handleRow); }
-    void onBackfromHandlesSel() { back(handleRow); }
-    void onforwardFromGlassClick() { forward(glassRow); }
-    void onBackfromGlassSel() { back(glassRow); }
     void onforwardFromTrimsClick() { forward(trimsRow); }
     void onBackfromTrimClick() { back(trimsRow); }
     void onforwardFromMeshClick() { forward(meshRow); }
@@ -185,14 +125,7 @@ public:
     void onVilla3Clicked() { model(villa3); }
     void onVilla4Clicked() { model(villa4); }
 
-    // Journey edit.
-    void onUpdatewindowname() { openEdit(windowEdit); }
-    void updatewindowChange() { closeEdit(windowEdit); }
-    void cancelwindowchange() { closeEdit(windowEdit); }
-    void onUpdateTextureChange() { openEdit(textureEdit); }
-    void onUpdatefromTexture() { closeEdit(textureEdit); }
-    void onUpdateHandleChange() { openEdit(handleEdit); }
-    void UpdateHandle() { closeEdit(handleEdit); }
+    // Their journey edits.
     void onUpdateTrimsChange() { openEdit(trimsEdit); }
     void UpdateTrims() { closeEdit(trimsEdit); }
     void onUpdateGlassChange() { openEdit(glassEdit); }
@@ -207,13 +140,6 @@ public:
     void onPatio2Clicked() { options_.handleColour(Options::patio2); }
     void onPatio3Clicked() { options_.handleColour(Options::patio3); }
     void onPatio4Clicked() { options_.handleColour(Options::patio4); }
-    // Zoom: the button only schedules the call of a method that does nothing.
-    void onZoomClidked();
-    void ZoomOut() {}
-
-    // Background.
-    void LiveViewRender();
-    void OnPressShowPicker();
 
 private:
     void UpdateJourneyToWindow();

@@ -202,20 +202,4 @@ void stepsManager_Live_AL::HandleMaterialAssign(
     al::handleMaterial(gameObjects, material);
 }
 
-// --- background and zoom ----------------------------------------------------------------------
-
-void stepsManager_Live_AL::onZoomClidked() {
-    callLater(&stepsManager_Live_AL::ZoomOut, 3.0);
-}
-
-void stepsManager_Live_AL::LiveViewRender() {
-    if (background)
-        background->LiveViewRender();
-}
-
-void stepsManager_Live_AL::OnPressShowPicker() {
-    if (background)
-        background->OnPressShowPicker();
-}
-
 } // namespace talvero

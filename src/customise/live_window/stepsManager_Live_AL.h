@@ -4,28 +4,22 @@
 #include "customise/common/choices/GlassesInfo.h"
 #include "customise/common/choices/HandlesInfo.h"
 #include "customise/common/choices/OptionGroup.h"
-#include "customise/common/steps/StepController.h"
+#include "customise/live_window/LiveWindowController.h"
 #include "customise/live_window/LiveWindowSteps.h"
 
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace platform {
-class InputField;
 class Material;
 } // namespace platform
 
 namespace talvero {
 
-namespace live {
-class LiveBackground;
-}
-
 // The aluminium window customiser in front of the camera picture or a picked photo: five steps
 // of the step engine (window, first shown with id 0, then finish, handles, glass and mesh), the
 // twelve aluminium models and the aluminium handles, panes and meshes taken list by list.
-class stepsManager_Live_AL : public steps::StepController {
+class stepsManager_Live_AL : public live_window::LiveWindowController {
 public:
     using Objects = std::vector<platform::SceneObject*>;
     using enum choices::aluminium::Model;
@@ -36,54 +30,20 @@ public:
 
     stepsManager_Live_AL();
 
-    enum Row { windowRow, textureRow, handleRow, glassRow, meshRow };
+    enum { meshRow = glassRow + 1 };
     using enum live_window::ResetRow;
-    enum EditRow { windowEdit, textureEdit, handleEdit, glassEdit, meshEdit };
+    enum { glassEdit = handleEdit + 1, meshEdit };
 
-    // Nothing chosen yet in the handle, glass and mesh steps.
-    bool _noHandleSelected = false;
+    // Nothing chosen yet in the glass and mesh steps.
     bool _noGlassSelected = false;
     bool _noMeshSelected = false;
     // The family of the model chosen.
     bool isCasementWindowSelected = false;
     bool isTiltTurnWindowSelected = false;
     bool isSlidingWindowSelected = false;
-    std::string _customisedWindowCategory;
 
-    // Step panels and their back and forward bars (the trims and bars pairs stay hidden).
-    platform::SceneObject* windowSelectionPanel = nullptr;
-    platform::SceneObject* windowTypeSelPanel = nullptr;
-    platform::SceneObject* texturePanel = nullptr;
-    platform::SceneObject* HandlePanel = nullptr;
+    // The handle colour panel; the trims and bars pairs of the shared bars stay hidden.
     platform::SceneObject* _HandleColorPanel = nullptr;
-    platform::SceneObject* glassPanel = nullptr;
-    platform::SceneObject* meshPanel = nullptr;
-    platform::SceneObject* _backFromWindowSelPanel = nullptr;
-    platform::SceneObject* _forwardFromWindowSelPanel = nullptr;
-    platform::SceneObject* _backFromTextureSelPanel = nullptr;
-    platform::SceneObject* _forwardFromTextureSelPanel = nullptr;
-    platform::SceneObject* _backFromHandlePanel = nullptr;
-    platform::SceneObject* _forwardFromHandlePanel = nullptr;
-    platform::SceneObject* _backFromGlassPanel = nullptr;
-    platform::SceneObject* _forwardFromGlassPanel = nullptr;
-    platform::SceneObject* _backFromTrimPanel = nullptr;
-    platform::SceneObject* _forwardFromTrimPanel = nullptr;
-    platform::SceneObject* _backFromMeshPanel = nullptr;
-    platform::SceneObject* _forwardFromMeshPanel = nullptr;
-    platform::SceneObject* _backFromBarPanel = nullptr;
-    platform::SceneObject* _forwardFromBarPanel = nullptr;
-
-    // Window step: family buttons with their styles and the model rows.
-    Objects windowSelections;
-    platform::SceneObject* casementType = nullptr;
-    platform::SceneObject* tiltTurnType = nullptr;
-    platform::SceneObject* slidingType = nullptr;
-    platform::Image *CasementImageBgStyle = nullptr, *CasementImageColor = nullptr;
-    platform::Image *TiltTurnImageBgStyle = nullptr, *TiltTurnImageColor = nullptr;
-    platform::Image *slidingImageBgStyle = nullptr, *slidingImageColor = nullptr;
-    platform::TextLabel *CasementTextColor = nullptr, *TiltTurnTextColor = nullptr,
-                        *slidingTextColor = nullptr;
-    platform::SceneObject* _GyroScript = nullptr;
 
     // The twelve models.
     platform::SceneObject *_casementWindow1 = nullptr, *_casementWindow2 = nullptr,
@@ -115,28 +75,11 @@ public:
     Objects _normalMeshes, _pullDownMeshes, _pleatedMeshes;
     int meshClickCount = 0; // mesh kinds on the window
 
-    // Background, save and share.
-    live::LiveBackground* background = nullptr;
-    platform::InputField* customisedDoorNameInput = nullptr;
-
     void beforeFirstFrame() override;
 
-    // Steps.
+    // The steps besides the shared ones.
     void initialScreen();
-    void WindowSelStep() { enter(windowRow); }
-    void TextureSelStep() { enter(textureRow); }
-    void HandleSelStep() { enter(handleRow); }
-    void GlassSelStep() { enter(glassRow); }
     void MeshSelStep() { enter(meshRow); }
-    void FinaliseScreen() { finalise(); }
-    void onforwardFromSelClick() { forward(windowRow); }
-    void onbackFromWinSelClick() { back(windowRow); }
-    void onForwardFromTextureSel() { forward(textureRow); }
-    void onBackfromTextureSel() { back(textureRow); }
-    void onforwardFromHandlesClick() { forward(handleRow); }
-    void onBackfromHandlesSel() { back(handleRow); }
-    void onforwardFromGlassClick() { forward(glassRow); }
-    void onBackfromGlassSel() { back(glassRow); }
     void onforwardFromMeshClick() { forward(meshRow); }
     void onBackfromMeshSel() { back(meshRow); }
 
@@ -183,14 +126,7 @@ public:
     void onPullDownMeshClicked() { mesh(pullDownOrPleatedKind, 0); }
     void onPleatedMeshClicked() { mesh(pullDownOrPleatedKind, 1); }
 
-    // Journey edit.
-    void onUpdatewindowname() { openEdit(windowEdit); }
-    void updatewindowChange() { closeEdit(windowEdit); }
-    void cancelwindowchange() { closeEdit(windowEdit); }
-    void onUpdateTextureChange() { openEdit(textureEdit); }
-    void onUpdatefromTexture() { closeEdit(textureEdit); }
-    void onUpdateHandleChange() { openEdit(handleEdit); }
-    void UpdateHandle() { closeEdit(handleEdit); }
+    // Their journey edits.
     void onUpdateGlassChange() { openEdit(glassEdit); }
     void UpdateGlass() { closeEdit(glassEdit); }
     void onUpdateMeshChange() { openEdit(meshEdit); }
@@ -205,14 +141,6 @@ public:
     void ResetAllStaticsGlass() { reset(glassReset); }
     void ResetAllStaticsMesh() { reset(meshReset); }
     void ResetAllStaticsBars() { reset(barsReset); }
-
-    // The live view has no camera to zoom: the zoom button schedules a call that does nothing.
-    void onZoomClidked();
-    void ZoomOut() {}
-
-    // Background.
-    void LiveViewRender();
-    void OnPressShowPicker();
 
     // Shows or hides every object of the list.
     static void HandleOnOff(const Objects& gameObjects, bool status);
