@@ -171,8 +171,10 @@ std::vector<UiDrawItem> drawList(const Engine& engine) {
     for (auto& bucket : collectBuckets(engine))
         for (auto& item : bucket->items) {
             item.rect = item.graphic->screenRect();
+            if (item.rect.intersect(item.clip).empty())
+                continue; // its colour goes through every group above it: not worth asking
             item.color = item.graphic->effectiveColor();
-            if (item.color.a <= 0 || item.rect.intersect(item.clip).empty())
+            if (item.color.a <= 0)
                 continue;
             out.push_back(item);
         }
