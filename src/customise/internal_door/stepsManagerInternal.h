@@ -2,6 +2,9 @@
 
 #include "customise/common/choices/OptionGroup.h"
 #include "customise/common/room/RoomCameras.h"
+#include "customise/common/room/RoomStepPanels.h"
+#include "customise/common/room/RoomViewFields.h"
+#include "customise/common/room/WallColourChoice.h"
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
 #include "services/Records.h"
@@ -21,7 +24,10 @@ namespace talvero {
 
 // The uPVC door customiser of the house's rooms: casement doors in the kitchen, internal doors
 // in every room. An internal door skips from its own finish step to the final screen.
-class stepsManagerInternal : public steps::StepController {
+class stepsManagerInternal : public steps::StepController,
+                             public room::RoomStepPanels,
+                             public room::RoomViewFields,
+                             public room::WallColourChoice {
 public:
     using Objects = std::vector<platform::SceneObject*>;
 
@@ -68,52 +74,15 @@ public:
     bool isInternalDoorSelected = false;
     std::string _customisedWindowCategory;
 
-    // Step panels.
-    platform::SceneObject* _ColorPanel = nullptr;
-    platform::SceneObject* windowSelectionPanel = nullptr;
-    platform::SceneObject* windowTypeSelPanel = nullptr;
-    platform::SceneObject* texturePanel = nullptr;
+    // The step panels and bars besides those of room::RoomStepPanels.
     platform::SceneObject* internaldoortexturePanel = nullptr;
-    platform::SceneObject* HandlePanel = nullptr;
     platform::SceneObject* _HandleColorPanel = nullptr;
     platform::SceneObject* TrimsPanel = nullptr;
-    platform::SceneObject* glassPanel = nullptr;
-    platform::SceneObject* meshPanel = nullptr;
     platform::SceneObject* barPanel = nullptr;
-    // Back and forward of each step.
-    platform::SceneObject* _backFromColorPanel = nullptr;
-    platform::SceneObject* _forwardFromColorPanel = nullptr;
-    platform::SceneObject* _backFromWindowSelPanel = nullptr;
-    platform::SceneObject* _forwardFromWindowSelPanel = nullptr;
-    platform::SceneObject* _backFromTextureSelPanel = nullptr;
-    platform::SceneObject* _forwardFromTextureSelPanel = nullptr;
     platform::SceneObject* _backFromInternalTextureSelPanel = nullptr;
     platform::SceneObject* _forwardFromInternalTextureSelPanel = nullptr;
-    platform::SceneObject* _backFromHandlePanel = nullptr;
-    platform::SceneObject* _forwardFromHandlePanel = nullptr;
-    platform::SceneObject* _backFromTrimPanel = nullptr;
-    platform::SceneObject* _forwardFromTrimPanel = nullptr;
-    platform::SceneObject* _backFromGlassPanel = nullptr;
-    platform::SceneObject* _forwardFromGlassPanel = nullptr;
-    platform::SceneObject* _backFromMeshPanel = nullptr;
-    platform::SceneObject* _forwardFromMeshPanel = nullptr;
-    platform::SceneObject* _backFromBarPanel = nullptr;
-    platform::SceneObject* _forwardFromBarPanel = nullptr;
     platform::SceneObject* _messageBar = nullptr;
     platform::SceneObject* _InternalJourneyPanel = nullptr;
-
-    // Wall colour.
-    platform::TextLabel* _wallColor = nullptr;
-    platform::Image* _wallColorimg = nullptr;
-    bool color1Sel = false, color2Sel = false, color3Sel = false, color4Sel = false,
-         color5Sel = false, color6Sel = false;
-    Objects activeSurfaces;
-    std::vector<std::shared_ptr<platform::Material>> wallColors;
-    std::vector<platform::Image*> ColorFrame;
-    platform::SceneObject* bottompanelUpdate = nullptr;
-    platform::SceneObject* _RightColorPanel = nullptr;
-    platform::SceneObject* updatefromColor = nullptr;
-    platform::SceneObject* cancelfromColor = nullptr;
 
     // Door step: family buttons (0 casement, 1 internal), model groups, the six doors.
     Objects windowSelections;
@@ -171,26 +140,6 @@ public:
     bool _AlreadySingleBarClicked = false, _AlreadyDoubleBarClicked = false,
          _AlreadyGrillClicked = false;
 
-    // Cameras and the field-of-view slider.
-    bool isInteriorClicked = false;
-    bool isExteriorClicked = false;
-    platform::SceneObject* intButton = nullptr;
-    platform::SceneObject* extButton = nullptr;
-    platform::SceneObject* interiorDrawing = nullptr;
-    platform::SceneObject* interiorBed = nullptr;
-    platform::SceneObject* interiorKitchen = nullptr;
-    platform::SceneObject* interiorBath = nullptr;
-    platform::SceneObject* exteriorDrawing = nullptr;
-    platform::SceneObject* exteriorBed = nullptr;
-    platform::SceneObject* exteriorBath = nullptr;
-    platform::SceneObject* exxteriorKitchen = nullptr;
-    platform::SceneObject* activeCamera = nullptr;
-    float intCameraFieldOfView = 90;
-    float _viewOffSet = 30;
-    float _minCameraValue = 0;
-    float _maxCameraValue = 0;
-    platform::Slider* _Slider = nullptr;
-
     // Save and share.
     platform::InputField* customisedDoorNameInput = nullptr;
 
@@ -240,7 +189,6 @@ public:
     void ResetAllStaticsBars() { reset(barsReset); }
 
     // Journey texts and panel.
-    void UpdateColorSelection();
     void UpdateJourneyToWindow();
     void UpdateJourneyToTex();
     // Journey edit.
@@ -267,12 +215,6 @@ public:
     void onZoomClidked();
     void ZoomOut();
     virtual void OnSliderChange();
-    void onColor1Clicked() { wallColour(0); }
-    void OnColor2Clicked() { wallColour(1); }
-    void OnColor3Clicked() { wallColour(2); }
-    void OnColor4Clicked() { wallColour(3); }
-    void OnColor5Clicked() { wallColour(4); }
-    void OnColor6Clicked() { wallColour(5); }
 
     // Door catalogue.
     void onCasementDoorClicked() { family(casementFamily); }
@@ -347,7 +289,6 @@ public:
     int modelOnShow() const { return shownModel_; }
 
 protected:
-    room::Interiors interiors() const;
     // The first step's end: the active camera and what the slider may do with it.
     virtual void cameraRange();
     // The interior or exterior camera of the chosen room, the other seven hidden.
@@ -360,7 +301,6 @@ protected:
 private:
     void roomSetUp();
     void doorOffer();
-    void wallColour(int index);
     void family(int index);
     void familyStyle(int index, bool active);
     void model(int index);
