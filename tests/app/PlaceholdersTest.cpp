@@ -47,10 +47,19 @@ TEST_F(ShellTest, PlaceholderKeepsARealBuilderRegisteredFirst) {
     EXPECT_EQ(std::count(stand.begin(), stand.end(), "Terms"), 1);
 }
 
+// Puts the stand-in of `name` in place of its scene, as a build without that screen would have.
+void standIn(platform::Engine& engine, const std::string& name) {
+    platform::SceneRegistry placeholders;
+    app::registerPlaceholders(placeholders);
+    if (const auto* b = placeholders.find(name))
+        engine.sceneRegistry().add(name, *b);
+}
+
 class PlaceholderSceneTest : public ShellTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(PlaceholderSceneTest, ShowsItsNameAndGoesBackHome) {
     world->prefs->setInt("HasPlayed", 1); // the customisers' first-run overlay stays away
+    standIn(engine(), GetParam());
     open(GetParam());
     world->runFor(1.2); // a customiser's white cover fades away
     EXPECT_EQ(find("placeholderTitle")->getComponent<platform::TextLabel>()->text, GetParam());
@@ -58,10 +67,16 @@ TEST_P(PlaceholderSceneTest, ShowsItsNameAndGoesBackHome) {
     EXPECT_EQ(scene(), "Menu 1");
 }
 
+// The scenes still stand-ins, and a customiser and an information screen standing in for
+// themselves, so both kinds of stand-in are shown when every scene is built.
 INSTANTIATE_TEST_SUITE_P(StandIns, PlaceholderSceneTest, ::testing::ValuesIn([] {
                              platform::SceneRegistry r;
                              app::registerAllScenes(r);
-                             return app::placeholderSceneNames(r);
+                             auto names = app::placeholderSceneNames(r);
+                             for (const char* n : {"NewLiveViewSelectionDoorPelvar_AL", "Trivia"})
+                                 if (std::find(names.begin(), names.end(), n) == names.end())
+                                     names.push_back(n);
+                             return names;
                          }()),
                          [](const auto& info) {
                              std::string n;
@@ -75,6 +90,7 @@ TEST_F(ShellTest, CustomiserStandInListsTheChoiceFlagsThatAreSet) {
     auto* s = Statics_NonDestructables::inst.get();
     s->_isWindowSelected = true;
     s->_LiveviewSelected = true;
+    standIn(engine(), "NewLiveViewSelectionDoorPelvar_AL");
     open("NewLiveViewSelectionDoorPelvar_AL");
     EXPECT_EQ(find("placeholderFlags")->getComponent<platform::TextLabel>()->text,
               "_isWindowSelected\n_LiveviewSelected");

@@ -3,8 +3,10 @@
 #include "customise/balcony_door/stepsManagerDoor_AL.h"
 #include "customise/common/finishes/CustomiseWoodTexBalcony.h"
 #include "customise/common/finishes/CustomizeSelectTexture_AL.h"
+#include "customise/common/models/AluminiumDoorParts.h"
 #include "customise/common/models/DoorCatalogue.h"
 #include "customise/common/room/RoomSet.h"
+#include "customise/common/steps/StepSceneParts.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
@@ -18,17 +20,6 @@ using models::DoorCatalogue;
 using models::HandleStyle;
 using models::MeshStyle;
 using platform::SceneObject;
-
-// The final screen's door animation: the final card rises over the door.
-void doorAnimation(steps::StepController& m) {
-    if (!m._HouseAnim)
-        return;
-    auto& state = m._HouseAnim->addState("DoorAnimate");
-    state.add(platform::AnimatorEffect::value(-100, 200, 0.6f, [](SceneObject& o, float v) {
-        if (auto* r = o.getComponent<platform::RectArea>())
-            r->anchoredPosition.y = v;
-    }));
-}
 
 // The balcony with its two views and the doors of `table`, their cameras and walls in the
 // controller's fields.
@@ -125,7 +116,7 @@ void buildBalconyDoorModels(platform::Engine& engine, stepsManagerDoor& m,
     finishes.SlidingWood = doors.frames("Sliding");
     finishes._HingeRenderer = doors.hinges;
     finishes._materialColor = doors.hingeColours;
-    doorAnimation(m);
+    steps::scene::doorAnimation(m, "DoorAnimate");
 }
 
 } // namespace talvero
@@ -134,32 +125,9 @@ namespace talvero {
 
 void buildBalconyDoorAluminiumModels(platform::Engine& engine, stepsManagerDoor_AL& m,
                                      CustomizeSelectTexture_AL& finishes) {
-    using models::HandleStyle;
     auto doors =
         balconyWithDoors(engine, m, models::aluminiumDoorTable(), DoorCatalogue::aluminiumParts());
-    SceneObject** doorFields[stepsManagerDoor_AL::doorCount] = {
-        &m._casementDoor1,  &m._casementDoor2,   &m._casementDoor3,   &m._liftSlideDoor1,
-        &m._liftSlideDoor2, &m._slideFoldDoor1,  &m._slideFoldDoor2,  &m._slideFoldDoor3,
-        &m._slideFoldDoor4, &m._slideFoldDoor5,  &m._slidingDoor1,    &m._slidingDoor2,
-        &m._slidingDoor3,   &m._slimSliderDoor1, &m._slimSliderDoor2, &m._slimSliderDoor3};
-    for (size_t i = 0; i < doors.doors.size() && i < stepsManagerDoor_AL::doorCount; ++i)
-        *doorFields[i] = doors.doors[i];
-
-    m._casementHandles.casementHandle.handles = doors.handles("Casement", HandleStyle::Lever);
-    m._slidingHandles.patioHandle.handles = doors.handles("SLIDING", HandleStyle::Patio);
-    m._slidingHandles.dLineHandle.handles = doors.handles("SLIDING", HandleStyle::DLine);
-    m._liftAndSlideHandles.liftSlideHandle.handles = doors.handles("L&SD", HandleStyle::Dsc);
-    m._slimSlideHandles.slimLineHandle.handles = doors.handles("S&S", HandleStyle::Flush);
-    m._slideAndFoldHandles.straightHandle.handles = doors.handles("S&FD", HandleStyle::Straight);
-    m._colors = doors.models._colors;
-    m._glasses = {doors.models.singleGlass, doors.models.doubleGlass, doors.models.tripleGlass,
-                  doors.models.frostedGlassMat, doors.models.normalGlassMat};
-    for (size_t i = 0; i < doors.doors.size(); ++i)
-        for (auto [list, style] : {std::pair{&m._normalMeshes, models::MeshStyle::Normal},
-                                   std::pair{&m._pullDownMeshes, models::MeshStyle::PullDown},
-                                   std::pair{&m._pleatedMeshes, models::MeshStyle::Pleated}})
-            for (SceneObject* o : doors.screens(i, style))
-                list->push_back(o);
+    models::takeAluminiumDoorParts(m, doors, finishes);
 
     // The balcony's side wall, beside the door on the left; the widest slim slider takes its
     // place.
@@ -176,13 +144,7 @@ void buildBalconyDoorAluminiumModels(platform::Engine& engine, stepsManagerDoor_
         platform::Material::make("Side wall", platform::Color::rgba8(214, 204, 190)));
     m._balconySideWall = &wall;
 
-    finishes._textures = doors.models.Textures;
-    finishes._casement = doors.frames("Casement");
-    finishes._liftAndSlide = doors.frames("L&SD");
-    finishes._biFold = doors.frames("S&FD");
-    finishes._slider = doors.frames("SLIDING");
-    finishes._slimLineSlider = doors.frames("S&S");
-    doorAnimation(m);
+    steps::scene::doorAnimation(m, "DoorAnimate");
 }
 
 } // namespace talvero

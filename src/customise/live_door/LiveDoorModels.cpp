@@ -4,6 +4,7 @@
 #include "customise/common/models/DoorCatalogue.h"
 #include "customise/common/models/InternalDoorCatalogue.h"
 #include "customise/common/room/RoomSet.h"
+#include "customise/common/steps/StepSceneParts.h"
 #include "customise/live_door/LiveDoorScenes.h"
 #include "customise/live_door/stepsManager_LiveDoor.h"
 #include "platform/anim/Animator.h"
@@ -23,23 +24,6 @@ using models::HandleStyle;
 using models::MeshStyle;
 using platform::SceneObject;
 using M = stepsManager_LiveDoor;
-
-// The camera stands back far enough for the widest door, which stands at the origin.
-const live::StageView kView{.camera = {0, 1.4f, -7.2f},
-                            .lookAt = {0, 0.55f, 0},
-                            .planeCentre = {0, 1.1f, 9},
-                            .planeSize = {11.5f, 20.5f, 1}};
-
-// The final screen's door animation: the final card rises over the door.
-void doorAnimation(M& m) {
-    if (!m._HouseAnim)
-        return;
-    auto& state = m._HouseAnim->addState("DoorAnimationLive");
-    state.add(platform::AnimatorEffect::value(-100, 200, 0.6f, [](SceneObject& o, float v) {
-        if (auto* r = o.getComponent<platform::RectArea>())
-            r->anchoredPosition.y = v;
-    }));
-}
 
 // Pleated screens of the lift-and-slide and slide-and-fold doors, named as the scene names them.
 void namePleated(const DoorCatalogue& doors) {
@@ -67,7 +51,7 @@ void namePleated(const DoorCatalogue& doors) {
 void buildLiveDoorModels(platform::Engine& engine, M& m, live::LiveBackground& background,
                          CustomiseWoodTexBalcony& finishes,
                          CustomiseWoodTexBalcony& internalFinishes) {
-    SceneObject& root = live::buildStage(engine, background, kView);
+    SceneObject& root = live::buildStage(engine, background, live::kDoorView);
     room::RoomSet none;
     auto doors = DoorCatalogue::build(engine, &root, none, models::upvcDoorTable(),
                                       DoorCatalogue::upvcParts());
@@ -161,7 +145,7 @@ void buildLiveDoorModels(platform::Engine& engine, M& m, live::LiveBackground& b
     finishes._materialColor = doors.hingeColours;
     internalFinishes._InternalDoorsWood = internal.wood;
     internalFinishes._InternalDoorTextures = internalWood;
-    doorAnimation(m);
+    steps::scene::doorAnimation(m, "DoorAnimationLive");
 }
 
 } // namespace talvero

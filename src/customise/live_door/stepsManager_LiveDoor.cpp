@@ -143,6 +143,14 @@ constexpr size_t kDoors = 17;
 
 } // namespace
 
+steps::Step stepsManager_LiveDoor::doorStep() {
+    steps::Step door = live::firstStep(*this, {2, "Select Door", "DoorType", "LIVE VIEW"});
+    door.hide.push_back(&internaldoortexturePanel);
+    door.eventWhen = [this] { return !isInternalDoorSelected; };
+    door.next = [this] { return isInternalDoorSelected ? internalTextureRow : textureRow; };
+    return door;
+}
+
 stepsManager_LiveDoor::stepsManager_LiveDoor() {
     using steps::Step;
     table.eventPrefix = "Customized_Door_";
@@ -164,39 +172,7 @@ stepsManager_LiveDoor::stepsManager_LiveDoor() {
     const steps::Tick finishTick{
         .segment = &_progressStep2, .animation = "3rdTickprogress", .circle = &FourthCircle};
     table.steps = {
-        Step{.name = "door",
-             .id = 2,
-             .header = "Select Door",
-             .panel = &windowSelectionPanel,
-             .back = &_backFromWindowSelPanel,
-             .forward = &_forwardFromWindowSelPanel,
-             .onEnter =
-                 [this] {
-                     setShown(_JourneyPanel, true);
-                     setText(_EnvSelJourneytext, "Live View");
-                     setText(_selectedEnvironment, "LIVE VIEW");
-                     setAll(windowSelections, true);
-                 },
-             .hide = {&windowTypeSelPanel, &texturePanel, &internaldoortexturePanel, &glassPanel,
-                      &_HandleColorPanel},
-             .refuseWhile = &S::_noWindowSelected,
-             .onForward =
-                 [this] {
-                     setInteractable(1, true);
-                     setInteractable(2, true);
-                     setShown(_WarningPanel, false);
-                     setShown(_wrongSelection, false);
-                 },
-             .tick = {.segment = &_progressStep1,
-                      .fill = 1,
-                      .circle = &ThirdCircle,
-                      .undoFill = 0,
-                      .undoEnabled = true},
-             .eventKey = "DoorType",
-             .eventValue = &windowTypeText,
-             .eventTime = EventTime::Before,
-             .eventWhen = [this] { return !isInternalDoorSelected; },
-             .next = [this] { return isInternalDoorSelected ? internalTextureRow : textureRow; }},
+        doorStep(),
         Step{.name = "texture",
              .id = 3,
              .header = "Select Texture",

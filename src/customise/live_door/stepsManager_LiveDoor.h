@@ -384,6 +384,7 @@ private:
     void handleColour(int row);
     void offsetColour(int colour);
     void mesh(int kind, int option);
+    steps::Step doorStep();
     choices::Step trimStep();
     choices::Step meshStep();
     choices::Step barStep();

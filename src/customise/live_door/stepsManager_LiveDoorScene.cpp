@@ -1,5 +1,6 @@
 #include "customise/common/finishes/CustomiseWoodTexBalcony.h"
 #include "customise/common/live/LiveBackground.h"
+#include "customise/common/live/LiveSceneParts.h"
 #include "customise/common/live/LiveStage.h"
 #include "customise/common/save/DesignSaver.h"
 #include "customise/common/steps/StepSceneParts.h"
@@ -116,55 +117,24 @@ void stepButtons(SceneObject& root, M& m) {
 } // namespace
 
 void buildLiveDoorScene(platform::Engine& engine) {
-    addSurvivingObjects(engine);
-    // The background starts before the customiser's own start-up.
-    auto& bg = engine.createObject("LiveBackground").addComponent<live::LiveBackground>();
-    bg.variant = live::LiveBackground::Variant::StopOnPicker;
-    SceneObject& controller = engine.createObject("stepsManager_LiveDoor");
-    M& m = controller.addComponent<M>();
-    m.background = &bg;
-    m.imagectr = &engine.createObject("imagectr").addComponent<ImagePickAndSave>();
-    bg.imagectr = m.imagectr;
-    auto& saver = engine.createObject("DesignSaver").addComponent<customise::DesignSaver>();
-    saver.settings.category_type = "1";
-    saver.settings.record = [&m] { return m.record(); };
-    saver.imagectr = m.imagectr;
-    m.saver = &saver;
-
-    SceneObject& root = ui::canvas(engine, "BackgroundCanvas", 0);
-    m.BackgroundCanvas = root.getComponent<platform::Canvas>();
-    header(root, m);
-    live::backgroundButtons(root, m);
+    auto made =
+        live::scene_parts::begin<M>(engine, "stepsManager_LiveDoor",
+                                    live::LiveBackground::Variant::StopOnPicker, {.category = "1"});
+    M& m = made.m;
+    SceneObject& root = made.root;
     F* finishes = nullptr;
     F* internalFinishes = nullptr;
     stepPanels(root, m, finishes, internalFinishes);
     finalScreen(root, m, "Your door is ready");
     stepButtons(root, m);
-    JourneyTexts journey{.title = "Your door",
-                         .environmentCaption = "Background",
-                         .modelCaption = "Door",
-                         .laterBlock = &m._InternalJourneyPanel};
-    // Journey button 0 picks another photo.
-    journey.environmentEdit = [&m](SceneObject& line) -> platform::Button& {
-        return ui::button<&M::OnPressShowPicker>(line, m, Place::at(Align::Right, -10, 0, 130, 70),
-                                                 "Photo");
-    };
-    journeyPanel(root, m, journey);
-    editBars(root, m);
-    overlays(engine, m,
-             {.pickFirst = "Please select a door to continue.",
-              .leave = "Leave this door? Your choices will be cleared."});
-    buildLiveDoorModels(engine, m, bg, *finishes, *internalFinishes);
-    SceneObject& saving = ui::canvas(engine, "SaveCanvas", 25);
-    customise::buildSaveControls(saving, saver, "customisedDoorNameInput");
-    m.customisedDoorNameInput = saver.nameInput;
-    SceneObject& extras = ui::canvas(engine, "OverlayCanvas", 30);
-    addOnBoarding(extras);
-    addFadeOut(engine, 1.0f);
+    live::scene_parts::doorJourney(engine, made, &m._InternalJourneyPanel);
+    buildLiveDoorModels(engine, m, made.bg, *finishes, *internalFinishes);
+    live::scene_parts::finish(engine, made);
 }
 
 void registerLiveDoorScenes(platform::SceneRegistry& registry) {
     registry.add("NewLiveViewSelectionDoorPelvar", buildLiveDoorScene);
+    registry.add("NewLiveViewSelectionDoorPelvar_AL", buildLiveDoorAluminiumScene);
 }
 
 } // namespace talvero

@@ -34,36 +34,7 @@ enum ResetRow {
 // The window step as entered on the way back (id 2; first shown by `startScreen` with id 0).
 // A design saved after the return records the same environment as one saved without it.
 template <class M> steps::Step windowStep(M& m) {
-    return {.name = "window",
-            .id = 2,
-            .header = "Select Window",
-            .panel = &m.windowSelectionPanel,
-            .back = &m._backFromWindowSelPanel,
-            .forward = &m._forwardFromWindowSelPanel,
-            .onEnter =
-                [&m] {
-                    StepController::setShown(m._JourneyPanel, true);
-                    StepController::setAll(m.windowSelections, true);
-                    StepController::setText(m._EnvSelJourneytext, "Live View");
-                    StepController::setText(m._selectedEnvironment, "LIVE VIEW");
-                },
-            .hide = {&m.windowTypeSelPanel, &m.texturePanel, &m.glassPanel, &m._HandleColorPanel},
-            .refuseWhile = &Statics_NonDestructables::_noWindowSelected,
-            .onForward =
-                [&m] {
-                    m.setInteractable(1, true);
-                    m.setInteractable(2, true);
-                    StepController::setShown(m._WarningPanel, false);
-                    StepController::setShown(m._wrongSelection, false);
-                },
-            .tick = {.segment = &m._progressStep1,
-                     .fill = 1,
-                     .circle = &m.ThirdCircle,
-                     .undoFill = 0,
-                     .undoEnabled = true},
-            .eventKey = "WindowType",
-            .eventValue = &m.windowTypeText,
-            .eventTime = steps::EventTime::Before};
+    return live::firstStep(m, {2, "Select Window", "WindowType", "LIVE VIEW"});
 }
 
 // The reset family with the customiser's finish flags, its ways out to `menu` with the camera
@@ -92,27 +63,9 @@ template <class M> void sharedTable(M& m, const char* menu, std::vector<steps::F
                        {}});
 }
 
-// The window step as first shown: its header, the environment texts of a live visit, the level
-// start, its own panel and bars only; the `hidden` panels away.
+// The window step as first shown, with the `hidden` panels away.
 template <class M> void startScreen(M& m, std::initializer_list<SceneObject*> hidden) {
-    StepController::setText(m.headerText, "Select Window");
-    StepController::setShown(m._JourneyPanel, true);
-    if (auto* s = Statics_NonDestructables::inst.get(); s && s->_LiveviewSelected) {
-        StepController::setText(m._EnvSelJourneytext, "Live View");
-        StepController::setText(m._selectedEnvironment, "LIVE VIEW");
-        m._customisedWindowCategory = "Live View";
-    }
-    platform::analytics(m.engine()).levelStart(m.eventName());
-    StepController::setShown(m.windowSelectionPanel, true);
-    for (SceneObject* p : hidden)
-        StepController::setShown(p, false);
-    for (const steps::Step& s : m.table.steps) {
-        const bool own = &s == &m.table.steps.front();
-        StepController::setShown(s.back, own);
-        StepController::setShown(s.forward, own);
-    }
-    StepController::setShown(m._rightPanelSideButton, true);
-    StepController::setShown(m._rightpanelClose, false);
+    live::startScreen(m, "Select Window", "LIVE VIEW", hidden);
 }
 
 // Before the first frame, after the first screen: the model `lists` and `models` away, the

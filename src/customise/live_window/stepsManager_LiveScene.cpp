@@ -1,11 +1,11 @@
 #include "customise/common/finishes/customiseCasement.h"
 #include "customise/common/live/LiveBackground.h"
+#include "customise/common/live/LiveSceneParts.h"
 #include "customise/common/live/LiveStage.h"
 #include "customise/common/models/UpvcWindowCatalogue.h"
 #include "customise/common/room/RoomSet.h"
 #include "customise/common/save/DesignSaver.h"
 #include "customise/common/steps/StepSceneParts.h"
-#include "customise/live_window/LiveWindowSceneParts.h"
 #include "customise/live_window/LiveWindowScenes.h"
 #include "customise/live_window/stepsManager_Live.h"
 #include "pictures/ImagePickAndSave.h"
@@ -216,8 +216,9 @@ void liveModels(platform::Engine& engine, M& m, live::LiveBackground& bg,
 } // namespace
 
 void buildLiveWindowScene(platform::Engine& engine) {
-    auto made = live_window::scene_parts::begin<M>(
-        engine, "stepsManager_Live", live::LiveBackground::Variant::StopOnPicker, false);
+    auto made = live::scene_parts::begin<M>(engine, "stepsManager_Live",
+                                            live::LiveBackground::Variant::StopOnPicker,
+                                            {.notice = customise::UploadNotice::OneSecond});
     M& m = made.m;
     SceneObject& root = made.root;
     ui::button<&M::onZoomClidked>(root, m, Place::at(Align::TopRight, -20, -320, 250, 96), "Zoom");
@@ -251,9 +252,9 @@ void buildLiveWindowScene(platform::Engine& engine) {
               "_forwardFromMeshPanel", &M::onforwardFromMeshClick, &M::_forwardFromMeshPanel},
          Pair{"_backFromBarPanel", &M::onBackfromGrillsBarsSel, &M::_backFromBarPanel,
               "_forwardFromBarPanel", &M::onforwardFromGrillsBarsClick, &M::_forwardFromBarPanel}});
-    live_window::scene_parts::journey(engine, made);
+    live::scene_parts::journey(engine, made);
     liveModels(engine, m, made.bg, finishes);
-    live_window::scene_parts::finish(engine, made);
+    live::scene_parts::finish(engine, made);
 }
 
 void registerLiveWindowScenes(platform::SceneRegistry& registry) {

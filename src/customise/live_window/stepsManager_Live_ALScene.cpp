@@ -1,11 +1,11 @@
 #include "customise/common/choices/AluminiumWindowPanels.h"
 #include "customise/common/live/LiveBackground.h"
+#include "customise/common/live/LiveSceneParts.h"
 #include "customise/common/live/LiveStage.h"
 #include "customise/common/models/ModelCatalogue.h"
 #include "customise/common/room/RoomSet.h"
 #include "customise/common/save/DesignSaver.h"
 #include "customise/common/steps/StepSceneParts.h"
-#include "customise/live_window/LiveWindowSceneParts.h"
 #include "customise/live_window/LiveWindowScenes.h"
 #include "customise/live_window/stepsManager_Live_AL.h"
 #include "pictures/ImagePickAndSave.h"
@@ -28,20 +28,7 @@ using platform::ui::Place;
 using M = stepsManager_Live_AL;
 
 void stepButtons(SceneObject& root, M& m) {
-    using P = scene::StepPair<M>;
-    scene::stepButtons<M>(
-        root, m,
-        {P{"_backFromWindowSelPanel", &M::onbackFromWinSelClick, &M::_backFromWindowSelPanel,
-           "_forwardFromWindowSelPanel", &M::onforwardFromSelClick, &M::_forwardFromWindowSelPanel},
-         P{"_backFromTextureSelPanel", &M::onBackfromTextureSel, &M::_backFromTextureSelPanel,
-           "_forwardFromTextureSelPanel", &M::onForwardFromTextureSel,
-           &M::_forwardFromTextureSelPanel},
-         P{"_backFromHandlePanel", &M::onBackfromHandlesSel, &M::_backFromHandlePanel,
-           "_forwardFromHandlePanel", &M::onforwardFromHandlesClick, &M::_forwardFromHandlePanel},
-         P{"_backFromGlassPanel", &M::onBackfromGlassSel, &M::_backFromGlassPanel,
-           "_forwardFromGlassPanel", &M::onforwardFromGlassClick, &M::_forwardFromGlassPanel},
-         P{"_backFromMeshPanel", &M::onBackfromMeshSel, &M::_backFromMeshPanel,
-           "_forwardFromMeshPanel", &M::onforwardFromMeshClick, &M::_forwardFromMeshPanel}});
+    scene::stepButtons<M>(root, m, scene::modelToMeshPairs<M>());
     panels::unusedStepPairs(root, m);
 }
 
@@ -82,8 +69,9 @@ void liveModels(platform::Engine& engine, M& m, live::LiveBackground& bg,
 } // namespace
 
 void buildLiveWindowAluminiumScene(platform::Engine& engine) {
-    auto made = live_window::scene_parts::begin<M>(
-        engine, "stepsManager_Live_AL", live::LiveBackground::Variant::StopAfterLoad, true);
+    auto made = live::scene_parts::begin<M>(
+        engine, "stepsManager_Live_AL", live::LiveBackground::Variant::StopAfterLoad,
+        {.notice = customise::UploadNotice::OneSecond, .logShareUrl = true});
     M& m = made.m;
     SceneObject& root = made.root;
     SceneObject& stepPanels =
@@ -100,12 +88,12 @@ void buildLiveWindowAluminiumScene(platform::Engine& engine) {
         p->setActive(false);
     scene::finalScreen(root, m, "Your window is ready");
     stepButtons(root, m);
-    live_window::scene_parts::journey(engine, made);
+    live::scene_parts::journey(engine, made);
     liveModels(engine, m, made.bg, fin);
     // The customiser hides the finish panel in its first frame, before the panel's own first
     // frame would come: the default finish goes on the windows now.
     fin.DefaultState();
-    live_window::scene_parts::finish(engine, made);
+    live::scene_parts::finish(engine, made);
 }
 
 } // namespace talvero

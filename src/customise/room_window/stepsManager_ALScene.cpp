@@ -78,22 +78,7 @@ void buildModels(platform::Engine& engine, M& m, CustomizeSelectTexture_AL& fin)
 
 // The back and forward buttons of the six steps; the trims and bars pairs exist, never shown.
 void stepButtons(SceneObject& root, M& m) {
-    using P = steps::scene::StepPair<M>;
-    steps::scene::stepButtons<M>(
-        root, m,
-        {P{"_backFromColorPanel", &M::onbackFromColorSelClick, &M::_backFromColorPanel,
-           "_forwardFromColorPanel", &M::onforwardFromColorClick, &M::_forwardFromColorPanel},
-         P{"_backFromWindowSelPanel", &M::onbackFromWinSelClick, &M::_backFromWindowSelPanel,
-           "_forwardFromWindowSelPanel", &M::onforwardFromSelClick, &M::_forwardFromWindowSelPanel},
-         P{"_backFromTextureSelPanel", &M::onBackfromTextureSel, &M::_backFromTextureSelPanel,
-           "_forwardFromTextureSelPanel", &M::onForwardFromTextureSel,
-           &M::_forwardFromTextureSelPanel},
-         P{"_backFromHandlePanel", &M::onBackfromHandlesSel, &M::_backFromHandlePanel,
-           "_forwardFromHandlePanel", &M::onforwardFromHandlesClick, &M::_forwardFromHandlePanel},
-         P{"_backFromGlassPanel", &M::onBackfromGlassSel, &M::_backFromGlassPanel,
-           "_forwardFromGlassPanel", &M::onforwardFromGlassClick, &M::_forwardFromGlassPanel},
-         P{"_backFromMeshPanel", &M::onBackfromMeshSel, &M::_backFromMeshPanel,
-           "_forwardFromMeshPanel", &M::onforwardFromMeshClick, &M::_forwardFromMeshPanel}});
+    steps::scene::stepButtons<M>(root, m, steps::scene::colourToMeshPairs<M>());
     choices::aluminium::panels::unusedStepPairs(root, m);
 }
 

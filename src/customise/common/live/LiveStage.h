@@ -21,6 +21,12 @@ struct StageView {
     platform::Vec3 planeSize{8.3f, 14.8f, 1};
 };
 
+// The camera stands back far enough for the widest door, which stands at the origin.
+inline const StageView kDoorView{.camera = {0, 1.4f, -7.2f},
+                                 .lookAt = {0, 0.55f, 0},
+                                 .planeCentre = {0, 1.1f, 9},
+                                 .planeSize = {11.5f, 20.5f, 1}};
+
 // What stands behind a live customiser's model: the camera looking at it, its light and the
 // background's two planes filling the view, upright and facing the camera. Returns the root
 // that the models go under.

@@ -29,6 +29,16 @@ SceneObject& titled(SceneObject& parent, const char* name, const char* title, co
     return p;
 }
 
+void doorAnimation(StepController& m, const char* state) {
+    if (!m._HouseAnim)
+        return;
+    m._HouseAnim->addState(state).add(
+        platform::AnimatorEffect::value(-100, 200, 0.6f, [](SceneObject& o, float v) {
+            if (auto* r = o.getComponent<platform::RectArea>())
+                r->anchoredPosition.y = v;
+        }));
+}
+
 platform::Image* image(SceneObject& o) {
     return o.getComponent<platform::Image>();
 }

@@ -46,6 +46,8 @@ platform::AnimatorEffect slideX(float from, float to, float seconds = kSlide);
 platform::AnimatorEffect width(float from, float to);
 // The "3rdTickprogress" fill animation of a progress segment.
 void progressTick(platform::Image& segment);
+// The final screen's door animation `state` on `_HouseAnim`: the final card rises over the door.
+void doorAnimation(StepController& m, const char* state);
 
 // An option button of a step, named after its handler; white until its handler tints it. The
 // handler may be one of a base class of M.
@@ -547,6 +549,34 @@ template <class M> struct StepPair {
     void (M::*onForward)();
     SceneObject* M::*forwardField;
 };
+
+// The back and forward pairs of the model (window or door), finish, handle, glass and mesh
+// steps, as the aluminium customisers name them.
+template <class M> std::vector<StepPair<M>> modelToMeshPairs() {
+    using P = StepPair<M>;
+    return {
+        P{"_backFromWindowSelPanel", &M::onbackFromWinSelClick, &M::_backFromWindowSelPanel,
+          "_forwardFromWindowSelPanel", &M::onforwardFromSelClick, &M::_forwardFromWindowSelPanel},
+        P{"_backFromTextureSelPanel", &M::onBackfromTextureSel, &M::_backFromTextureSelPanel,
+          "_forwardFromTextureSelPanel", &M::onForwardFromTextureSel,
+          &M::_forwardFromTextureSelPanel},
+        P{"_backFromHandlePanel", &M::onBackfromHandlesSel, &M::_backFromHandlePanel,
+          "_forwardFromHandlePanel", &M::onforwardFromHandlesClick, &M::_forwardFromHandlePanel},
+        P{"_backFromGlassPanel", &M::onBackfromGlassSel, &M::_backFromGlassPanel,
+          "_forwardFromGlassPanel", &M::onforwardFromGlassClick, &M::_forwardFromGlassPanel},
+        P{"_backFromMeshPanel", &M::onBackfromMeshSel, &M::_backFromMeshPanel,
+          "_forwardFromMeshPanel", &M::onforwardFromMeshClick, &M::_forwardFromMeshPanel}};
+}
+
+// The same with the wall colour step's pair first.
+template <class M> std::vector<StepPair<M>> colourToMeshPairs() {
+    auto pairs = modelToMeshPairs<M>();
+    pairs.insert(pairs.begin(),
+                 StepPair<M>{"_backFromColorPanel", &M::onbackFromColorSelClick,
+                             &M::_backFromColorPanel, "_forwardFromColorPanel",
+                             &M::onforwardFromColorClick, &M::_forwardFromColorPanel});
+    return pairs;
+}
 
 template <class M>
 void stepButtons(SceneObject& root, M& m, const std::vector<StepPair<M>>& pairs) {

@@ -8,10 +8,10 @@
 #include "platform/core/Engine.h"
 #include "shell/ShellScenes.h"
 
-// The parts of the two live window scenes that are alike: the background made before the
-// customiser, the picture component and saver, and the journey panel, overlays, save popup and
-// first-run overlay around the steps.
-namespace talvero::live_window::scene_parts {
+// The parts of the live scenes that are alike: the background made before the customiser, the
+// picture component and saver, and the journey panel, overlays, save popup and first-run overlay
+// around the steps.
+namespace talvero::live::scene_parts {
 
 namespace ui = platform::ui;
 using platform::Align;
@@ -26,9 +26,16 @@ template <class M> struct Made {
 };
 
 // The background starts before the customiser's own start-up, so it is made first.
+// How the scene saves: its category, its upload notice and whether the share logs its address.
+struct Saving {
+    const char* category = "0";
+    customise::UploadNotice notice = customise::UploadNotice::None;
+    bool logShareUrl = false;
+};
+
 template <class M>
 Made<M> begin(platform::Engine& engine, const char* name, live::LiveBackground::Variant variant,
-              bool logShareUrl) {
+              const Saving& saving) {
     addSurvivingObjects(engine);
     auto& bg = engine.createObject("LiveBackground").addComponent<live::LiveBackground>();
     bg.variant = variant;
@@ -37,10 +44,10 @@ Made<M> begin(platform::Engine& engine, const char* name, live::LiveBackground::
     m.imagectr = &engine.createObject("imagectr").addComponent<ImagePickAndSave>();
     bg.imagectr = m.imagectr;
     auto& saver = engine.createObject("DesignSaver").addComponent<customise::DesignSaver>();
-    saver.settings.category_type = "0";
+    saver.settings.category_type = saving.category;
     saver.settings.record = [&m] { return m.record(); };
-    saver.settings.notice = customise::UploadNotice::OneSecond;
-    saver.settings.logShareUrl = logShareUrl;
+    saver.settings.notice = saving.notice;
+    saver.settings.logShareUrl = saving.logShareUrl;
     saver.imagectr = m.imagectr;
     m.saver = &saver;
 
@@ -52,9 +59,10 @@ Made<M> begin(platform::Engine& engine, const char* name, live::LiveBackground::
 }
 
 // The journey panel (its button 0 picks another photo), the edit bars and the overlays.
-template <class M> void journey(platform::Engine& engine, const Made<M>& made) {
+template <class M>
+void journey(platform::Engine& engine, const Made<M>& made, steps::scene::JourneyTexts texts = {},
+             const steps::scene::OverlayTexts& overlays = {}) {
     M& m = made.m;
-    steps::scene::JourneyTexts texts;
     texts.environmentCaption = "Background";
     texts.environmentEdit = [&m](SceneObject& line) -> platform::Button& {
         return ui::button<&M::OnPressShowPicker>(line, m, Place::at(Align::Right, -10, 0, 130, 70),
@@ -62,7 +70,16 @@ template <class M> void journey(platform::Engine& engine, const Made<M>& made) {
     };
     steps::scene::journeyPanel(made.root, m, texts);
     steps::scene::editBars(made.root, m);
-    steps::scene::overlays(engine, m);
+    steps::scene::overlays(engine, m, overlays);
+}
+
+// The journey panel and overlays of a live door scene.
+template <class M>
+void doorJourney(platform::Engine& engine, const Made<M>& made,
+                 SceneObject** laterBlock = nullptr) {
+    journey(engine, made, {.title = "Your door", .modelCaption = "Door", .laterBlock = laterBlock},
+            {.pickFirst = "Please select a door to continue.",
+             .leave = "Leave this door? Your choices will be cleared."});
 }
 
 // The save popup with its name field, the first-run overlay and the fade in.
@@ -75,4 +92,4 @@ template <class M> void finish(platform::Engine& engine, const Made<M>& made) {
     addFadeOut(engine, 1.0f);
 }
 
-} // namespace talvero::live_window::scene_parts
+} // namespace talvero::live::scene_parts
