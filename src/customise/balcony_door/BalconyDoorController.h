@@ -1,8 +1,7 @@
 #pragma once
 
-#include "customise/common/room/RoomStepPanels.h"
+#include "customise/common/room/RoomCustomiser.h"
 #include "customise/common/room/ViewFields.h"
-#include "customise/common/room/WallColourChoice.h"
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
 
@@ -22,14 +21,10 @@ namespace talvero {
 // have, the balcony's two views with the slider and zoom, the wall colours, the camera places of
 // the doors and the first five steps' handlers. A customiser derives from it and fills `table`
 // (its first five rows in `Row` order) in its constructor.
-class BalconyDoorController : public steps::StepController,
-                              public room::RoomStepPanels,
-                              public room::ViewFields,
-                              public room::WallColourChoice {
+class BalconyDoorController : public room::RoomCustomiser, public room::ViewFields {
 public:
     using Objects = std::vector<platform::SceneObject*>;
 
-    enum Row { wallColourRow, doorRow, textureRow, handleRow, glassRow };
     enum ResetRow {
         envReset,
         windowsReset,
@@ -79,23 +74,7 @@ public:
     // Save.
     platform::InputField* customisedDoorNameInput = nullptr;
 
-    // The steps both have.
-    void initialScreen() { enter(wallColourRow); }
-    void WindowSelStep() { enter(doorRow); }
-    void TextureSelStep() { enter(textureRow); }
-    void HandleSelStep() { enter(handleRow); }
-    void GlassSelStep() { enter(glassRow); }
-    void FinaliseScreen() { finalise(); }
-    void onforwardFromColorClick() { forward(wallColourRow); }
-    void onforwardFromSelClick() { forward(doorRow); }
-    void onForwardFromTextureSel() { forward(textureRow); }
-    void onforwardFromHandlesClick() { forward(handleRow); }
-    void onforwardFromGlassClick() { forward(glassRow); }
-    void onbackFromColorSelClick() { back(wallColourRow); }
-    void onbackFromWinSelClick() { back(doorRow); }
-    void onBackfromTextureSel() { back(textureRow); }
-    void onBackfromHandlesSel() { back(handleRow); }
-    void onBackfromGlassSel() { back(glassRow); }
+    // The gyro toggle, which has nothing to do here, and the reset family.
     void GyroToggleHandler() {}
     void ResetAllStaticsEnv() { reset(envReset); }
     void ResetAllStaticsWindows() { reset(windowsReset); }

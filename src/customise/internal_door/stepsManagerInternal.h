@@ -2,9 +2,8 @@
 
 #include "customise/common/choices/OptionGroup.h"
 #include "customise/common/room/RoomCameras.h"
-#include "customise/common/room/RoomStepPanels.h"
+#include "customise/common/room/RoomCustomiser.h"
 #include "customise/common/room/RoomViewFields.h"
-#include "customise/common/room/WallColourChoice.h"
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
 #include "services/Records.h"
@@ -24,27 +23,15 @@ namespace talvero {
 
 // The uPVC door customiser of the house's rooms: casement doors in the kitchen, internal doors
 // in every room. An internal door skips from its own finish step to the final screen.
-class stepsManagerInternal : public steps::StepController,
-                             public room::RoomStepPanels,
-                             public room::RoomViewFields,
-                             public room::WallColourChoice {
+class stepsManagerInternal : public room::RoomCustomiser, public room::RoomViewFields {
 public:
     using Objects = std::vector<platform::SceneObject*>;
 
     stepsManagerInternal();
 
-    // Rows of the step table, in flow order; the internal door's finish comes last.
-    enum Row {
-        wallColourRow,
-        doorRow,
-        textureRow,
-        handleRow,
-        glassRow,
-        trimsRow,
-        meshRow,
-        barsRow,
-        internalTextureRow
-    };
+    // Rows of the step table after the shared ones, in flow order; the internal door's finish
+    // comes last.
+    enum { trimsRow = glassRow + 1, meshRow, barsRow, internalTextureRow };
     enum ResetRow {
         envReset,
         windowsReset,
@@ -145,34 +132,16 @@ public:
 
     void beforeFirstFrame() override;
 
-    // Step entries.
-    void initialScreen() { enter(wallColourRow); }
-    void WindowSelStep() { enter(doorRow); }
-    void TextureSelStep() { enter(textureRow); }
+    // The steps besides the shared ones (room::RoomCustomiser): entries, forward, back.
     void InternalDoorTextureSelStep() { enter(internalTextureRow); }
-    void HandleSelStep() { enter(handleRow); }
-    void GlassSelStep() { enter(glassRow); }
     void TrimsSelStep() { enter(trimsRow); }
     void MeshSelStep() { enter(meshRow); }
     void BarSelStep() { enter(barsRow); }
-    void FinaliseScreen() { finalise(); }
-    // Forward.
-    void onforwardFromColorClick() { forward(wallColourRow); }
-    void onforwardFromSelClick() { forward(doorRow); }
-    void onForwardFromTextureSel() { forward(textureRow); }
     void onForwardFromInternalTextureSelection() { forward(internalTextureRow); }
-    void onforwardFromHandlesClick() { forward(handleRow); }
-    void onforwardFromGlassClick() { forward(glassRow); }
     void onforwardFromTrimsClick() { forward(trimsRow); }
     void onforwardFromMeshClick() { forward(meshRow); }
     void onforwardFromGrillsBarsClick() { forward(barsRow); }
-    // Back.
-    void onbackFromColorSelClick() { back(wallColourRow); }
-    void onbackFromWinSelClick() { back(doorRow); }
-    void onBackfromTextureSel() { back(textureRow); }
     void onBackFromInternalTexture() { back(internalTextureRow); }
-    void onBackfromHandlesSel() { back(handleRow); }
-    void onBackfromGlassSel() { back(glassRow); }
     void onBackfromTrimClick() { back(trimsRow); }
     void onBackfromMeshSel() { back(meshRow); }
     void onBackfromGrillsBarsSel() { back(barsRow); }

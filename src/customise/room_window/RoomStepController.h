@@ -1,9 +1,8 @@
 #pragma once
 
 #include "customise/common/room/RoomCameras.h"
-#include "customise/common/room/RoomStepPanels.h"
+#include "customise/common/room/RoomCustomiser.h"
 #include "customise/common/room/RoomViewFields.h"
-#include "customise/common/room/WallColourChoice.h"
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
 #include "services/Records.h"
@@ -25,16 +24,12 @@ namespace talvero {
 // steps both have, the room set-up, cameras and wall colours, the family buttons, and save and
 // share. A customiser derives from it, fills `table` and the room, family and model tables
 // below in its constructor, and adds the steps and options of its own.
-class RoomStepController : public steps::StepController,
-                           public room::RoomStepPanels,
-                           public room::RoomViewFields,
-                           public room::WallColourChoice {
+class RoomStepController : public room::RoomCustomiser, public room::RoomViewFields {
 public:
     using Objects = std::vector<platform::SceneObject*>;
     using Positions = std::vector<platform::Vec3>;
 
     // Rows of the steps both customisers have; the others follow in each table.
-    enum Row { wallColourRow, windowRow, textureRow, handleRow, glassRow };
     enum ResetRow {
         envReset,
         windowsReset,
@@ -116,27 +111,9 @@ public:
 
     void beforeFirstFrame() override;
 
-    // Step-entry functions.
-    void initialScreen() { enter(wallColourRow); }
-    void WindowSelStep() { enter(windowRow); }
-    void TextureSelStep() { enter(textureRow); }
-    void HandleSelStep() { enter(handleRow); }
-    void GlassSelStep() { enter(glassRow); }
+    // The mesh step besides the shared ones (room::RoomCustomiser).
     void MeshSelStep() { enter(meshRow_); }
-    void FinaliseScreen() { finalise(); }
-    // Forward.
-    void onforwardFromColorClick() { forward(wallColourRow); }
-    void onforwardFromSelClick() { forward(windowRow); }
-    void onForwardFromTextureSel() { forward(textureRow); }
-    void onforwardFromHandlesClick() { forward(handleRow); }
-    void onforwardFromGlassClick() { forward(glassRow); }
     void onforwardFromMeshClick() { forward(meshRow_); }
-    // Back.
-    void onbackFromColorSelClick() { back(wallColourRow); }
-    void onbackFromWinSelClick() { back(windowRow); }
-    void onBackfromTextureSel() { back(textureRow); }
-    void onBackfromHandlesSel() { back(handleRow); }
-    void onBackfromGlassSel() { back(glassRow); }
     void onBackfromMeshSel() { back(meshRow_); }
     // Reset family.
     void ResetAllStaticsEnv() { reset(envReset); }

@@ -2,9 +2,8 @@
 
 #include "customise/common/choices/UpvcWindowChoices.h"
 #include "customise/common/room/RoomCameras.h"
-#include "customise/common/room/RoomStepPanels.h"
+#include "customise/common/room/RoomCustomiser.h"
 #include "customise/common/room/RoomViewFields.h"
-#include "customise/common/room/WallColourChoice.h"
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
 #include "services/Records.h"
@@ -24,11 +23,9 @@ namespace talvero {
 
 // The uPVC room window customiser: the step engine's first table, its rooms, cameras and wall
 // colours, and the uPVC window catalogue.
-class stepsManager : public steps::StepController,
+class stepsManager : public room::RoomCustomiser,
                      public choices::UpvcWindowChoices,
-                     public room::RoomStepPanels,
-                     public room::RoomViewFields,
-                     public room::WallColourChoice {
+                     public room::RoomViewFields {
 public:
     using Objects = std::vector<platform::SceneObject*>;
     using Positions = std::vector<platform::Vec3>;
@@ -36,16 +33,7 @@ public:
     stepsManager();
 
     // Rows of the tables, by name.
-    enum Row {
-        wallColourRow,
-        windowRow,
-        textureRow,
-        handleRow,
-        glassRow,
-        trimsRow,
-        meshRow,
-        barsRow
-    };
+    enum { trimsRow = glassRow + 1, meshRow, barsRow };
     enum ResetRow {
         envReset,
         windowsReset,
@@ -178,31 +166,13 @@ public:
 
     void beforeFirstFrame() override;
 
-    // Step-entry functions.
-    void initialScreen() { enter(wallColourRow); }
-    void WindowSelStep() { enter(windowRow); }
-    void TextureSelStep() { enter(textureRow); }
-    void HandleSelStep() { enter(handleRow); }
-    void GlassSelStep() { enter(glassRow); }
+    // The steps besides the shared ones (room::RoomCustomiser): entries, forward, back.
     void TrimsSelStep() { enter(trimsRow); }
     void MeshSelStep() { enter(meshRow); }
     void BarSelStep() { enter(barsRow); }
-    void FinaliseScreen() { finalise(); }
-    // Forward.
-    void onforwardFromColorClick() { forward(wallColourRow); }
-    void onforwardFromSelClick() { forward(windowRow); }
-    void onForwardFromTextureSel() { forward(textureRow); }
-    void onforwardFromHandlesClick() { forward(handleRow); }
-    void onforwardFromGlassClick() { forward(glassRow); }
     void onforwardFromTrimsClick() { forward(trimsRow); }
     void onforwardFromMeshClick() { forward(meshRow); }
     void onforwardFromGrillsBarsClick() { forward(barsRow); }
-    // Back.
-    void onbackFromColorSelClick() { back(wallColourRow); }
-    void onbackFromWinSelClick() { back(windowRow); }
-    void onBackfromTextureSel() { back(textureRow); }
-    void onBackfromHandlesSel() { back(handleRow); }
-    void onBackfromGlassSel() { back(glassRow); }
     void onBackfromTrimClick() { back(trimsRow); }
     void onBackfromMeshSel() { back(meshRow); }
     void onBackfromGrillsBarsSel() { back(barsRow); }

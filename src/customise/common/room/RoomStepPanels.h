@@ -1,38 +1,15 @@
 #pragma once
 
-namespace platform {
-class SceneObject;
-} // namespace platform
+#include "customise/common/steps/StepPanels.h"
 
 namespace talvero::room {
 
-// The step panels of the customisers that start on the wall colour step, and the back and
-// forward bar of each step (a customiser without trims or bars keeps those pairs hidden); the
-// scene fills them.
-struct RoomStepPanels {
+// The step panels of the customisers that start on the wall colour step: the shared ones with
+// the wall colour step's panel and bars.
+struct RoomStepPanels : steps::StepPanels {
     platform::SceneObject* _ColorPanel = nullptr;
-    platform::SceneObject* windowSelectionPanel = nullptr;
-    platform::SceneObject* windowTypeSelPanel = nullptr;
-    platform::SceneObject* texturePanel = nullptr;
-    platform::SceneObject* HandlePanel = nullptr;
-    platform::SceneObject* glassPanel = nullptr;
-    platform::SceneObject* meshPanel = nullptr;
     platform::SceneObject* _backFromColorPanel = nullptr;
     platform::SceneObject* _forwardFromColorPanel = nullptr;
-    platform::SceneObject* _backFromWindowSelPanel = nullptr;
-    platform::SceneObject* _forwardFromWindowSelPanel = nullptr;
-    platform::SceneObject* _backFromTextureSelPanel = nullptr;
-    platform::SceneObject* _forwardFromTextureSelPanel = nullptr;
-    platform::SceneObject* _backFromHandlePanel = nullptr;
-    platform::SceneObject* _forwardFromHandlePanel = nullptr;
-    platform::SceneObject* _backFromGlassPanel = nullptr;
-    platform::SceneObject* _forwardFromGlassPanel = nullptr;
-    platform::SceneObject* _backFromTrimPanel = nullptr;
-    platform::SceneObject* _forwardFromTrimPanel = nullptr;
-    platform::SceneObject* _backFromMeshPanel = nullptr;
-    platform::SceneObject* _forwardFromMeshPanel = nullptr;
-    platform::SceneObject* _backFromBarPanel = nullptr;
-    platform::SceneObject* _forwardFromBarPanel = nullptr;
 };
 
 } // namespace talvero::room
