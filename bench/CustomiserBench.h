@@ -3,6 +3,7 @@
 // Shared by the customiser benchmarks: a 1080x1920 engine with one customiser scene open past
 // its first-run overlay, and the three measures every customiser takes.
 #include "platform/core/Engine.h"
+#include "platform/device/RecordingCameras.h"
 #include "platform/io/StoredPreferences.h"
 #include "platform/render/ScreenRenderer.h"
 #include "shell/Statics_NonDestructables.h"
@@ -35,6 +36,26 @@ openScene(void (*registerScenes)(platform::SceneRegistry&), Flag room, const cha
     talvero::Statics_NonDestructables::inst->_isUPVCCategory = upvc;
     engine->loadSceneNow(scene);
     engine->step();
+    return engine;
+}
+
+// A live customiser's scene over a camera double.
+inline std::unique_ptr<platform::Engine>
+openLiveScene(void (*registerScenes)(platform::SceneRegistry&), const char* scene, bool upvc) {
+    return openScene(registerScenes, &talvero::Statics_NonDestructables::_LiveviewSelected, scene,
+                     upvc, [](platform::Engine& engine) {
+                         engine.services().set<platform::CameraDevices>(
+                             std::make_shared<platform::RecordingCameras>());
+                     });
+}
+
+// The scene after `moves` on its customiser `M`, past the fade.
+template <class M, class Moves>
+std::unique_ptr<platform::Engine> afterMoves(std::unique_ptr<platform::Engine> engine,
+                                             Moves moves) {
+    moves(*engine->findComponent<M>());
+    for (int i = 0; i < 120; ++i)
+        engine->step();
     return engine;
 }
 

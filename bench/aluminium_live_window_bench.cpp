@@ -3,29 +3,21 @@
 #include "CustomiserBench.h"
 #include "customise/live_window/LiveWindowScenes.h"
 #include "customise/live_window/stepsManager_Live_AL.h"
-#include "platform/device/RecordingCameras.h"
 
 namespace {
 
 std::unique_ptr<platform::Engine> openScene() {
-    return customiser_bench::openScene(
-        talvero::registerLiveWindowScenes, &talvero::Statics_NonDestructables::_LiveviewSelected,
-        "NewLiveViewSelection_AL", false, [](platform::Engine& engine) {
-            engine.services().set<platform::CameraDevices>(
-                std::make_shared<platform::RecordingCameras>());
-        });
+    return customiser_bench::openLiveScene(talvero::registerLiveWindowScenes,
+                                           "NewLiveViewSelection_AL", false);
 }
 
 // In the texture step with Casement 3 in front of the camera picture.
 std::unique_ptr<platform::Engine> textureStep() {
-    auto engine = openScene();
-    auto* m = engine->findComponent<talvero::stepsManager_Live_AL>();
-    m->onCasementWindowClicked();
-    m->oncasement3Clicked();
-    m->onforwardFromSelClick();
-    for (int i = 0; i < 120; ++i)
-        engine->step(); // past the fade
-    return engine;
+    return customiser_bench::afterMoves<talvero::stepsManager_Live_AL>(openScene(), [](auto& m) {
+        m.onCasementWindowClicked();
+        m.oncasement3Clicked();
+        m.onforwardFromSelClick();
+    });
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "support/RecordingDevices.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
+#include "support/UploadChecks.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -63,52 +64,12 @@ struct ScriptApp {
 // One upload of a door design: the six headers in their order, category "1", the record, and
 // the body byte for byte with the saved picture; then one share of a PNG.
 void checkUploadAndShare(const ScriptApp& app, const std::string& name, const std::string& record) {
-    const auto requests = app.peer.requests();
-    ASSERT_EQ(requests.size(), 1u);
-    const auto& q = requests[0];
-    EXPECT_EQ(q.method, "POST");
-    EXPECT_EQ(q.path, "/apitalvero/services/user_file_submission");
-    const auto names = q.headerNames();
-    size_t at = 0;
-    for (const char* h : {"Authorization", "X-API-KEY", "user_id", "category_type", "file_name",
-                          "customised_data"}) {
-        auto it = std::find(names.begin() + long(at), names.end(), h);
-        ASSERT_NE(it, names.end()) << h;
-        at = size_t(it - names.begin());
-    }
-    EXPECT_EQ(q.header("user_id"), "42");
-    EXPECT_EQ(q.header("category_type"), "1");
-    EXPECT_EQ(q.header("file_name"), name);
-    EXPECT_EQ(q.header("customised_data"), record);
-    ASSERT_EQ(q.parts.size(), 1u);
-    const std::string file = q.parts[0].fileName;
-    const auto saved = platform::files::readAll(file);
-    ASSERT_TRUE(saved.has_value()) << file;
-    const std::string type = q.header("Content-Type");
-    const std::string marker = "boundary=\"";
-    const size_t from = type.find(marker);
-    ASSERT_NE(from, std::string::npos) << type;
-    const std::string boundary =
-        type.substr(from + marker.size(), type.size() - from - marker.size() - 1);
-    EXPECT_EQ(q.body, "\r\n--" + boundary +
-                          "\r\nContent-Disposition: form-data; name=\"userfile\"; filename=\"" +
-                          file + "\"\r\nContent-Type: image/png\r\n\r\n" + *saved + "\r\n--" +
-                          boundary + "--\r\n");
+    testing_support::expectDesignUpload(app.peer.requests(), "1", name, record);
     ASSERT_EQ(app.share->shares.size(), 1u);
     EXPECT_EQ(app.share->shares[0].mimeType, "image/png");
 }
 
-// The analytics file: a level start, one event per step with its value, a level complete.
-std::vector<std::string> eventLines(const std::string& name,
-                                    const std::vector<std::pair<const char*, const char*>>& steps) {
-    const std::string n = fmt::format(R"("name":"{}")", name);
-    std::vector<std::string> lines{R"({"kind":"level_start",)" + n + R"(,"values":{}})"};
-    for (const auto& [key, value] : steps)
-        lines.push_back(
-            fmt::format(R"({{"kind":"custom",{},"values":{{"{}":"{}"}}}})", n, key, value));
-    lines.push_back(R"({"kind":"level_complete",)" + n + R"(,"values":{}})");
-    return lines;
-}
+using testing_support::eventLines;
 
 TEST(BalconyDoorScript, DoorMenuToASavedAndSharedSlideAndFoldDesign) {
     ScriptApp app;

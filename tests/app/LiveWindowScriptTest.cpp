@@ -14,6 +14,7 @@
 #include "services/StoredUser.h"
 #include "shell/onBoarding.h"
 #include "support/DummySettings.h"
+#include "support/LiveScript.h"
 #include "support/RecordingDevices.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
@@ -28,9 +29,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const char* kSignedIn =
-    R"({"status":true,"message":"","key":"k","userdetail":{"user_id":"42","name":"Asha"}})";
 
 std::vector<std::string> lines(const std::string& path) {
     std::ifstream in(path);
@@ -57,50 +55,7 @@ size_t backgroundColours(const std::string& file) {
     return colours.size();
 }
 
-// The app signed in against the loopback peer, the desktop camera reading FFmpeg's test pattern
-// and a share sheet that records.
-class LiveScript : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(peer.start());
-        testing_support::useDummySettings(peer.baseUrl());
-        talvero::services::installWebServices(*world);
-        platform::installDesktopDevices(*world, folder.path());
-        world->services().set<platform::CameraDevices>(std::make_shared<platform::DesktopCameras>(
-            *world, "lavfi:testsrc2=size=1080x1920:rate=30"));
-        world->services().set<platform::ShareSheet>(share);
-        talvero::app::registerAllScenes(world->sceneRegistry());
-        world.prefs->setString(talvero::services::userDataKey, kSignedIn);
-        world.prefs->setInt(talvero::onBoarding::kHasPlayedKey, 1);
-    }
-    // A photo of one flat colour.
-    std::string photo(const char* name, uint8_t r, uint8_t g, uint8_t b) {
-        std::vector<uint8_t> px(64 * 64 * 3, 0);
-        for (size_t i = 0; i < px.size(); i += 3) {
-            px[i] = r;
-            px[i + 1] = g;
-            px[i + 2] = b;
-        }
-        const auto png = platform::render::encodePng(px.data(), 64, 64, 3);
-        const std::string path = folder.file(name);
-        EXPECT_TRUE(platform::files::writeAll(path, std::string(png.begin(), png.end())));
-        return path;
-    }
-    int run(const std::string& script) {
-        std::ostringstream out, err;
-        const int code = talvero::app::runScriptText(*world, script, out, err);
-        EXPECT_EQ(code, 0) << err.str();
-        world.runUntil([&] { return !peer.requests().empty() && !world->outsideWorkPending(); },
-                       1200);
-        return code;
-    }
-
-    talvero::peer::LoopbackPeer peer;
-    testing_support::TempFolder folder;
-    testing_support::TestWorld world;
-    std::shared_ptr<testing_support::RecordingShareSheet> share =
-        std::make_shared<testing_support::RecordingShareSheet>();
-};
+using testing_support::LiveScript;
 
 TEST_F(LiveScript, TestPatternBehindTheWindowThenAPhotoThenSaveAndShare) {
 
