@@ -63,6 +63,8 @@ void MyProfile::beforeFirstFrame() {
     setActive(nonCustomizedDoorPanel, false);
     if (auto login = storedUser(engine()); login && holdsUser(login->userdetail))
         startRoutine(GetUserDetails(login->userdetail.user_email));
+    else
+        showSignedOut();
     setActive(_popUp, false);
     if (imageCtr) {
         imageCtr->PickCompleted.add([this](const std::string& p) { OnPickCompleted(p); });
@@ -142,6 +144,15 @@ void MyProfile::showLoadFailed() {
     show(message, kLoadFailedText);
 }
 
+// Nobody to load: no wait, and the screen says why it is empty.
+void MyProfile::showSignedOut() {
+    setActive(_loaderView, false);
+    setActive(_editProfileButton, false);
+    show(myWindowText, "My Windows");
+    show(myDoorText, "My Doors");
+    show(message, kSignedOutText);
+}
+
 void MyProfile::AddNewWindow(const std::string& url, const std::string& designName,
                              const std::string& createdOn) {
     if (customizedWindowPanel && windowsGridLayout)
@@ -170,6 +181,8 @@ void MyProfile::addTile(platform::SceneObject& templateObject, platform::SceneOb
             auto* picture = o.findInChildren<platform::PictureView>(true);
             if (!url.empty() && picture)
                 startRoutine(UpdateProductImage(url, picture, loader));
+            else
+                setActive(o.findDescendant(kTileNoteName), true);
         } else if (o.name() == "ProductText") {
             if (auto* label = o.findInChildren<platform::TextLabel>(true))
                 label->text = designName;
@@ -184,17 +197,24 @@ void MyProfile::addTile(platform::SceneObject& templateObject, platform::SceneOb
 platform::Routine MyProfile::UpdateProductImage(std::string url,
                                                 platform::PictureView* windowRawImage,
                                                 platform::SceneObject* _loader) {
-    return downloadPicture(std::move(url), windowRawImage, _loader, false);
+    // The tile's note sits beside its picture.
+    auto* area = windowRawImage ? windowRawImage->object().parent() : nullptr;
+    platform::SceneObject* note = area ? area->findDescendant(kTileNoteName) : nullptr;
+    return downloadPicture(std::move(url), windowRawImage, _loader, note, false);
 }
 
 platform::Routine MyProfile::downloadPicture(std::string url, platform::PictureView* view,
-                                             platform::SceneObject* loader, bool keepAspect) {
+                                             platform::SceneObject* loader,
+                                             platform::SceneObject* note, bool keepAspect) {
+    setActive(note, false);
     setActive(loader, true);
     auto download = pictures::PictureDownload::start(engine(), url, pictures::limitsToShowIn(view));
     co_await download;
-    // A failed download keeps the loader rather than showing an empty picture as loaded.
+    // A failed download ends the wait and says so rather than showing an empty picture.
     if (!download->succeeded()) {
         log::error("design picture {}: {}", url, download->error());
+        setActive(loader, false);
+        setActive(note, true);
         co_return;
     }
     auto texture = download->texture();
@@ -209,6 +229,7 @@ void MyProfile::showFullViewProduct(const std::string& productUrl) {
         _fullProductImageView->texture = nullptr;
     fullViewAspectRatio = 1.25f;
     setActive(_fullProductPanelView, true);
+    setActive(fullProductNote, productUrl.empty());
     if (!productUrl.empty() && _fullProductImageView)
         startRoutine(
             UpdateFullViewProductImage(productUrl, _fullProductImageView, _fullProductLoader));
@@ -221,7 +242,7 @@ void MyProfile::onCloseFullViewProductPanel() {
 platform::Routine MyProfile::UpdateFullViewProductImage(std::string url,
                                                         platform::PictureView* fullProductImageView,
                                                         platform::SceneObject* _loader) {
-    return downloadPicture(std::move(url), fullProductImageView, _loader, true);
+    return downloadPicture(std::move(url), fullProductImageView, _loader, fullProductNote, true);
 }
 
 platform::Routine MyProfile::UpdateImage(std::string filepath) {
@@ -231,6 +252,8 @@ platform::Routine MyProfile::UpdateImage(std::string filepath) {
     co_await download;
     if (!download->succeeded()) {
         log::error("profile picture: {}", download->error());
+        setActive(_loaderView, false);
+        show(message, kPictureFailedText);
         co_return;
     }
     if (userProfilePic)

@@ -49,6 +49,8 @@ public:
     platform::SceneObject* _fullProductPanelView = nullptr;
     platform::PictureView* _fullProductImageView = nullptr;
     platform::SceneObject* _fullProductLoader = nullptr;
+    // Says so in the full view when its design has no picture or it could not be loaded.
+    platform::SceneObject* fullProductNote = nullptr;
     // The product-range popup; may be absent.
     platform::SceneObject* _selectWindowType = nullptr;
     std::string _logOutAPI;
@@ -61,6 +63,10 @@ public:
     static constexpr const char* kNoChooserText = "No file chooser is available on this computer.";
     static constexpr const char* kLoadFailedText =
         "Your profile could not be loaded. Check your connection and open it again.";
+    static constexpr const char* kSignedOutText = "Sign in to see your profile and saved designs.";
+    static constexpr const char* kPictureFailedText = "Your picture could not be loaded.";
+    // Name of the note in a design tile's picture area, shown in place of a missing picture.
+    static constexpr const char* kTileNoteName = "PictureNote";
 
     void beforeFirstFrame() override;
     void everyFrame() override;
@@ -108,13 +114,16 @@ public:
 
 private:
     void showLoadFailed();
+    void showSignedOut();
     void addTile(platform::SceneObject& templateObject, platform::SceneObject& grid, int index,
                  const std::string& url, const std::string& designName,
                  const std::string& createdOn);
     void switchWindowTypeOnOff(bool on, float duration);
     // A design picture into `view`; `keepAspect` also takes its aspect ratio for the full view.
+    // `note` takes the loader's place when the picture cannot be shown.
     platform::Routine downloadPicture(std::string url, platform::PictureView* view,
-                                      platform::SceneObject* loader, bool keepAspect);
+                                      platform::SceneObject* loader, platform::SceneObject* note,
+                                      bool keepAspect);
     // The window or door shortcut: the product chosen, then the range popup.
     void customiseProduct(bool window);
     void rangeChosen(bool upvc);

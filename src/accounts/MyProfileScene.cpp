@@ -25,8 +25,15 @@ platform::SceneObject& tileTemplate(platform::SceneObject& grid) {
     tile.setActive(false);
     auto& pictureArea = ui::area(tile, "ProductImage", Place::at(Align::Top, 0, -10, 400, 290));
     ui::picture(pictureArea, "RawImage", Place::fill());
-    ui::label(pictureArea, "Loading Round Wait (7)", "Loading...", Place::fill(), theme::size::fine)
-        .color = theme::muted;
+    // Both start hidden: a download shows the loader, a design without a picture the note.
+    auto& loader = ui::label(pictureArea, "Loading Round Wait (7)", "Loading...", Place::fill(),
+                             theme::size::fine);
+    loader.color = theme::muted;
+    loader.object().setActive(false);
+    auto& note = ui::label(pictureArea, P::kTileNoteName, "Picture not available", Place::fill(),
+                           theme::size::fine);
+    note.color = theme::muted;
+    note.object().setActive(false);
     auto& nameArea = ui::area(tile, "ProductText", Place::at(Align::Bottom, 0, 65, 400, 100));
     ui::label(nameArea, "Text", "", Place::fill(), theme::size::small);
     auto& dateArea = ui::area(tile, "ProductCreateText", Place::at(Align::Bottom, 0, 15, 400, 50));
@@ -150,8 +157,13 @@ void designParts(platform::SceneObject& canvas, platform::SceneObject& page, P& 
     // Full view of one design.
     auto& full = ui::field<&P::_fullProductPanelView>(p, ui::panel(canvas, {}, theme::blackout));
     ui::field<&P::_fullProductImageView>(p, ui::picture(full, {}, Place::centre(1000, 800)));
-    ui::field<&P::_fullProductLoader>(p,
-                                      ui::label(full, {}, "Loading...", Place::centre(600, 80), 40))
+    // Shown by a download only, so a design without a picture shows the note instead.
+    auto& fullLoader = ui::field<&P::_fullProductLoader>(
+        p, ui::label(full, {}, "Loading...", Place::centre(600, 80), 40));
+    fullLoader.color = theme::surface;
+    fullLoader.object().setActive(false);
+    ui::field<&P::fullProductNote>(
+        p, ui::label(full, {}, "Picture not available", Place::centre(800, 80), 40))
         .color = theme::surface;
     ui::style(ui::button<&P::onCloseFullViewProductPanel>(
                   full, p, Place::at(Align::Bottom, 0, 120, 400, 120), "Close"),
@@ -205,6 +217,10 @@ void buildSavedDesignsScene(platform::Engine& engine) {
     auto& p = profileController(engine);
     auto& canvas = ui::canvas(engine);
     auto& page = profilePage(canvas, p, "Saved designs");
+    // Why the rows are empty when the designs cannot be loaded.
+    ui::style(ui::field<&P::message>(
+                  p, ui::label(page, {}, "", Place::at(Align::Top, 0, -130, 1000, 60))),
+              theme::textStyle::message);
     designParts(canvas, page, p, -200, -900);
 }
 

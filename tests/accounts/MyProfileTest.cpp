@@ -243,58 +243,137 @@ TEST_F(ProfileTest, PicturePopupButtonsStandApart) {
 struct FailedProfileCase {
     const char* label;
     peer::Reply reply;
+    bool serviceDown = false;
+    int timeoutMillis = 0; // a shorter wait for the reply than the fixture's
 };
 
 class FailedProfileTest : public ProfileTest,
                           public ::testing::WithParamInterface<FailedProfileCase> {};
 
 TEST_P(FailedProfileTest, SaysSoInsteadOfShowingNoDesigns) {
-    service.setReply("/services/user_profile", GetParam().reply);
-    open();
+    const auto& c = GetParam();
+    service.setReply("/services/user_profile", c.reply);
+    if (c.timeoutMillis)
+        talvero::services::webServices().setFormTimeout(std::chrono::milliseconds(c.timeoutMillis));
+    if (c.serviceDown)
+        service.stop();
+    ASSERT_TRUE(world->loadSceneNow("MyProfile"));
+    world.step();
+    // The wait shows while the request is out, and ends with it.
+    EXPECT_TRUE(active("_loaderView"));
+    ASSERT_TRUE(settle([&] { return text("message") == MyProfile::kLoadFailedText; }));
     world.step(10);
     EXPECT_EQ(text("message"),
               "Your profile could not be loaded. Check your connection and open it again.");
     EXPECT_FALSE(active("_loaderView"));
+    EXPECT_EQ(testing_support::labelsShowing(*world, "Loading..."), std::vector<std::string>{});
     EXPECT_EQ(text("myWindowText"), "My Windows");
     EXPECT_EQ(text("myDoorText"), "My Doors");
     EXPECT_FALSE(active("nonCustomizedWindowPanel"));
+    EXPECT_EQ(requests("/services/user_profile"), c.serviceDown ? 0u : 1u);
+    EXPECT_EQ(world->sceneName(), "MyProfile");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Replies, FailedProfileTest,
     ::testing::Values(FailedProfileCase{"serverError", peer::Reply::httpError(500)},
                       FailedProfileCase{"refused", peer::Reply::json(R"({"status":false})")},
-                      FailedProfileCase{"noUser", peer::Reply::json(R"({"status":true})")}),
+                      FailedProfileCase{"noUser", peer::Reply::json(R"({"status":true})")},
+                      FailedProfileCase{"serviceDown", peer::Reply::success(), true},
+                      FailedProfileCase{"slowerThanTheTimeout",
+                                        peer::Reply::json(kUser).after(1500), false, 300}),
     testing_support::byLabel);
 
-TEST_F(ProfileTest, FailedDownloadsKeepTheirLoaders) {
+TEST_F(ProfileTest, ASlowReplyShowsTheWaitThenTheProfile) {
+    service.setReply("/services/user_profile",
+                     peer::Reply::json(R"({"status":true,"userdetail":{"user_id":"7",)"
+                                       R"("name":"Ann Lee","user_email":"ann@example.com",)"
+                                       R"("windows":[],"doors":[]}})")
+                         .after(600));
+    ASSERT_TRUE(world->loadSceneNow("MyProfile"));
+    world.step(3);
+    EXPECT_EQ(testing_support::labelsShowing(*world, "Loading..."),
+              std::vector<std::string>{"_loaderView"});
+    ASSERT_TRUE(settle([&] { return text("userNameInput") == "Ann Lee"; }));
+    world.step(3);
+    EXPECT_EQ(testing_support::labelsShowing(*world, "Loading..."), std::vector<std::string>{});
+    EXPECT_EQ(text("message"), "");
+    EXPECT_TRUE(active("nonCustomizedWindowPanel"));
+}
+
+class FaultyProfileTest : public ProfileTest, public ::testing::WithParamInterface<peer::Fault> {};
+
+// Whatever the service answers, the profile is asked for once and no wait is left on screen:
+// the reply's designs show, or the screen says the profile could not be loaded.
+TEST_P(FaultyProfileTest, EndsEveryWait) {
+    service.setKeepAlive(GetParam().keepAlive);
+    service.setReply("/services/user_profile", GetParam().reply);
+    ASSERT_TRUE(world->loadSceneNow("MyProfile"));
+    ASSERT_TRUE(settle([&] { return requests("/services/user_profile") == 1; }));
+    testing_support::settle(world, 1200);
+    world.step(5);
+    EXPECT_EQ(requests("/services/user_profile"), 1u);
+    EXPECT_EQ(world->sceneName(), "MyProfile");
+    EXPECT_EQ(testing_support::labelsShowing(*world, "Loading..."), std::vector<std::string>{});
+    if (GetParam().label == "HugeArrays") {
+        EXPECT_EQ(text("myWindowText"), "My Windows (200)");
+        EXPECT_TRUE(active("customizedWindowPanel 0/ProductImage/PictureNote"));
+    } else {
+        EXPECT_EQ(text("message"), MyProfile::kLoadFailedText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultyProfileTest, ::testing::ValuesIn(peer::faultyReplies()),
+                         [](const auto& info) { return info.param.label; });
+
+// A picture that cannot be shown ends its wait and says so in its place.
+TEST_F(ProfileTest, FailedDownloadsEndTheirLoadersWithANote) {
     profileReply("[" + window("W1", host + "/files/missing.png") + "," +
-                     window("W2", host + "/files/text.png") + "," + window("W3", "") + "," +
-                     window("W4", "ftp://example.com/w.png") + "," +
-                     window("W5", host + "/files/overfull.jpg") + "," +
-                     window("W6", host + "/files/undefined.jpg") + "]",
+                     window("W2", host + "/files/text.png") + "," +
+                     window("W3", "ftp://example.com/w.png") + "," +
+                     window("W4", host + "/files/overfull.jpg") + "," +
+                     window("W5", host + "/files/undefined.jpg") + "," + window("W6", "") + "]",
                  "[]", host + "/files/overfull.jpg");
     open();
-    world.step(30);
+    testing_support::settle(world);
+    world.step(5);
     for (int i = 0; i < 6; ++i) {
         std::string tile = "customizedWindowPanel " + std::to_string(i);
-        EXPECT_TRUE(active(tile + "/ProductImage/Loading Round Wait (7)")) << tile;
+        EXPECT_FALSE(active(tile + "/ProductImage/Loading Round Wait (7)")) << tile;
+        EXPECT_TRUE(active(tile + "/ProductImage/PictureNote")) << tile;
         EXPECT_FALSE(world->findIncludingInactive(tile + "/ProductImage")
                          ->findInChildren<platform::PictureView>(true)
                          ->texture)
             << tile;
     }
-    EXPECT_TRUE(active("_loaderView"));
+    EXPECT_EQ(text("customizedWindowPanel 0/ProductImage/PictureNote"), "Picture not available");
+    EXPECT_FALSE(active("_loaderView"));
+    EXPECT_EQ(text("message"), "Your picture could not be loaded.");
     EXPECT_FALSE(profile->userProfilePic->texture);
+    EXPECT_EQ(testing_support::labelsShowing(*world, "Loading..."), std::vector<std::string>{});
 
+    // W6, the reply's last, is the first tile: no picture, so no download and no wait.
     ASSERT_TRUE(tap(world, "customizedWindowPanel 0"));
-    world.step(10);
-    EXPECT_TRUE(active("_fullProductLoader"));
+    world.step(3);
+    EXPECT_TRUE(active("_fullProductPanelView"));
+    EXPECT_FALSE(active("_fullProductLoader"));
+    EXPECT_TRUE(active("fullProductNote"));
+    ASSERT_TRUE(tap(world, "onCloseFullViewProductPanel"));
+    // W5's picture cannot be decoded.
+    ASSERT_TRUE(tap(world, "customizedWindowPanel 1"));
+    testing_support::settle(world);
+    EXPECT_FALSE(active("_fullProductLoader"));
+    EXPECT_TRUE(active("fullProductNote"));
     EXPECT_FALSE(profile->_fullProductImageView->texture);
-    profile->showFullViewProduct(host + "/files/missing.png");
-    world.step(30);
+    ASSERT_TRUE(tap(world, "onCloseFullViewProductPanel"));
+    // A good picture afterwards takes the note away.
+    profile->showFullViewProduct(host + "/files/good.png");
+    world.step();
     EXPECT_TRUE(active("_fullProductLoader"));
-    EXPECT_FALSE(profile->_fullProductImageView->texture);
+    EXPECT_FALSE(active("fullProductNote"));
+    ASSERT_TRUE(settle([&] { return !active("_fullProductLoader"); }));
+    EXPECT_TRUE(profile->_fullProductImageView->texture);
+    EXPECT_FALSE(active("fullProductNote"));
 }
 
 TEST_F(ProfileTest, LargeDesignPicturesAreKeptAtTheSizeOfTheirTile) {
@@ -582,14 +661,47 @@ TEST_F(ProfileTest, BackAfterAShortcutStillGoesWhereTheUserCameFrom) {
     EXPECT_EQ(world->sceneName(), "Menu 1");
 }
 
-TEST_F(ProfileTest, SignedOutUserMakesNoRequestAndShortcutsGoToLogin) {
-    world.prefs->setString("user_data", "");
-    ASSERT_TRUE(world->loadSceneNow("MyProfile"));
+struct SignedOutCase {
+    const char* label;
+    const char* scene;
+    const char* userData;      // null: no key at all
+    const char* shortcutLoads; // the scene after the window shortcut; null: no shortcut here
+};
+class SignedOutTest : public ProfileTest, public ::testing::WithParamInterface<SignedOutCase> {};
+
+// Nobody to show: no request, no wait, and the screen says to sign in; the shortcuts go there.
+TEST_P(SignedOutTest, SaysToSignInAndMakesNoRequest) {
+    const auto& c = GetParam();
+    if (c.userData)
+        world.prefs->setString("user_data", c.userData);
+    else
+        world.prefs->deleteKey("user_data");
+    service.stop();
+    ASSERT_TRUE(world->loadSceneNow(c.scene));
     world.step(5);
     EXPECT_EQ(service.requests().size(), 0u);
-    ASSERT_TRUE(tap(world, "onCustomiseWindowClicked"));
-    EXPECT_EQ(world->sceneName(), "Login-SignUp4");
+    EXPECT_EQ(text("message"), "Sign in to see your profile and saved designs.");
+    EXPECT_EQ(testing_support::labelsShowing(*world, "Loading..."), std::vector<std::string>{});
+    if (std::string(c.scene) != "EditProfile") {
+        EXPECT_EQ(text("myWindowText"), "My Windows");
+        EXPECT_EQ(text("myDoorText"), "My Doors");
+    }
+    EXPECT_FALSE(active("onEditProfileClicked"));
+    if (c.shortcutLoads) {
+        ASSERT_TRUE(tap(world, "onCustomiseWindowClicked"));
+        EXPECT_EQ(world->sceneName(), c.shortcutLoads);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    UserData, SignedOutTest,
+    ::testing::Values(SignedOutCase{"Empty", "MyProfile", "", "Login-SignUp4"},
+                      SignedOutCase{"NoKey", "MyProfile", nullptr, "Login-SignUp4"},
+                      // Only an empty record sends the shortcuts to sign in.
+                      SignedOutCase{"NoUserInIt", "MyProfile", R"({"status":true})", "MyProfile"},
+                      SignedOutCase{"SavedDesigns", "SavedDesigns", "", nullptr},
+                      SignedOutCase{"EditProfile", "EditProfile", "", nullptr}),
+    testing_support::byLabel);
 
 } // namespace
 

@@ -26,6 +26,18 @@ inline std::string describeRect(const platform::ScreenRect& r) {
            std::to_string(int(r.w)) + " x " + std::to_string(int(r.h)) + ")";
 }
 
+// Names of the labels a person sees showing exactly `text` (such as a loader's "Loading...").
+inline std::vector<std::string> labelsShowing(platform::Engine& engine, const std::string& text) {
+    std::vector<std::string> names;
+    for (const auto& item : platform::ui::drawList(engine)) {
+        auto* label = dynamic_cast<const platform::TextLabel*>(item.graphic);
+        if (label && label->plainText() == text &&
+            !item.clip.intersect(label->screenRect()).empty())
+            names.push_back(label->object().name());
+    }
+    return names;
+}
+
 // Visible labels under `root` (everything when null), with their shown text's rectangle.
 inline ::testing::AssertionResult textsFit(platform::Engine& engine,
                                            const platform::SceneObject* root = nullptr) {

@@ -164,6 +164,7 @@ struct WayOutRow {
     const char* scene;
     bool keepsBalcony;
     bool keepsFinish;
+    bool emptiesTexts;
 };
 
 void PrintTo(const WayOutRow& r, std::ostream* os) {
@@ -177,10 +178,28 @@ TEST_P(DoorALWaysOut, ResetWhatTheirListNamesAndLoadTheirScene) {
     AluminiumBalconyDoorWorld w;
     w.forwardTo(r.rowsForward);
     w.flags()._champagneGold = true;
-    // The journey texts go with the scene a way out leaves, so only what outlives it is read.
+    M& m = w.m();
+    const std::vector<platform::TextLabel*> texts{
+        m._SelectedTextureJourneyText, m._SelectedHandleJourneyText, m._SelectedGlassJourneyText,
+        m._SelectedMeshJourneyText};
+    for (auto* t : texts)
+        t->text = "chosen";
+    // The journey texts go with the scene a way out leaves: they are read at the end of every
+    // frame the scene is still loaded, the last read being what the way out left in them.
+    const std::string customiser = w.world->sceneName();
+    std::vector<std::string> lastShown;
+    const int hook = w.world->addHook(platform::FramePhase::AfterEndOfFrame, [&] {
+        if (w.world->sceneName() != customiser)
+            return;
+        lastShown.clear();
+        for (auto* t : texts)
+            lastShown.push_back(t->text);
+    });
     for (const char* p : r.presses)
         w.press(p);
+    w.world->removeHook(hook);
     EXPECT_EQ(w.world->sceneName(), r.scene);
+    EXPECT_EQ(lastShown, std::vector<std::string>(texts.size(), r.emptiesTexts ? "" : "chosen"));
     EXPECT_EQ(w.flags()._BalconySelected, r.keepsBalcony);
     EXPECT_EQ(w.flags()._champagneGold, r.keepsFinish);
     EXPECT_EQ(w.flags()._Casement2Sel, r.rowsForward > 1); // model flags are never cleared
@@ -189,14 +208,16 @@ TEST_P(DoorALWaysOut, ResetWhatTheirListNamesAndLoadTheirScene) {
 INSTANTIATE_TEST_SUITE_P(
     Exits, DoorALWaysOut,
     ::testing::Values(
-        WayOutRow{"FirstBack", {"_backFromColorPanel"}, 0, "Live_MenuSelDoor_AL", false, true},
+        WayOutRow{
+            "FirstBack", {"_backFromColorPanel"}, 0, "Live_MenuSelDoor_AL", false, true, false},
         WayOutRow{"ExitWarningYes",
                   {"homeBtn", "onYesFromWarningPanelClicked"},
                   3,
                   "Live_MenuSelDoor_AL",
                   false,
-                  false},
-        WayOutRow{"HomeFromTheFinalScreen", {"_FinalToMenu"}, 6, "Menu 1", true, true}),
+                  false,
+                  true},
+        WayOutRow{"HomeFromTheFinalScreen", {"_FinalToMenu"}, 6, "Menu 1", true, true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(stepsManagerDoor_ALSteps, TheBackKeyOpensTheExitWarningAtAnyStepAndNoKeepsTheStep) {
