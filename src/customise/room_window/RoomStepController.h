@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customise/common/choices/WindowOptionFields.h"
 #include "customise/common/room/RoomCameras.h"
 #include "customise/common/room/RoomCustomiser.h"
 #include "customise/common/room/RoomViewFields.h"
@@ -9,13 +10,11 @@
 #include "services/Records.h"
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
 class InputField;
-class Material;
 class Slider;
 } // namespace platform
 
@@ -23,16 +22,15 @@ namespace talvero {
 
 // What the uPVC and the aluminium room window customisers share: the fields and handlers of the
 // steps both have, the room set-up, cameras and wall colours, the family buttons, and save and
-// share. A customiser derives from it, fills `table` and the room, family and model tables
-// below in its constructor, and adds the steps and options of its own.
+// share. A customiser derives from it through its journey edit handlers
+// (steps::ModelToBarsEditHandlers) and from its option fields, fills `table` and the room,
+// family and model tables below in its constructor, and adds the steps and options of its own.
 class RoomStepController : public steps::ResetFamilyHandlers<room::RoomCustomiser>,
                            public room::RoomViewFields {
 public:
     using Objects = std::vector<platform::SceneObject*>;
     using Positions = std::vector<platform::Vec3>;
 
-    // Rows of the steps both customisers have; the others follow in each table.
-    enum EditRow { windowEdit, textureEdit, handleEdit, glassEdit, meshEdit, trimsEdit, barEdit };
     enum BlockRow { roomBlock, wallColourBlock, windowBlock };
     // The family buttons both have, by row of the family table.
     enum CommonFamily { casementFamily, tiltTurnFamily, slidingFamily };
@@ -57,15 +55,7 @@ public:
     bool _noHandleSelected = false;
     bool _noGlassSelected = false;
     bool _noMeshSelected = false;
-    // The family of the model chosen.
-    bool isSlidingWindowSelected = false;
-    bool isCasementWindowSelected = false;
-    bool isTiltTurnWindowSelected = false;
     std::string _customisedWindowCategory;
-
-    // The step panels besides those of room::RoomStepPanels (the aluminium customiser keeps
-    // the trims and bars pairs hidden).
-    platform::SceneObject* _HandleColorPanel = nullptr;
 
     // Window step.
     Objects windowSelections;     // family buttons
@@ -83,21 +73,6 @@ public:
     platform::Image* TiltTurnImageColor = nullptr;
     platform::TextLabel* TiltTurnTextColor = nullptr;
 
-    // Options of the later steps that the catalogue and the first step show or hide.
-    platform::SceneObject* _NormalMesh = nullptr;
-    platform::SceneObject* _PullDownMesh = nullptr;
-    platform::SceneObject* _pleatedMesh = nullptr;
-    platform::SceneObject* _slidingMesh = nullptr;
-    platform::SceneObject* _messageMesh = nullptr;
-    platform::SceneObject* TripleGlass = nullptr;
-    platform::SceneObject* FrostedGlass = nullptr;
-    Objects _handlesType;      // handle style buttons, by style index
-    Objects _HandleColorTypes; // colour button groups, by style index
-    platform::Image* _SingleGlass = nullptr;
-    platform::Image* _DoubleGlass = nullptr;
-    int meshClickCount = 0;                                   // mesh kinds on the window
-    std::vector<std::shared_ptr<platform::Material>> _colors; // handle colours
-
     // The name field of the save popup.
     platform::InputField* customisedWindowNameInput = nullptr;
 
@@ -113,18 +88,7 @@ public:
     void UpdateJourneyToTex() {
         writeLastSet(finishJourney, {_SelectedTextureJourneyText, _DynamicTextureJourneyText});
     }
-    // Journey edit.
-    void onUpdatewindowname() { openEdit(windowEdit); }
-    void onUpdateTextureChange() { openEdit(textureEdit); }
-    void onUpdateHandleChange() { openEdit(handleEdit); }
-    void onUpdateGlassChange() { openEdit(glassEdit); }
-    void onUpdateMeshChange() { openEdit(meshEdit); }
-    void updatewindowChange() { closeEdit(windowEdit); }
-    void cancelwindowchange() { closeEdit(windowEdit); }
-    void onUpdatefromTexture() { closeEdit(textureEdit); }
-    void UpdateHandle() { closeEdit(handleEdit); }
-    void UpdateGlass() { closeEdit(glassEdit); }
-    void UpdateMesh() { closeEdit(meshEdit); }
+    // The journey edit handlers are the customiser's steps::ModelToBarsEditHandlers.
 
     // Room and cameras; the wall colour buttons are those of room::WallColourChoice.
     void onInteriorClicked();
@@ -201,8 +165,8 @@ protected:
         std::vector<int> styles;
     };
 
-    // The customiser's own data, filled by its constructor.
-    int meshRow_ = 0;
+    // The customiser's own data, filled by its constructor. A row of -1: no such step.
+    int trimsRow_ = -1, meshRow_ = 0, barsRow_ = -1;
     std::vector<Family> families;
     std::array<int, modelButtons> modelRows{};
     std::vector<Placement> placements; // by model row
@@ -212,16 +176,21 @@ protected:
     std::vector<steps::FlagText> modelJourney, finishJourney;
     bool stillInteriorCameras = false; // their animators disabled before the first frame
 
+    // The option fields of the customiser's option steps.
+    virtual choices::WindowOptionFields& optionFields() = 0;
+
     // The rows and tables both customisers have alike. `sharedTable` fills the resets (with the
     // customiser's finish flags), the ways out (first back and exit to `menu`), the blocks,
-    // the window, texture, handle, glass and mesh edits (in `EditRow` order; `meshRow_` set
-    // first), the wall-colour edit and the final screen.
-    // Each takes the panels its entry hides; the rest of the row is the same in both.
+    // the journey edits in steps::modelToBarsEdits order without the steps the customiser
+    // lacks (its rows set first), the wall-colour edit and the final screen.
+    // Each takes the panels its entry hides (and the reset member its back runs); the rest of
+    // the row is the same in both. Leaving the wall colour step writes `wallText`.
     steps::Step wallColourStep(std::vector<steps::ObjectRef> hide, steps::Hook afterEnter,
-                               steps::Hook onForward);
-    steps::Step windowStep();
-    steps::Step textureStep(std::vector<steps::ObjectRef> hide);
-    steps::Step handleStep(std::vector<steps::ObjectRef> hide, steps::Hook defaults);
+                               const char* wallText);
+    steps::Step windowStep(int reset = -1);
+    steps::Step textureStep(std::vector<steps::ObjectRef> hide, int reset = -1);
+    steps::Step handleStep(std::vector<steps::ObjectRef> hide, steps::Hook defaults,
+                           int reset = -1);
     steps::Step glassStep(std::vector<steps::ObjectRef> hide, steps::Hook defaults);
     steps::Step meshStepRow(std::vector<steps::ObjectRef> hide, const char* savedDefault);
     void sharedTable(const char* menu, std::vector<steps::Flag> finishFlags);
