@@ -96,8 +96,8 @@ steps::Step RoomStepController::wallColourStep(std::vector<steps::ObjectRef> hid
             .tick = {.segment = &_progressStep1, .fill = 0.3f}};
 }
 
-steps::Step RoomStepController::handleStep(std::vector<steps::ObjectRef> hide,
-                                           steps::Hook defaults, int reset) {
+steps::Step RoomStepController::handleStep(std::vector<steps::ObjectRef> hide, steps::Hook defaults,
+                                           int reset) {
     return {.name = "handles",
             .id = 4,
             .header = "Select Handles",

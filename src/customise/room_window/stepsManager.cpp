@@ -149,25 +149,25 @@ stepsManager::stepsManager() : UpvcWindowChoices(*this, optionRules(*this)) {
                  &S::_LightOakSelected, &S::_MahagonySelected, &S::_SilverBrushSelected,
                  &S::_WhitePristineSelected});
     table.steps = {
-        wallColourStep({&windowSelectionPanel, &windowTypeSelPanel, &texturePanel,
-                        &_HandleColorPanel, &glassPanel, &TrimsPanel, &meshPanel,
-                        &_rightpanelClose},
-                       [this] {
-                           hideAddOns();
-                           setFamily(shownModel_ >= 0 ? int(kModels[size_t(shownModel_)].family)
-                                                      : -1);
-                           setShown(_messageBar, true);
-                           hideHandles();
-                           cameraRange();
-                           setShown(_messageMesh, true);
-                       },
-                       "WHITE"),
+        wallColourStep(
+            {&windowSelectionPanel, &windowTypeSelPanel, &texturePanel, &_HandleColorPanel,
+             &glassPanel, &TrimsPanel, &meshPanel, &_rightpanelClose},
+            [this] {
+                hideAddOns();
+                setFamily(shownModel_ >= 0 ? int(kModels[size_t(shownModel_)].family) : -1);
+                setShown(_messageBar, true);
+                hideHandles();
+                cameraRange();
+                setShown(_messageMesh, true);
+            },
+            "WHITE"),
         windowStep(windowsReset),
         textureStep({&windowTypeSelPanel, &windowSelectionPanel, &HandlePanel, &_HandleColorPanel,
                      &TrimsPanel, &glassPanel},
                     texReset),
-        handleStep({&texturePanel, &TrimsPanel, &glassPanel, &meshPanel, &barPanel},
-                   [this] { options_.defaultHandles(); }, handlesReset),
+        handleStep(
+            {&texturePanel, &TrimsPanel, &glassPanel, &meshPanel, &barPanel},
+            [this] { options_.defaultHandles(); }, handlesReset),
     };
     {
         auto later =
@@ -191,8 +191,8 @@ stepsManager::stepsManager() : UpvcWindowChoices(*this, optionRules(*this)) {
     modelRows = {casement1, casement2, casement3, casement4, casement5, tiltTurn1,
                  tiltTurn2, sliding1,  sliding2,  sliding3,  sliding4};
     for (const ModelRow& m : kModels)
-        placements.push_back({&(this->*m.window), &(this->*m.windowAt), &(this->*m.wall),
-                              &(this->*m.wallAt)});
+        placements.push_back(
+            {&(this->*m.window), &(this->*m.windowAt), &(this->*m.wall), &(this->*m.wallAt)});
     // In the order the room set-up reads the flags: bedroom, bathroom, kitchen, drawing room.
     rooms = {
         {&S::_BedroomSelected, 1, "Bedroom", "Bedroom", "BEDROOM", kAllButCasement5},

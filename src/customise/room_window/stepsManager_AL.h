@@ -10,10 +10,9 @@ namespace talvero {
 
 // The aluminium room window customiser: six steps of the step engine (no trims and no grills
 // or bars), the three-family catalogue, and handles, panes and meshes taken list by list.
-class stepsManager_AL
-    : public steps::ModelToBarsEditHandlers<RoomStepController,
-                                            steps::EditSet::withoutTrimsAndBars>,
-      public choices::AluminiumWindowOptionFields {
+class stepsManager_AL : public steps::ModelToBarsEditHandlers<RoomStepController,
+                                                              steps::EditSet::withoutTrimsAndBars>,
+                        public choices::AluminiumWindowOptionFields {
 public:
     using Objects = RoomStepController::Objects;
 
