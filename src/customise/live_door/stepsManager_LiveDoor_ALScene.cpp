@@ -59,6 +59,8 @@ void buildLiveDoorAluminiumScene(platform::Engine& engine) {
     auto made = live::scene_parts::begin<M>(engine, "stepsManager_LiveDoor_AL",
                                             live::LiveBackground::Variant::StopAfterLoad,
                                             {.category = "1"});
+    made.bg.logCameraStart = false;
+    made.bg.logLoadedFile = true;
     M& m = made.m;
     SceneObject& root = made.root;
     CustomizeSelectTexture_AL& finishes = stepPanels(root, m);

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -420,8 +421,14 @@ TEST(stepsManager_LiveDoor_ALPhoto, AFailedLoadKeepsThePictureBeforeAndStillStop
     auto* bg = w.m().background;
     w.press("OnPressShowPicker");
     EXPECT_TRUE(w.cameraPlaying()) << "the picker leaves the camera running";
-    w.m().imagectr->OnPickComplete(writePhoto(folder, 40));
+    const std::string path = writePhoto(folder, 40);
+    w.m().imagectr->OnPickComplete(path);
     w.world.step(2);
+    std::string shown = path;
+    std::replace(shown.begin(), shown.end(), '/', '\\');
+    EXPECT_TRUE(w.world.log.contains("Loaded file from " + shown));
+    EXPECT_TRUE(w.world.log.contains("picture 8x8"));
+    EXPECT_FALSE(w.world.log.contains("is web cam play")) << "the camera start logs nothing";
     EXPECT_FALSE(w.cameraPlaying());
     EXPECT_TRUE(bg->imgPlane->activeInScene());
     const auto loaded = materialOf(bg->imgPlane)->mainTexture;

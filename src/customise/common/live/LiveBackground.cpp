@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace talvero::live {
 
 namespace {
@@ -62,7 +64,7 @@ void LiveBackground::startAttempt() {
     ++attempts_;
     framesWaited_ = 0;
     startSettled_ = false;
-    if (variant == Variant::StopAfterLoad)
+    if (variant == Variant::StopAfterLoad && logCameraStart)
         platform::log::debug("is web cam play {}",
                              webCameraTexture->isPlaying() ? "True" : "False");
     if (webCameraTexture->isPlaying())
@@ -76,7 +78,7 @@ void LiveBackground::cameraShown() {
     if (auto* m = materialOf(webCameraPlane))
         m->mainTexture = webCameraTexture->texture();
     // The plane keeps its scene placement: this is not a phone.
-    if (variant == Variant::StopAfterLoad && webCameraPlane) {
+    if (variant == Variant::StopAfterLoad && logCameraStart && webCameraPlane) {
         const auto& t = webCameraPlane->transform();
         const auto p = t.localPosition();
         const auto e = t.eulerAngles();
@@ -149,8 +151,16 @@ platform::Routine LiveBackground::LoadImage(platform::SceneObject* plane, std::s
     if (!loaded.ok()) {
         // The plane keeps the picture it had.
         platform::log::error("Failed to load texture url:file://{} ({})", path, loaded.error);
-    } else if (auto* m = materialOf(plane)) {
-        m->mainTexture = std::move(loaded.texture);
+    } else {
+        if (variant == Variant::StopAfterLoad && logLoadedFile) {
+            std::string shown = path;
+            std::replace(shown.begin(), shown.end(), '/', '\\');
+            platform::log::debug("Loaded file from {}", shown);
+            platform::log::debug("picture {}x{}", loaded.texture->width(),
+                                 loaded.texture->height());
+        }
+        if (auto* m = materialOf(plane))
+            m->mainTexture = std::move(loaded.texture);
     }
     if (variant == Variant::StopAfterLoad)
         swapToPhoto();

@@ -37,6 +37,10 @@ public:
     ImagePickAndSave* imagectr = nullptr;
     std::unique_ptr<platform::CameraCapture> webCameraTexture;
     Variant variant = Variant::StopOnPicker;
+    // What the aluminium photo path logs besides: the camera start's state and plane placement
+    // (the window), or each loaded file and its picture (the door).
+    bool logCameraStart = true;
+    bool logLoadedFile = false;
 
     LiveBackground();
     ~LiveBackground() override;
