@@ -281,17 +281,8 @@ void stepsManager_LiveDoor::beforeFirstFrame() {
     initialScreen();
     for (const FamilyRow& f : kFamilies)
         setShown(this->*f.row, false);
-    if (_rightPanelAnim)
-        _rightPanelAnim->setEnabled(false);
-    setShown(_customise, false);
-    if (_progressStep1)
-        _progressStep1->setEnabled(false);
-    if (_progressStep2)
-        _progressStep2->setEnabled(false);
-    setShown(_FinalToMenu, false);
+    startState();
     setShown(_GyroScript, false);
-    if (auto* s = Statics_NonDestructables::inst.get())
-        s->_noWindowSelected = true;
     // The internal doors keep their scene state.
     for (size_t i = 0; i < internal1; ++i)
         setShown(this->*kPicks[i].door, false);
@@ -312,27 +303,9 @@ void stepsManager_LiveDoor::beforeFirstFrame() {
 }
 
 void stepsManager_LiveDoor::initialScreen() {
-    setText(headerText, table.steps[doorRow].header);
-    setShown(_JourneyPanel, true);
-    if (auto* s = Statics_NonDestructables::inst.get(); s && s->_LiveviewSelected) {
-        setText(_EnvSelJourneytext, "Live View");
-        setText(_selectedEnvironment, "LIVE VIEW");
-        _customisedWindowCategory = "Live View";
-    }
-    platform::analytics(engine()).levelStart(eventName());
-    setShown(windowSelectionPanel, true);
-    for (SceneObject* p :
-         {windowTypeSelPanel, texturePanel, _HandleColorPanel, glassPanel, TrimsPanel, meshPanel})
-        setShown(p, false);
-    for (const steps::Step& s : table.steps) {
-        if (&s == &table.steps[internalTextureRow])
-            continue; // the internal finish's controls keep their scene state
-        const bool own = &s == &table.steps[doorRow];
-        setShown(s.back, own);
-        setShown(s.forward, own);
-    }
-    setShown(_rightPanelSideButton, true);
-    setShown(_rightpanelClose, false);
+    live::startScreen(
+        *this, "Select Door", "LIVE VIEW",
+        {windowTypeSelPanel, texturePanel, _HandleColorPanel, glassPanel, TrimsPanel, meshPanel});
     hideStartObjects();
 }
 

@@ -51,16 +51,7 @@ void stepsManager_LiveDoor_AL::beforeFirstFrame() {
     // The lift-and-slide row keeps its scene state.
     hideFamilyRows(true);
     hideDoors();
-    if (_rightPanelAnim)
-        _rightPanelAnim->setEnabled(false);
-    setShown(_customise, false);
-    if (_progressStep1)
-        _progressStep1->setEnabled(false);
-    if (_progressStep2)
-        _progressStep2->setEnabled(false);
-    setShown(_FinalToMenu, false);
-    if (auto* s = Statics_NonDestructables::inst.get())
-        s->_noWindowSelected = true;
+    startState();
     setShown(Visualise, true);
     _noGlassSelected = _noMeshSelected = true;
     setShown(messageMesh, true);
