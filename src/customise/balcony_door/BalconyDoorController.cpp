@@ -20,11 +20,6 @@ using Self = BalconyDoorController;
 
 constexpr const char* kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
 
-// The wall colour flags in button order (names and tints: room::wallColourNames).
-const std::array<bool Self::*, 6> kWallColours{&Self::color1Sel, &Self::color2Sel,
-                                               &Self::color3Sel, &Self::color4Sel,
-                                               &Self::color5Sel, &Self::color6Sel};
-
 using room::cameraOf;
 
 } // namespace
@@ -74,21 +69,6 @@ void BalconyDoorController::askStoragePermission() {
     auto& permissions = platform::permissions(engine());
     if (!permissions.isGranted(kStoragePermission))
         permissions.request(kStoragePermission);
-}
-
-void BalconyDoorController::UpdateColorSelection() {
-    for (size_t i = 0; i < kWallColours.size(); ++i)
-        if (this->*kWallColours[i]) {
-            setText(_wallColor, room::wallColourNames()[i].journey);
-            if (_wallColorimg)
-                _wallColorimg->color = room::wallColourNames()[i].tint;
-        }
-}
-
-void BalconyDoorController::wallColour(int index) {
-    for (size_t i = 0; i < kWallColours.size(); ++i)
-        this->*kWallColours[i] = int(i) == index;
-    room::applyWallColour(activeSurfaces, wallColors, ColorFrame, index);
 }
 
 void BalconyDoorController::sliderParent() {

@@ -30,10 +30,6 @@ using ObjField = SceneObject* Self::*;
 // Where the journey panel's content stands while an internal door is on show.
 constexpr float kInternalPanelShift = 312;
 
-const std::array<bool Self::*, 6> kWallColours{&Self::color1Sel, &Self::color2Sel,
-                                               &Self::color3Sel, &Self::color4Sel,
-                                               &Self::color5Sel, &Self::color6Sel};
-
 const std::vector<FlagText> kFinishJourney{
     {&S::_DarkOakSelected, "DarkOak"},
     {&S::_FlemishGoldSelected, "FlemishGold"},
@@ -324,14 +320,6 @@ void stepsManagerInternal::beforeFirstFrame() {
 
 // --- journey texts -------------------------------------------------------------------------
 
-void stepsManagerInternal::UpdateColorSelection() {
-    for (size_t i = 0; i < kWallColours.size(); ++i)
-        if (this->*kWallColours[i]) {
-            setText(_wallColor, room::wallColourNames()[i].journey);
-            tint(_wallColorimg, room::wallColourNames()[i].tint);
-        }
-}
-
 void stepsManagerInternal::UpdateJourneyToWindow() {
     // Only the doors this scene offers count (a flag left by another customiser never does).
     auto* s = Statics_NonDestructables::inst.get();
@@ -438,10 +426,6 @@ void stepsManagerInternal::doorOffer() {
 
 // --- rooms and cameras ---------------------------------------------------------------------
 
-room::Interiors stepsManagerInternal::interiors() const {
-    return {interiorDrawing, interiorBed, interiorBath, interiorKitchen};
-}
-
 void stepsManagerInternal::showRoomCamera() {
     auto* s = Statics_NonDestructables::inst.get();
     if (!s)
@@ -491,12 +475,6 @@ void stepsManagerInternal::OnSliderChange() {
     if (_Slider)
         room::absoluteSlider(activeCamera, intCameraFieldOfView, _minCameraValue, _maxCameraValue,
                              _Slider->value());
-}
-
-void stepsManagerInternal::wallColour(int index) {
-    for (size_t i = 0; i < kWallColours.size(); ++i)
-        this->*kWallColours[i] = int(i) == index;
-    room::applyWallColour(activeSurfaces, wallColors, ColorFrame, index);
 }
 
 // --- door catalogue ------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include "customise/common/choices/OptionGroup.h"
 #include "customise/common/room/RoomCameras.h"
+#include "customise/common/room/RoomCustomiser.h"
+#include "customise/common/room/RoomViewFields.h"
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
 #include "services/Records.h"
@@ -21,24 +23,15 @@ namespace talvero {
 
 // The uPVC door customiser of the house's rooms: casement doors in the kitchen, internal doors
 // in every room. An internal door skips from its own finish step to the final screen.
-class stepsManagerInternal : public steps::StepController {
+class stepsManagerInternal : public room::RoomCustomiser, public room::RoomViewFields {
 public:
     using Objects = std::vector<platform::SceneObject*>;
 
     stepsManagerInternal();
 
-    // Rows of the step table, in flow order; the internal door's finish comes last.
-    enum Row {
-        wallColourRow,
-        doorRow,
-        textureRow,
-        handleRow,
-        glassRow,
-        trimsRow,
-        meshRow,
-        barsRow,
-        internalTextureRow
-    };
+    // Rows of the step table after the shared ones, in flow order; the internal door's finish
+    // comes last.
+    enum { trimsRow = glassRow + 1, meshRow, barsRow, internalTextureRow };
     enum ResetRow {
         envReset,
         windowsReset,
@@ -68,52 +61,15 @@ public:
     bool isInternalDoorSelected = false;
     std::string _customisedWindowCategory;
 
-    // Step panels.
-    platform::SceneObject* _ColorPanel = nullptr;
-    platform::SceneObject* windowSelectionPanel = nullptr;
-    platform::SceneObject* windowTypeSelPanel = nullptr;
-    platform::SceneObject* texturePanel = nullptr;
+    // The step panels and bars besides those of room::RoomStepPanels.
     platform::SceneObject* internaldoortexturePanel = nullptr;
-    platform::SceneObject* HandlePanel = nullptr;
     platform::SceneObject* _HandleColorPanel = nullptr;
     platform::SceneObject* TrimsPanel = nullptr;
-    platform::SceneObject* glassPanel = nullptr;
-    platform::SceneObject* meshPanel = nullptr;
     platform::SceneObject* barPanel = nullptr;
-    // Back and forward of each step.
-    platform::SceneObject* _backFromColorPanel = nullptr;
-    platform::SceneObject* _forwardFromColorPanel = nullptr;
-    platform::SceneObject* _backFromWindowSelPanel = nullptr;
-    platform::SceneObject* _forwardFromWindowSelPanel = nullptr;
-    platform::SceneObject* _backFromTextureSelPanel = nullptr;
-    platform::SceneObject* _forwardFromTextureSelPanel = nullptr;
     platform::SceneObject* _backFromInternalTextureSelPanel = nullptr;
     platform::SceneObject* _forwardFromInternalTextureSelPanel = nullptr;
-    platform::SceneObject* _backFromHandlePanel = nullptr;
-    platform::SceneObject* _forwardFromHandlePanel = nullptr;
-    platform::SceneObject* _backFromTrimPanel = nullptr;
-    platform::SceneObject* _forwardFromTrimPanel = nullptr;
-    platform::SceneObject* _backFromGlassPanel = nullptr;
-    platform::SceneObject* _forwardFromGlassPanel = nullptr;
-    platform::SceneObject* _backFromMeshPanel = nullptr;
-    platform::SceneObject* _forwardFromMeshPanel = nullptr;
-    platform::SceneObject* _backFromBarPanel = nullptr;
-    platform::SceneObject* _forwardFromBarPanel = nullptr;
     platform::SceneObject* _messageBar = nullptr;
     platform::SceneObject* _InternalJourneyPanel = nullptr;
-
-    // Wall colour.
-    platform::TextLabel* _wallColor = nullptr;
-    platform::Image* _wallColorimg = nullptr;
-    bool color1Sel = false, color2Sel = false, color3Sel = false, color4Sel = false,
-         color5Sel = false, color6Sel = false;
-    Objects activeSurfaces;
-    std::vector<std::shared_ptr<platform::Material>> wallColors;
-    std::vector<platform::Image*> ColorFrame;
-    platform::SceneObject* bottompanelUpdate = nullptr;
-    platform::SceneObject* _RightColorPanel = nullptr;
-    platform::SceneObject* updatefromColor = nullptr;
-    platform::SceneObject* cancelfromColor = nullptr;
 
     // Door step: family buttons (0 casement, 1 internal), model groups, the six doors.
     Objects windowSelections;
@@ -171,59 +127,21 @@ public:
     bool _AlreadySingleBarClicked = false, _AlreadyDoubleBarClicked = false,
          _AlreadyGrillClicked = false;
 
-    // Cameras and the field-of-view slider.
-    bool isInteriorClicked = false;
-    bool isExteriorClicked = false;
-    platform::SceneObject* intButton = nullptr;
-    platform::SceneObject* extButton = nullptr;
-    platform::SceneObject* interiorDrawing = nullptr;
-    platform::SceneObject* interiorBed = nullptr;
-    platform::SceneObject* interiorKitchen = nullptr;
-    platform::SceneObject* interiorBath = nullptr;
-    platform::SceneObject* exteriorDrawing = nullptr;
-    platform::SceneObject* exteriorBed = nullptr;
-    platform::SceneObject* exteriorBath = nullptr;
-    platform::SceneObject* exxteriorKitchen = nullptr;
-    platform::SceneObject* activeCamera = nullptr;
-    float intCameraFieldOfView = 90;
-    float _viewOffSet = 30;
-    float _minCameraValue = 0;
-    float _maxCameraValue = 0;
-    platform::Slider* _Slider = nullptr;
-
     // Save and share.
     platform::InputField* customisedDoorNameInput = nullptr;
 
     void beforeFirstFrame() override;
 
-    // Step entries.
-    void initialScreen() { enter(wallColourRow); }
-    void WindowSelStep() { enter(doorRow); }
-    void TextureSelStep() { enter(textureRow); }
+    // The steps besides the shared ones (room::RoomCustomiser): entries, forward, back.
     void InternalDoorTextureSelStep() { enter(internalTextureRow); }
-    void HandleSelStep() { enter(handleRow); }
-    void GlassSelStep() { enter(glassRow); }
     void TrimsSelStep() { enter(trimsRow); }
     void MeshSelStep() { enter(meshRow); }
     void BarSelStep() { enter(barsRow); }
-    void FinaliseScreen() { finalise(); }
-    // Forward.
-    void onforwardFromColorClick() { forward(wallColourRow); }
-    void onforwardFromSelClick() { forward(doorRow); }
-    void onForwardFromTextureSel() { forward(textureRow); }
     void onForwardFromInternalTextureSelection() { forward(internalTextureRow); }
-    void onforwardFromHandlesClick() { forward(handleRow); }
-    void onforwardFromGlassClick() { forward(glassRow); }
     void onforwardFromTrimsClick() { forward(trimsRow); }
     void onforwardFromMeshClick() { forward(meshRow); }
     void onforwardFromGrillsBarsClick() { forward(barsRow); }
-    // Back.
-    void onbackFromColorSelClick() { back(wallColourRow); }
-    void onbackFromWinSelClick() { back(doorRow); }
-    void onBackfromTextureSel() { back(textureRow); }
     void onBackFromInternalTexture() { back(internalTextureRow); }
-    void onBackfromHandlesSel() { back(handleRow); }
-    void onBackfromGlassSel() { back(glassRow); }
     void onBackfromTrimClick() { back(trimsRow); }
     void onBackfromMeshSel() { back(meshRow); }
     void onBackfromGrillsBarsSel() { back(barsRow); }
@@ -240,7 +158,6 @@ public:
     void ResetAllStaticsBars() { reset(barsReset); }
 
     // Journey texts and panel.
-    void UpdateColorSelection();
     void UpdateJourneyToWindow();
     void UpdateJourneyToTex();
     // Journey edit.
@@ -267,12 +184,6 @@ public:
     void onZoomClidked();
     void ZoomOut();
     virtual void OnSliderChange();
-    void onColor1Clicked() { wallColour(0); }
-    void OnColor2Clicked() { wallColour(1); }
-    void OnColor3Clicked() { wallColour(2); }
-    void OnColor4Clicked() { wallColour(3); }
-    void OnColor5Clicked() { wallColour(4); }
-    void OnColor6Clicked() { wallColour(5); }
 
     // Door catalogue.
     void onCasementDoorClicked() { family(casementFamily); }
@@ -347,7 +258,6 @@ public:
     int modelOnShow() const { return shownModel_; }
 
 protected:
-    room::Interiors interiors() const;
     // The first step's end: the active camera and what the slider may do with it.
     virtual void cameraRange();
     // The interior or exterior camera of the chosen room, the other seven hidden.
@@ -360,7 +270,6 @@ protected:
 private:
     void roomSetUp();
     void doorOffer();
-    void wallColour(int index);
     void family(int index);
     void familyStyle(int index, bool active);
     void model(int index);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customise/common/steps/StepController.h"
+#include "customise/common/steps/StepPanels.h"
 
 #include <string>
 #include <vector>
@@ -19,11 +20,11 @@ class LiveBackground;
 
 namespace live_window {
 
-// What the uPVC and the aluminium live window customisers share: the fields and handlers of
-// the window, finish, handle and glass steps and of their edits, the three families both
-// offer, the zoom and the background's buttons. A customiser derives from it and fills `table`
-// (its first four rows in `Row` order) in its constructor.
-class LiveWindowController : public steps::StepController {
+// What the uPVC and the aluminium live window customisers share: the step panels and bars, the
+// handlers of the window, finish, handle and glass steps and of their edits, the three families
+// both offer, the zoom and the background's buttons. A customiser derives from it and fills
+// `table` (its first four rows in `Row` order) in its constructor.
+class LiveWindowController : public steps::StepController, public steps::StepPanels {
 public:
     using Objects = std::vector<platform::SceneObject*>;
 
@@ -32,28 +33,6 @@ public:
 
     bool _noHandleSelected = false;
     std::string _customisedWindowCategory;
-
-    // Step panels and their back and forward bars.
-    platform::SceneObject* windowSelectionPanel = nullptr;
-    platform::SceneObject* windowTypeSelPanel = nullptr;
-    platform::SceneObject* texturePanel = nullptr;
-    platform::SceneObject* HandlePanel = nullptr;
-    platform::SceneObject* glassPanel = nullptr;
-    platform::SceneObject* meshPanel = nullptr;
-    platform::SceneObject* _backFromWindowSelPanel = nullptr;
-    platform::SceneObject* _forwardFromWindowSelPanel = nullptr;
-    platform::SceneObject* _backFromTextureSelPanel = nullptr;
-    platform::SceneObject* _forwardFromTextureSelPanel = nullptr;
-    platform::SceneObject* _backFromHandlePanel = nullptr;
-    platform::SceneObject* _forwardFromHandlePanel = nullptr;
-    platform::SceneObject* _backFromGlassPanel = nullptr;
-    platform::SceneObject* _forwardFromGlassPanel = nullptr;
-    platform::SceneObject* _backFromTrimPanel = nullptr;
-    platform::SceneObject* _forwardFromTrimPanel = nullptr;
-    platform::SceneObject* _backFromMeshPanel = nullptr;
-    platform::SceneObject* _forwardFromMeshPanel = nullptr;
-    platform::SceneObject* _backFromBarPanel = nullptr;
-    platform::SceneObject* _forwardFromBarPanel = nullptr;
 
     // Window step: the family buttons both have, with their styles.
     Objects windowSelections;

@@ -23,15 +23,9 @@ namespace talvero {
 namespace {
 
 using S = Statics_NonDestructables;
-using platform::Color;
 using platform::SceneObject;
 using Self = RoomStepController;
 using ObjField = SceneObject* Self::*;
-
-// The wall colour flags in button order.
-const std::array<bool Self::*, 6> kWallColours{&Self::color1Sel, &Self::color2Sel,
-                                               &Self::color3Sel, &Self::color4Sel,
-                                               &Self::color5Sel, &Self::color6Sel};
 
 // The cameras of each room, in the order the views are tried: bedroom, bathroom, kitchen,
 // balcony (no cameras of its own), drawing room.
@@ -50,11 +44,6 @@ const std::array<ObjField, 4> kInteriors{&Self::interiorDrawing, &Self::interior
                                          &Self::interiorBath, &Self::interiorKitchen};
 const std::array<ObjField, 4> kExteriors{&Self::exteriorDrawing, &Self::exteriorBed,
                                          &Self::exteriorBath, &Self::exxteriorKitchen};
-
-void tint(platform::Image* i, Color c) {
-    if (i)
-        i->color = c;
-}
 
 ObjField interiorOf(steps::Flag room) {
     for (const RoomCameras& c : kCameras)
@@ -275,14 +264,6 @@ void RoomStepController::sharedTable(const char* menu, std::vector<steps::Flag> 
 
 // --- journey texts -------------------------------------------------------------------------
 
-void RoomStepController::UpdateColorSelection() {
-    for (size_t i = 0; i < kWallColours.size(); ++i)
-        if (this->*kWallColours[i]) {
-            setText(_wallColor, wallTexts[i] ? wallTexts[i] : "");
-            tint(_wallColorimg, room::wallColourNames()[i].tint);
-        }
-}
-
 // --- the step tables' hooks ----------------------------------------------------------------
 
 void RoomStepController::sliderParent() {
@@ -437,9 +418,7 @@ void RoomStepController::OnSliderChange() {
 }
 
 void RoomStepController::wallColour(int index) {
-    for (size_t i = 0; i < kWallColours.size(); ++i)
-        this->*kWallColours[i] = int(i) == index;
-    room::applyWallColour(activeSurfaces, wallColors, ColorFrame, index);
+    WallColourChoice::wallColour(index);
     platform::analytics(engine()).customEvent(
         eventName(), {{"WallColor", room::wallColourNames()[size_t(index)].analytics}});
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "customise/common/room/RoomCameras.h"
+#include "customise/common/room/RoomCustomiser.h"
+#include "customise/common/room/RoomViewFields.h"
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
 #include "services/Records.h"
@@ -22,13 +24,12 @@ namespace talvero {
 // steps both have, the room set-up, cameras and wall colours, the family buttons, and save and
 // share. A customiser derives from it, fills `table` and the room, family and model tables
 // below in its constructor, and adds the steps and options of its own.
-class RoomStepController : public steps::StepController {
+class RoomStepController : public room::RoomCustomiser, public room::RoomViewFields {
 public:
     using Objects = std::vector<platform::SceneObject*>;
     using Positions = std::vector<platform::Vec3>;
 
     // Rows of the steps both customisers have; the others follow in each table.
-    enum Row { wallColourRow, windowRow, textureRow, handleRow, glassRow };
     enum ResetRow {
         envReset,
         windowsReset,
@@ -70,33 +71,9 @@ public:
     bool isTiltTurnWindowSelected = false;
     std::string _customisedWindowCategory;
 
-    // Step panels.
-    platform::SceneObject* _ColorPanel = nullptr;
-    platform::SceneObject* windowSelectionPanel = nullptr;
-    platform::SceneObject* windowTypeSelPanel = nullptr;
-    platform::SceneObject* texturePanel = nullptr;
-    platform::SceneObject* HandlePanel = nullptr;
+    // The step panels besides those of room::RoomStepPanels (the aluminium customiser keeps
+    // the trims and bars pairs hidden).
     platform::SceneObject* _HandleColorPanel = nullptr;
-    platform::SceneObject* glassPanel = nullptr;
-    platform::SceneObject* meshPanel = nullptr;
-    // Back and forward of each step (the aluminium customiser keeps the trims and bars pairs
-    // hidden).
-    platform::SceneObject* _backFromColorPanel = nullptr;
-    platform::SceneObject* _forwardFromColorPanel = nullptr;
-    platform::SceneObject* _backFromWindowSelPanel = nullptr;
-    platform::SceneObject* _forwardFromWindowSelPanel = nullptr;
-    platform::SceneObject* _backFromTextureSelPanel = nullptr;
-    platform::SceneObject* _forwardFromTextureSelPanel = nullptr;
-    platform::SceneObject* _backFromHandlePanel = nullptr;
-    platform::SceneObject* _forwardFromHandlePanel = nullptr;
-    platform::SceneObject* _backFromGlassPanel = nullptr;
-    platform::SceneObject* _forwardFromGlassPanel = nullptr;
-    platform::SceneObject* _backFromTrimPanel = nullptr;
-    platform::SceneObject* _forwardFromTrimPanel = nullptr;
-    platform::SceneObject* _backFromMeshPanel = nullptr;
-    platform::SceneObject* _forwardFromMeshPanel = nullptr;
-    platform::SceneObject* _backFromBarPanel = nullptr;
-    platform::SceneObject* _forwardFromBarPanel = nullptr;
 
     // Window step.
     Objects windowSelections;     // family buttons
@@ -129,65 +106,14 @@ public:
     int meshClickCount = 0;                                   // mesh kinds on the window
     std::vector<std::shared_ptr<platform::Material>> _colors; // handle colours
 
-    // Wall colour.
-    platform::TextLabel* _wallColor = nullptr;
-    platform::Image* _wallColorimg = nullptr;
-    bool color1Sel = false, color2Sel = false, color3Sel = false, color4Sel = false,
-         color5Sel = false, color6Sel = false;
-    Objects activeSurfaces;
-    std::vector<std::shared_ptr<platform::Material>> wallColors;
-    std::vector<platform::Image*> ColorFrame;
-    platform::SceneObject* bottompanelUpdate = nullptr;
-    platform::SceneObject* _RightColorPanel = nullptr;
-    platform::SceneObject* updatefromColor = nullptr;
-    platform::SceneObject* cancelfromColor = nullptr;
-
-    // Cameras.
-    bool isInteriorClicked = false;
-    bool isExteriorClicked = false;
-    platform::SceneObject* intButton = nullptr;
-    platform::SceneObject* extButton = nullptr;
-    platform::SceneObject* interiorDrawing = nullptr;
-    platform::SceneObject* interiorBed = nullptr;
-    platform::SceneObject* interiorKitchen = nullptr;
-    platform::SceneObject* interiorBath = nullptr;
-    platform::SceneObject* exteriorDrawing = nullptr;
-    platform::SceneObject* exteriorBed = nullptr;
-    platform::SceneObject* exteriorBath = nullptr;
-    platform::SceneObject* exxteriorKitchen = nullptr;
-    platform::SceneObject* activeCamera = nullptr;
-    float intCameraFieldOfView = 90;
-    float _viewOffSet = 30;
-    float _minCameraValue = 0;
-    float _maxCameraValue = 0;
-    platform::Slider* _Slider = nullptr;
-
     // The name field of the save popup.
     platform::InputField* customisedWindowNameInput = nullptr;
 
     void beforeFirstFrame() override;
 
-    // Step-entry functions.
-    void initialScreen() { enter(wallColourRow); }
-    void WindowSelStep() { enter(windowRow); }
-    void TextureSelStep() { enter(textureRow); }
-    void HandleSelStep() { enter(handleRow); }
-    void GlassSelStep() { enter(glassRow); }
+    // The mesh step besides the shared ones (room::RoomCustomiser).
     void MeshSelStep() { enter(meshRow_); }
-    void FinaliseScreen() { finalise(); }
-    // Forward.
-    void onforwardFromColorClick() { forward(wallColourRow); }
-    void onforwardFromSelClick() { forward(windowRow); }
-    void onForwardFromTextureSel() { forward(textureRow); }
-    void onforwardFromHandlesClick() { forward(handleRow); }
-    void onforwardFromGlassClick() { forward(glassRow); }
     void onforwardFromMeshClick() { forward(meshRow_); }
-    // Back.
-    void onbackFromColorSelClick() { back(wallColourRow); }
-    void onbackFromWinSelClick() { back(windowRow); }
-    void onBackfromTextureSel() { back(textureRow); }
-    void onBackfromHandlesSel() { back(handleRow); }
-    void onBackfromGlassSel() { back(glassRow); }
     void onBackfromMeshSel() { back(meshRow_); }
     // Reset family.
     void ResetAllStaticsEnv() { reset(envReset); }
@@ -200,7 +126,6 @@ public:
     void ResetAllStaticsBars() { reset(barsReset); }
 
     // Journey texts.
-    void UpdateColorSelection();
     void UpdateJourneyToWindow() { writeLastSet(modelJourney, {_SelectedWindowJourneyText}); }
     void UpdateJourneyToTex() {
         writeLastSet(finishJourney, {_SelectedTextureJourneyText, _DynamicTextureJourneyText});
@@ -218,18 +143,12 @@ public:
     void UpdateGlass() { closeEdit(glassEdit); }
     void UpdateMesh() { closeEdit(meshEdit); }
 
-    // Room, cameras, wall colour.
+    // Room and cameras; the wall colour buttons are those of room::WallColourChoice.
     void onInteriorClicked();
     void onExteriorClicked();
     void onZoomClidked();
     void ZoomOut();
     void OnSliderChange();
-    void onColor1Clicked() { wallColour(lightYellow); }
-    void OnColor2Clicked() { wallColour(lightGreen); }
-    void OnColor3Clicked() { wallColour(lightPink); }
-    void OnColor4Clicked() { wallColour(lightBlue); }
-    void OnColor5Clicked() { wallColour(offWhite); }
-    void OnColor6Clicked() { wallColour(lavender); }
     void InitializeCameraState();
 
     // Catalogue: the families and models both have.
@@ -308,7 +227,6 @@ protected:
     std::vector<Offer> offers;         // in the order the window step reads them
     std::vector<HandleOffer> handleOffers;
     std::vector<steps::FlagText> modelJourney, finishJourney;
-    std::array<const char*, 6> wallTexts{};
     bool stillInteriorCameras = false; // their animators disabled before the first frame
 
     // The rows and tables both customisers have alike. `sharedTable` fills the resets (with the
@@ -330,15 +248,12 @@ protected:
     void family(int index);
     void familyStyle(int index, bool active);
     void setFamily(int index);
-    void wallColour(int index);
+    void wallColour(int index) override; // reported besides
     void roomSetUp();
     void roomOffer();
     void handleOffer();
     void cameraRange();
     void sliderParent();
-    room::Interiors interiors() const {
-        return {interiorDrawing, interiorBed, interiorBath, interiorKitchen};
-    }
 
     int shownModel_ = -1;
 };

@@ -55,11 +55,6 @@ const std::vector<FlagText> kFinishJourney{
     {&S::_SilverBrushSelected, "SilverBrush"},
 };
 
-// The wall colour flags in button order (names and tints: room::wallColourNames).
-const std::array<bool Self::*, 6> kWallColours{&Self::color1Sel, &Self::color2Sel,
-                                               &Self::color3Sel, &Self::color4Sel,
-                                               &Self::color5Sel, &Self::color6Sel};
-
 using ObjField = SceneObject* Self::*;
 using PosField = Self::Positions Self::*;
 
@@ -409,14 +404,6 @@ void stepsManager::beforeFirstFrame() {
 
 // --- journey texts -------------------------------------------------------------------------
 
-void stepsManager::UpdateColorSelection() {
-    for (size_t i = 0; i < kWallColours.size(); ++i)
-        if (this->*kWallColours[i]) {
-            setText(_wallColor, room::wallColourNames()[i].journey);
-            tint(_wallColorimg, room::wallColourNames()[i].tint);
-        }
-}
-
 void stepsManager::UpdateJourneyToWindow() {
     writeLastSet(kModelJourney, {_SelectedWindowJourneyText});
 }
@@ -600,10 +587,6 @@ void stepsManager::InitializeCameraState() {
         }
 }
 
-room::Interiors stepsManager::interiors() const {
-    return {interiorDrawing, interiorBed, interiorBath, interiorKitchen};
-}
-
 void stepsManager::onZoomClidked() {
     room::zoomIn(interiors());
 }
@@ -619,9 +602,7 @@ void stepsManager::OnSliderChange() {
 }
 
 void stepsManager::wallColour(int index) {
-    for (size_t i = 0; i < kWallColours.size(); ++i)
-        this->*kWallColours[i] = int(i) == index;
-    room::applyWallColour(activeSurfaces, wallColors, ColorFrame, index);
+    WallColourChoice::wallColour(index);
     platform::analytics(engine()).customEvent(
         eventName(), {{"WallColor", room::wallColourNames()[size_t(index)].analytics}});
 }

@@ -2,6 +2,8 @@
 
 #include "customise/common/choices/UpvcWindowChoices.h"
 #include "customise/common/room/RoomCameras.h"
+#include "customise/common/room/RoomCustomiser.h"
+#include "customise/common/room/RoomViewFields.h"
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
 #include "services/Records.h"
@@ -21,7 +23,9 @@ namespace talvero {
 
 // The uPVC room window customiser: the step engine's first table, its rooms, cameras and wall
 // colours, and the uPVC window catalogue.
-class stepsManager : public steps::StepController, public choices::UpvcWindowChoices {
+class stepsManager : public room::RoomCustomiser,
+                     public choices::UpvcWindowChoices,
+                     public room::RoomViewFields {
 public:
     using Objects = std::vector<platform::SceneObject*>;
     using Positions = std::vector<platform::Vec3>;
@@ -29,16 +33,7 @@ public:
     stepsManager();
 
     // Rows of the tables, by name.
-    enum Row {
-        wallColourRow,
-        windowRow,
-        textureRow,
-        handleRow,
-        glassRow,
-        trimsRow,
-        meshRow,
-        barsRow
-    };
+    enum { trimsRow = glassRow + 1, meshRow, barsRow };
     enum ResetRow {
         envReset,
         windowsReset,
@@ -83,33 +78,9 @@ public:
     bool _noBarSelected = false;
     std::string _customisedWindowCategory;
 
-    // Step panels.
-    platform::SceneObject* _ColorPanel = nullptr;
-    platform::SceneObject* windowSelectionPanel = nullptr;
-    platform::SceneObject* windowTypeSelPanel = nullptr;
-    platform::SceneObject* texturePanel = nullptr;
-    platform::SceneObject* HandlePanel = nullptr;
-    platform::SceneObject* glassPanel = nullptr;
+    // The step panels besides those of room::RoomStepPanels.
     platform::SceneObject* TrimsPanel = nullptr;
-    platform::SceneObject* meshPanel = nullptr;
     platform::SceneObject* barPanel = nullptr;
-    // Back and forward of each step.
-    platform::SceneObject* _backFromColorPanel = nullptr;
-    platform::SceneObject* _forwardFromColorPanel = nullptr;
-    platform::SceneObject* _backFromWindowSelPanel = nullptr;
-    platform::SceneObject* _forwardFromWindowSelPanel = nullptr;
-    platform::SceneObject* _backFromTextureSelPanel = nullptr;
-    platform::SceneObject* _forwardFromTextureSelPanel = nullptr;
-    platform::SceneObject* _backFromHandlePanel = nullptr;
-    platform::SceneObject* _forwardFromHandlePanel = nullptr;
-    platform::SceneObject* _backFromGlassPanel = nullptr;
-    platform::SceneObject* _forwardFromGlassPanel = nullptr;
-    platform::SceneObject* _backFromTrimPanel = nullptr;
-    platform::SceneObject* _forwardFromTrimPanel = nullptr;
-    platform::SceneObject* _backFromMeshPanel = nullptr;
-    platform::SceneObject* _forwardFromMeshPanel = nullptr;
-    platform::SceneObject* _backFromBarPanel = nullptr;
-    platform::SceneObject* _forwardFromBarPanel = nullptr;
 
     // Window step.
     Objects windowSelections;     // family buttons: casement, sliding, tilt & turn, comb, villa
@@ -190,69 +161,18 @@ public:
     void onPatioFlush3Clicked() { options_.handleColour(Options::patio3); }
     void onPatioFlush4Clicked() { options_.handleColour(Options::patio4); }
 
-    // Wall colour.
-    platform::TextLabel* _wallColor = nullptr;
-    platform::Image* _wallColorimg = nullptr;
-    bool color1Sel = false, color2Sel = false, color3Sel = false, color4Sel = false,
-         color5Sel = false, color6Sel = false;
-    Objects activeSurfaces;
-    std::vector<std::shared_ptr<platform::Material>> wallColors;
-    std::vector<platform::Image*> ColorFrame;
-    platform::SceneObject* bottompanelUpdate = nullptr;
-    platform::SceneObject* _RightColorPanel = nullptr;
-    platform::SceneObject* updatefromColor = nullptr;
-    platform::SceneObject* cancelfromColor = nullptr;
-
-    // Cameras.
-    bool isInteriorClicked = false;
-    bool isExteriorClicked = false;
-    platform::SceneObject* intButton = nullptr;
-    platform::SceneObject* extButton = nullptr;
-    platform::SceneObject* interiorDrawing = nullptr;
-    platform::SceneObject* interiorBed = nullptr;
-    platform::SceneObject* interiorKitchen = nullptr;
-    platform::SceneObject* interiorBath = nullptr;
-    platform::SceneObject* exteriorDrawing = nullptr;
-    platform::SceneObject* exteriorBed = nullptr;
-    platform::SceneObject* exteriorBath = nullptr;
-    platform::SceneObject* exxteriorKitchen = nullptr;
-    platform::SceneObject* activeCamera = nullptr;
-    float intCameraFieldOfView = 90;
-    float _viewOffSet = 30;
-    float _minCameraValue = 0;
-    float _maxCameraValue = 0;
-    platform::Slider* _Slider = nullptr;
-
     // Save and share of the final screen.
     platform::InputField* customisedWindowNameInput = nullptr;
 
     void beforeFirstFrame() override;
 
-    // Step-entry functions.
-    void initialScreen() { enter(wallColourRow); }
-    void WindowSelStep() { enter(windowRow); }
-    void TextureSelStep() { enter(textureRow); }
-    void HandleSelStep() { enter(handleRow); }
-    void GlassSelStep() { enter(glassRow); }
+    // The steps besides the shared ones (room::RoomCustomiser): entries, forward, back.
     void TrimsSelStep() { enter(trimsRow); }
     void MeshSelStep() { enter(meshRow); }
     void BarSelStep() { enter(barsRow); }
-    void FinaliseScreen() { finalise(); }
-    // Forward.
-    void onforwardFromColorClick() { forward(wallColourRow); }
-    void onforwardFromSelClick() { forward(windowRow); }
-    void onForwardFromTextureSel() { forward(textureRow); }
-    void onforwardFromHandlesClick() { forward(handleRow); }
-    void onforwardFromGlassClick() { forward(glassRow); }
     void onforwardFromTrimsClick() { forward(trimsRow); }
     void onforwardFromMeshClick() { forward(meshRow); }
     void onforwardFromGrillsBarsClick() { forward(barsRow); }
-    // Back.
-    void onbackFromColorSelClick() { back(wallColourRow); }
-    void onbackFromWinSelClick() { back(windowRow); }
-    void onBackfromTextureSel() { back(textureRow); }
-    void onBackfromHandlesSel() { back(handleRow); }
-    void onBackfromGlassSel() { back(glassRow); }
     void onBackfromTrimClick() { back(trimsRow); }
     void onBackfromMeshSel() { back(meshRow); }
     void onBackfromGrillsBarsSel() { back(barsRow); }
@@ -269,7 +189,6 @@ public:
     // Visualise mode.
 
     // Journey texts.
-    void UpdateColorSelection();
     void UpdateJourneyToWindow();
     void UpdateJourneyToTex();
     // Journey panel.
@@ -290,18 +209,12 @@ public:
     void UpdateMesh() { closeEdit(meshEdit); }
     void UpdateBar() { closeEdit(barEdit); }
 
-    // Room, cameras, wall colour.
+    // Room and cameras; the wall colour buttons are those of room::WallColourChoice.
     void onInteriorClicked();
     void onExteriorClicked();
     void onZoomClidked();
     void ZoomOut();
     void OnSliderChange();
-    void onColor1Clicked() { wallColour(lightYellow); }
-    void OnColor2Clicked() { wallColour(lightGreen); }
-    void OnColor3Clicked() { wallColour(lightPink); }
-    void OnColor4Clicked() { wallColour(lightBlue); }
-    void OnColor5Clicked() { wallColour(offWhite); }
-    void OnColor6Clicked() { wallColour(lavender); }
     void InitializeCameraState();
 
     // Catalogue: families.
@@ -346,11 +259,10 @@ public:
     int modelOnShow() const { return shownModel_; }
 
 private:
-    room::Interiors interiors() const;
     void family(int index);
     void familyStyle(int index, bool active);
     void model(int index);
-    void wallColour(int index);
+    void wallColour(int index) override; // reported besides
     void roomSetUp();
     void roomOffer();
     void cameraRange();
