@@ -2,6 +2,7 @@
 
 #include "customise/balcony_door/BalconyDoorController.h"
 #include "customise/common/choices/OptionGroup.h"
+#include "customise/common/steps/ModelToBarsEditHandlers.h"
 
 #include <array>
 #include <vector>
@@ -10,12 +11,11 @@ namespace talvero {
 
 // The uPVC balcony door customiser: the step engine over the balcony, its two views and the
 // uPVC door catalogue.
-class stepsManagerDoor : public BalconyDoorController {
+class stepsManagerDoor : public steps::ModelToBarsEditHandlers<BalconyDoorController> {
 public:
     stepsManagerDoor();
 
     enum { trimsRow = glassRow + 1, meshRow, barsRow };
-    enum EditRow { doorEdit, textureEdit, handleEdit, trimsEdit, glassEdit, meshEdit, barEdit };
     // Door families in the order the handle step reads their flags.
     enum Family { liftSlideFamily, casementFamily, internalFamily, slideFoldFamily, slidingFamily };
     // Model picks: the fifteen doors in the order of the door table, then the three picks
@@ -160,24 +160,9 @@ public:
     void onBackfromMeshSel() { back(meshRow); }
     void onBackfromGrillsBarsSel() { back(barsRow); }
 
-    // Journey texts and edits.
+    // Journey texts (the edit handlers are steps::ModelToBarsEditHandlers').
     void UpdateJourneyToWindow();
     void UpdateJourneyToTex();
-    void onUpdatewindowname() { openEdit(doorEdit); }
-    void onUpdateTextureChange() { openEdit(textureEdit); }
-    void onUpdateHandleChange() { openEdit(handleEdit); }
-    void onUpdateTrimsChange() { openEdit(trimsEdit); }
-    void onUpdateGlassChange() { openEdit(glassEdit); }
-    void onUpdateMeshChange() { openEdit(meshEdit); }
-    void onUpdateBarChange() { openEdit(barEdit); }
-    void updatewindowChange() { closeEdit(doorEdit); }
-    void cancelwindowchange() { closeEdit(doorEdit); }
-    void onUpdatefromTexture() { closeEdit(textureEdit); }
-    void UpdateHandle() { closeEdit(handleEdit); }
-    void UpdateTrims() { closeEdit(trimsEdit); }
-    void UpdateGlass() { closeEdit(glassEdit); }
-    void UpdateMesh() { closeEdit(meshEdit); }
-    void UpdateBar() { closeEdit(barEdit); }
 
     // Door catalogue.
     void onSlidingWindowClicked() { family(liftSlideFamily); }

@@ -4,6 +4,7 @@
 #include "customise/common/room/RoomCameras.h"
 #include "customise/common/room/RoomCustomiser.h"
 #include "customise/common/room/RoomViewFields.h"
+#include "customise/common/steps/ModelToBarsEditHandlers.h"
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
 #include "services/Records.h"
@@ -23,7 +24,8 @@ namespace talvero {
 
 // The uPVC door customiser of the house's rooms: casement doors in the kitchen, internal doors
 // in every room. An internal door skips from its own finish step to the final screen.
-class stepsManagerInternal : public room::RoomCustomiser, public room::RoomViewFields {
+class stepsManagerInternal : public steps::ModelToBarsEditHandlers<room::RoomCustomiser>,
+                             public room::RoomViewFields {
 public:
     using Objects = std::vector<platform::SceneObject*>;
 
@@ -43,7 +45,6 @@ public:
         meshReset,
         barsReset
     };
-    enum EditRow { doorEdit, textureEdit, handleEdit, trimsEdit, glassEdit, meshEdit, barEdit };
     enum Family { casementFamily, internalFamily };
     enum Model { casement1, casement2, casement3, casement4, internal1, internal2 };
     enum GlassRow { singleGlass, doubleGlass, tripleGlass, frostedGlass };
@@ -160,22 +161,7 @@ public:
     // Journey texts and panel.
     void UpdateJourneyToWindow();
     void UpdateJourneyToTex();
-    // Journey edit.
-    void onUpdatewindowname() { openEdit(doorEdit); }
-    void onUpdateTextureChange() { openEdit(textureEdit); }
-    void onUpdateHandleChange() { openEdit(handleEdit); }
-    void onUpdateTrimsChange() { openEdit(trimsEdit); }
-    void onUpdateGlassChange() { openEdit(glassEdit); }
-    void onUpdateMeshChange() { openEdit(meshEdit); }
-    void onUpdateBarChange() { openEdit(barEdit); }
-    void updatewindowChange() { closeEdit(doorEdit); }
-    void cancelwindowchange() { closeEdit(doorEdit); }
-    void onUpdatefromTexture() { closeEdit(textureEdit); }
-    void UpdateHandle() { closeEdit(handleEdit); }
-    void UpdateTrims() { closeEdit(trimsEdit); }
-    void UpdateGlass() { closeEdit(glassEdit); }
-    void UpdateMesh() { closeEdit(meshEdit); }
-    void UpdateBar() { closeEdit(barEdit); }
+    // The journey edit handlers are steps::ModelToBarsEditHandlers'.
 
     // Rooms, cameras, wall colour.
     void InitializeCameraState();

@@ -4,6 +4,7 @@
 #include "customise/common/room/RoomCameras.h"
 #include "customise/common/room/RoomCustomiser.h"
 #include "customise/common/room/RoomViewFields.h"
+#include "customise/common/steps/ModelToBarsEditHandlers.h"
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
 #include "services/Records.h"
@@ -23,7 +24,7 @@ namespace talvero {
 
 // The uPVC room window customiser: the step engine's first table, its rooms, cameras and wall
 // colours, and the uPVC window catalogue.
-class stepsManager : public room::RoomCustomiser,
+class stepsManager : public steps::ModelToBarsEditHandlers<room::RoomCustomiser>,
                      public choices::UpvcWindowChoices,
                      public room::RoomViewFields {
 public:
@@ -44,7 +45,6 @@ public:
         meshReset,
         barsReset
     };
-    enum EditRow { windowEdit, textureEdit, handleEdit, trimsEdit, glassEdit, meshEdit, barEdit };
     enum Families { casementFamily, tiltTurnFamily, slidingFamily, combinationFamily, villaFamily };
     enum Models {
         casement1,
@@ -191,23 +191,7 @@ public:
     // Journey texts.
     void UpdateJourneyToWindow();
     void UpdateJourneyToTex();
-    // Journey panel.
-    // Journey edit.
-    void onUpdatewindowname() { openEdit(windowEdit); }
-    void onUpdateTextureChange() { openEdit(textureEdit); }
-    void onUpdateHandleChange() { openEdit(handleEdit); }
-    void onUpdateTrimsChange() { openEdit(trimsEdit); }
-    void onUpdateGlassChange() { openEdit(glassEdit); }
-    void onUpdateMeshChange() { openEdit(meshEdit); }
-    void onUpdateBarChange() { openEdit(barEdit); }
-    void updatewindowChange() { closeEdit(windowEdit); }
-    void cancelwindowchange() { closeEdit(windowEdit); }
-    void onUpdatefromTexture() { closeEdit(textureEdit); }
-    void UpdateHandle() { closeEdit(handleEdit); }
-    void UpdateTrims() { closeEdit(trimsEdit); }
-    void UpdateGlass() { closeEdit(glassEdit); }
-    void UpdateMesh() { closeEdit(meshEdit); }
-    void UpdateBar() { closeEdit(barEdit); }
+    // The journey edit handlers are steps::ModelToBarsEditHandlers'.
 
     // Room and cameras; the wall colour buttons are those of room::WallColourChoice.
     void onInteriorClicked();
