@@ -2,6 +2,7 @@
 
 #include "customise/common/room/RoomCustomiser.h"
 #include "customise/common/room/ViewFields.h"
+#include "customise/common/steps/ResetFamilyHandlers.h"
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
 
@@ -21,20 +22,10 @@ namespace talvero {
 // have, the balcony's two views with the slider and zoom, the wall colours, the camera places of
 // the doors and the first five steps' handlers. A customiser derives from it and fills `table`
 // (its first five rows in `Row` order) in its constructor.
-class BalconyDoorController : public room::RoomCustomiser, public room::ViewFields {
+class BalconyDoorController : public steps::ResetFamilyHandlers<room::RoomCustomiser>,
+                              public room::ViewFields {
 public:
     using Objects = std::vector<platform::SceneObject*>;
-
-    enum ResetRow {
-        envReset,
-        windowsReset,
-        texReset,
-        handlesReset,
-        glassReset,
-        trimsReset,
-        meshReset,
-        barsReset
-    };
 
     // Nothing chosen yet in the later steps; `_isHandleSelected` reads the other way round.
     bool _isHandleSelected = false;
@@ -74,16 +65,8 @@ public:
     // Save.
     platform::InputField* customisedDoorNameInput = nullptr;
 
-    // The gyro toggle, which has nothing to do here, and the reset family.
+    // The gyro toggle, which has nothing to do here.
     void GyroToggleHandler() {}
-    void ResetAllStaticsEnv() { reset(envReset); }
-    void ResetAllStaticsWindows() { reset(windowsReset); }
-    void ResetAllStaticsTex() { reset(texReset); }
-    void ResetAllStaticsHandles() { reset(handlesReset); }
-    void ResetAllStaticsGlass() { reset(glassReset); }
-    void ResetAllStaticsTrims() { reset(trimsReset); }
-    void ResetAllStaticsMesh() { reset(meshReset); }
-    void ResetAllStaticsBars() { reset(barsReset); }
 
     // Views.
     void onInteriorClicked() { view(true); }

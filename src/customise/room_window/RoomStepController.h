@@ -3,6 +3,7 @@
 #include "customise/common/room/RoomCameras.h"
 #include "customise/common/room/RoomCustomiser.h"
 #include "customise/common/room/RoomViewFields.h"
+#include "customise/common/steps/ResetFamilyHandlers.h"
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
 #include "services/Records.h"
@@ -24,22 +25,13 @@ namespace talvero {
 // steps both have, the room set-up, cameras and wall colours, the family buttons, and save and
 // share. A customiser derives from it, fills `table` and the room, family and model tables
 // below in its constructor, and adds the steps and options of its own.
-class RoomStepController : public room::RoomCustomiser, public room::RoomViewFields {
+class RoomStepController : public steps::ResetFamilyHandlers<room::RoomCustomiser>,
+                           public room::RoomViewFields {
 public:
     using Objects = std::vector<platform::SceneObject*>;
     using Positions = std::vector<platform::Vec3>;
 
     // Rows of the steps both customisers have; the others follow in each table.
-    enum ResetRow {
-        envReset,
-        windowsReset,
-        texReset,
-        handlesReset,
-        glassReset,
-        trimsReset,
-        meshReset,
-        barsReset
-    };
     enum EditRow { windowEdit, textureEdit, handleEdit, glassEdit, meshEdit, trimsEdit, barEdit };
     enum BlockRow { roomBlock, wallColourBlock, windowBlock };
     // The family buttons both have, by row of the family table.
@@ -115,15 +107,6 @@ public:
     void MeshSelStep() { enter(meshRow_); }
     void onforwardFromMeshClick() { forward(meshRow_); }
     void onBackfromMeshSel() { back(meshRow_); }
-    // Reset family.
-    void ResetAllStaticsEnv() { reset(envReset); }
-    void ResetAllStaticsWindows() { reset(windowsReset); }
-    void ResetAllStaticsTex() { reset(texReset); }
-    void ResetAllStaticsHandles() { reset(handlesReset); }
-    void ResetAllStaticsGlass() { reset(glassReset); }
-    void ResetAllStaticsTrims() { reset(trimsReset); }
-    void ResetAllStaticsMesh() { reset(meshReset); }
-    void ResetAllStaticsBars() { reset(barsReset); }
 
     // Journey texts.
     void UpdateJourneyToWindow() { writeLastSet(modelJourney, {_SelectedWindowJourneyText}); }

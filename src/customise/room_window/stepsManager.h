@@ -5,6 +5,7 @@
 #include "customise/common/room/RoomCustomiser.h"
 #include "customise/common/room/RoomViewFields.h"
 #include "customise/common/steps/ModelToBarsEditHandlers.h"
+#include "customise/common/steps/ResetFamilyHandlers.h"
 #include "customise/common/steps/StepController.h"
 #include "platform/core/Math.h"
 #include "services/Records.h"
@@ -24,9 +25,10 @@ namespace talvero {
 
 // The uPVC room window customiser: the step engine's first table, its rooms, cameras and wall
 // colours, and the uPVC window catalogue.
-class stepsManager : public steps::ModelToBarsEditHandlers<room::RoomCustomiser>,
-                     public choices::UpvcWindowChoices,
-                     public room::RoomViewFields {
+class stepsManager
+    : public steps::ModelToBarsEditHandlers<steps::ResetFamilyHandlers<room::RoomCustomiser>>,
+      public choices::UpvcWindowChoices,
+      public room::RoomViewFields {
 public:
     using Objects = std::vector<platform::SceneObject*>;
     using Positions = std::vector<platform::Vec3>;
@@ -35,16 +37,6 @@ public:
 
     // Rows of the tables, by name.
     enum { trimsRow = glassRow + 1, meshRow, barsRow };
-    enum ResetRow {
-        envReset,
-        windowsReset,
-        texReset,
-        handlesReset,
-        glassReset,
-        trimsReset,
-        meshReset,
-        barsReset
-    };
     enum Families { casementFamily, tiltTurnFamily, slidingFamily, combinationFamily, villaFamily };
     enum Models {
         casement1,
@@ -177,15 +169,6 @@ public:
     void onBackfromMeshSel() { back(meshRow); }
     void onBackfromGrillsBarsSel() { back(barsRow); }
     // Warnings.
-    // Reset family.
-    void ResetAllStaticsEnv() { reset(envReset); }
-    void ResetAllStaticsWindows() { reset(windowsReset); }
-    void ResetAllStaticsTex() { reset(texReset); }
-    void ResetAllStaticsHandles() { reset(handlesReset); }
-    void ResetAllStaticsGlass() { reset(glassReset); }
-    void ResetAllStaticsTrims() { reset(trimsReset); }
-    void ResetAllStaticsMesh() { reset(meshReset); }
-    void ResetAllStaticsBars() { reset(barsReset); }
     // Visualise mode.
 
     // Journey texts.
