@@ -111,10 +111,8 @@ void BM_LongRefusalFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LongRefusalFrame)->Arg(1000)->Arg(5 << 20)->Unit(benchmark::kMillisecond);
 
-// The profile listing state.range(0) saved windows and as many doors: a tap that opens a
-// design and the tap that closes it again, each with the frame that handles it.
-void BM_ProfileTap(benchmark::State& state) {
-    const int n = int(state.range(0));
+// The profile listing n saved windows and as many doors, its answers in.
+std::unique_ptr<Engine> profileWith(int n, peer::LoopbackPeer& service) {
     std::string designs;
     for (int i = 0; i < n; ++i)
         designs += fmt::format(
@@ -124,13 +122,21 @@ void BM_ProfileTap(benchmark::State& state) {
         R"({{"status":true,"message":"ok","userdetail":{{"user_id":"1","user_name":"demo",)"
         R"("name":"Demo User","user_email":"demo@talvero.test","windows":[{}],"doors":[{}]}}}})",
         designs, designs);
-    peer::LoopbackPeer service;
-    service.setHandler([&](const peer::RecordedRequest&) { return peer::Reply::json(profile); });
+    service.setHandler(
+        [profile](const peer::RecordedRequest&) { return peer::Reply::json(profile); });
     service.start();
     auto e = appAt(service.baseUrl());
     e->preferences().setString("user_data", kUser);
     e->loadSceneNow("MyProfile");
     settle(*e);
+    return e;
+}
+
+// The profile with state.range(0) saved windows and as many doors: a tap that opens the name
+// popup and the tap that closes it again, each with the frame that handles it.
+void BM_ProfileTap(benchmark::State& state) {
+    peer::LoopbackPeer service;
+    auto e = profileWith(int(state.range(0)), service);
     for (auto _ : state) {
         for (const char* button : {"onEditProfileClicked", "onCloseFromChangeName"})
             if (auto failed = ui::tap(*e, button, [&] { ui::stepFrame(*e); })) {
@@ -142,6 +148,22 @@ void BM_ProfileTap(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ProfileTap)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// The same profile standing still: one frame, drawn (draw:1) or not.
+void BM_ProfileFrame(benchmark::State& state) {
+    peer::LoopbackPeer service;
+    auto e = profileWith(int(state.range(0)), service);
+    auto& r = screenRenderer(*e);
+    for (auto _ : state) {
+        e->step();
+        if (state.range(1))
+            benchmark::DoNotOptimize(r.renderNow().pixels.data());
+    }
+}
+BENCHMARK(BM_ProfileFrame)
+    ->ArgsProduct({{100, 2000}, {0, 1}})
+    ->ArgNames({"", "draw"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

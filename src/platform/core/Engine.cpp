@@ -82,6 +82,7 @@ SceneObject& Engine::createObject(std::string name, SceneObject* parent) {
     SceneObject& ref = *obj;
     ref.parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    ref.forgetKinds();
     return ref;
 }
 
@@ -131,14 +132,16 @@ void Engine::killObject(SceneObject& o) {
         killObject(*child);
     for (auto& c : o.components_)
         killComponent(*c);
+    o.alive_ = false;
     o.token_->alive = false;
+    o.forgetKinds();
     needsCompaction_ = true;
 }
 
 void Engine::killComponent(Component& c) {
     if (!c.isAlive())
         return;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+    if (auto* b = c.as<Behaviour>()) {
         if (b->enabledState_) {
             b->enabledState_ = false;
             b->onDisabled();
@@ -148,7 +151,10 @@ void Engine::killComponent(Component& c) {
         stopAllRoutines(*b);
         b->cancelCalls();
     }
+    c.alive_ = false;
     c.token_->alive = false;
+    if (c.object_)
+        c.object_->forgetKinds();
     needsCompaction_ = true;
 }
 

@@ -76,7 +76,14 @@ void Transform::lookAt(Vec3 target, Vec3 up) {
 
 // ---- Component
 
+int detail::newKindSlot() {
+    static std::atomic<int> next{0};
+    const int slot = next.fetch_add(1, std::memory_order_relaxed);
+    return slot < kKindSlots ? slot : -1;
+}
+
 Component::~Component() {
+    alive_ = false;
     token_->alive = false;
 }
 
@@ -142,7 +149,14 @@ SceneObject::SceneObject(Engine& engine, std::string name)
       token_(std::make_shared<LifeToken>()) {}
 
 SceneObject::~SceneObject() {
+    alive_ = false;
     token_->alive = false;
+}
+
+void SceneObject::forgetKinds() {
+    own_.clear();
+    for (auto* o = this; o; o = o->parent_)
+        o->below_.clear();
 }
 
 bool SceneObject::activeInScene() const {
@@ -191,7 +205,10 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPosition) {
         return;
     std::unique_ptr<SceneObject> self = std::move(*it);
     from.erase(it);
+    if (parent_)
+        parent_->forgetKinds();
     parent_ = parent;
+    forgetKinds();
     (parent ? parent->children_ : engine_.roots_).push_back(std::move(self));
     if (keepWorldPosition) {
         transform_.setPosition(worldPos);
@@ -277,22 +294,12 @@ SceneObject* SceneObject::findDescendant(std::string_view name) const {
     return found;
 }
 
-bool SceneObject::visit(const std::function<bool(SceneObject&)>& fn, bool includeInactive) const {
-    if (!isAlive() || (!includeInactive && !active_))
-        return true;
-    if (!fn(const_cast<SceneObject&>(*this)))
-        return false;
-    for (size_t i = 0; i < children_.size(); ++i)
-        if (!children_[i]->visit(fn, includeInactive))
-            return false;
-    return true;
-}
-
 void SceneObject::attach(std::unique_ptr<Component> c) {
     c->object_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
-    if (auto* b = dynamic_cast<Behaviour*>(raw))
+    forgetKinds();
+    if (auto* b = raw->as<Behaviour>())
         engine_.registerBehaviour(b);
     if (!engine_.building())
         raw->refreshState();

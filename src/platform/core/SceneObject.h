@@ -5,11 +5,15 @@
 #include "platform/core/Routine.h"
 
 #include <array>
+#include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -17,6 +21,17 @@ namespace platform {
 
 class Engine;
 class SceneObject;
+
+namespace detail {
+// A slot per component type asked for by a look-up, handed out on first use; -1 once they are
+// all taken (those types are then checked with a dynamic_cast every time).
+inline constexpr int kKindSlots = 128;
+int newKindSlot();
+template <typename T> int kindSlot() {
+    static const int slot = newKindSlot();
+    return slot;
+}
+} // namespace detail
 
 class Transform {
 public:
@@ -78,7 +93,7 @@ public:
     Engine& engine() const;
     bool enabled() const { return enabled_; }
     virtual void setEnabled(bool e);
-    bool isAlive() const { return token_->alive; }
+    bool isAlive() const { return alive_; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
     // Active in the scene, enabled and alive.
     bool isRunning() const;
@@ -89,6 +104,27 @@ public:
     // inside the template can be pointed at the clone's own objects.
     virtual void afterClone(const SceneObject& /*originalRoot*/, SceneObject& /*cloneRoot*/) {}
 
+    // This component as a T, or null. A dynamic_cast compares type names, and scene walks ask
+    // this of every component every frame, so the answer for each T is remembered here.
+    template <typename T> T* as() {
+        if constexpr (!std::is_base_of_v<Component, T>) {
+            return dynamic_cast<T*>(this);
+        } else {
+            const int slot = detail::kindSlot<T>();
+            if (slot < 0)
+                return dynamic_cast<T*>(this);
+            auto& known = kindsKnown_[size_t(slot) / 64];
+            auto& are = kindsAre_[size_t(slot) / 64];
+            const uint64_t bit = uint64_t(1) << (slot % 64);
+            if (!(known.load(std::memory_order_acquire) & bit)) {
+                if (dynamic_cast<T*>(this))
+                    are.fetch_or(bit, std::memory_order_relaxed);
+                known.fetch_or(bit, std::memory_order_release);
+            }
+            return (are.load(std::memory_order_relaxed) & bit) ? static_cast<T*>(this) : nullptr;
+        }
+    }
+
 protected:
     // Called when the owning object's active-in-scene state or this enabled flag changes.
     virtual void refreshState() {}
@@ -98,7 +134,9 @@ private:
     friend class Engine;
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
+    bool alive_ = true; // the token's flag, kept here too: walks read it for every component
     std::shared_ptr<LifeToken> token_;
+    std::array<std::atomic<uint64_t>, detail::kKindSlots / 64> kindsKnown_{}, kindsAre_{};
 };
 
 // A component with frame hooks, routines and delayed calls.
@@ -181,7 +219,7 @@ public:
     bool activeFlag() const { return active_; }
     bool activeInScene() const;
     void setActive(bool active);
-    bool isAlive() const { return token_->alive; }
+    bool isAlive() const { return alive_; }
     const std::shared_ptr<LifeToken>& lifeToken() const { return token_; }
 
     Transform& transform() { return transform_; }
@@ -208,27 +246,34 @@ public:
         return ref;
     }
     template <typename T> T* getComponent() const {
+        if (!mayHold<T>())
+            return nullptr;
         for (auto& c : components_)
             if (c->isAlive())
-                if (auto* t = dynamic_cast<T*>(c.get()))
+                if (auto* t = c->template as<T>())
                     return t;
         return nullptr;
     }
     template <typename T> std::vector<T*> getComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (c->isAlive())
-                if (auto* t = dynamic_cast<T*>(c.get()))
-                    out.push_back(t);
+        forEachComponent<T>([&](T& t) { out.push_back(&t); });
         return out;
+    }
+    // Each living component that is a T, in order, without making a list.
+    template <typename T, typename Fn> void forEachComponent(Fn&& fn) const {
+        if (!mayHold<T>())
+            return;
+        for (size_t i = 0; i < components_.size(); ++i)
+            if (components_[i]->isAlive())
+                if (auto* t = components_[i]->template as<T>())
+                    fn(*t);
     }
     // This object first, then its descendants depth first; inactive ones only if asked.
     template <typename T> T* findInChildren(bool includeInactive = false) const {
         T* found = nullptr;
-        visit(
-            [&](SceneObject& o) {
-                if (!found)
-                    found = o.getComponent<T>();
+        visitHolders<T>(
+            [&](const SceneObject& o) {
+                found = o.getComponent<T>();
                 return !found;
             },
             includeInactive);
@@ -236,14 +281,43 @@ public:
     }
     template <typename T> std::vector<T*> findAllInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        visit(
-            [&](SceneObject& o) {
-                for (auto* t : o.getComponents<T>())
-                    out.push_back(t);
+        visitHolders<T>(
+            [&](const SceneObject& o) {
+                o.forEachComponent<T>([&](T& t) { out.push_back(&t); });
                 return true;
             },
             includeInactive);
         return out;
+    }
+    // Whether this object may hold a living T, and whether it or anything below it may. Both
+    // are remembered per type and forgotten, up the parent chain, when a component or child
+    // comes or goes, so a walk for a kind of component skips the subtrees without one.
+    // Look-ups run on the frame thread only.
+    template <typename T> bool mayHold() const {
+        const int slot = detail::kindSlot<T>();
+        if (slot < 0)
+            return true;
+        if (auto known = own_.find(slot))
+            return *known;
+        bool has = false;
+        for (size_t i = 0; i < components_.size() && !has; ++i)
+            has = components_[i]->isAlive() && components_[i]->template as<T>();
+        own_.remember(slot, has);
+        return has;
+    }
+    template <typename T> bool subtreeMayHold() const {
+        const int slot = detail::kindSlot<T>();
+        if (slot < 0)
+            return true;
+        if (auto known = below_.find(slot))
+            return *known;
+        bool has = mayHold<T>();
+        // Every child is asked, so whatever is known here is known all the way down.
+        for (size_t i = 0; i < children_.size(); ++i)
+            if (children_[i]->isAlive())
+                has = children_[i]->template subtreeMayHold<T>() || has;
+        below_.remember(slot, has);
+        return has;
     }
     // This object first, then each parent up to the root.
     template <typename T> T* findInParents() const {
@@ -256,7 +330,42 @@ public:
 
     // Depth-first over this object and its living descendants; fn returns false to stop.
     // Inactive subtrees are skipped unless includeInactive.
-    bool visit(const std::function<bool(SceneObject&)>& fn, bool includeInactive = true) const;
+    template <typename Fn> bool visit(Fn&& fn, bool includeInactive = true) const {
+        if (!isAlive() || (!includeInactive && !active_))
+            return true;
+        if (!fn(const_cast<SceneObject&>(*this)))
+            return false;
+        // By index: fn may add children.
+        for (size_t i = 0; i < children_.size(); ++i)
+            if (!children_[i]->visit(fn, includeInactive))
+                return false;
+        return true;
+    }
+    // Each living child, in order, without making a list.
+    template <typename Fn> void forEachChild(Fn&& fn) const {
+        for (size_t i = 0; i < children_.size(); ++i)
+            if (children_[i]->isAlive())
+                fn(*children_[i]);
+    }
+    // Each living child from the last to the first, until fn returns false.
+    template <typename Fn> bool forEachChildBackwards(Fn&& fn) const {
+        for (size_t i = children_.size(); i-- > 0;)
+            if (children_[i]->isAlive() && !fn(*children_[i]))
+                return false;
+        return true;
+    }
+
+    // Like visit, over the objects that may hold a T, skipping subtrees that hold none.
+    template <typename T, typename Fn> bool visitHolders(Fn&& fn, bool includeInactive) const {
+        if (!isAlive() || (!includeInactive && !active_) || !subtreeMayHold<T>())
+            return true;
+        if (mayHold<T>() && !fn(*this))
+            return false;
+        for (size_t i = 0; i < children_.size(); ++i)
+            if (!children_[i]->template visitHolders<T>(fn, includeInactive))
+                return false;
+        return true;
+    }
 
     // Kept across scene loads (root objects only).
     void setSurviveLoads(bool s = true) { surviveLoads_ = s; }
@@ -268,16 +377,44 @@ private:
     void attach(std::unique_ptr<Component> c);
     void refreshSubtree();
     void markDead();
+    // What is remembered of this object's kinds of component, and of its parents' subtrees.
+    void forgetKinds();
 
+    // Per kind slot: whether it is known, and the answer.
+    class KindMemo {
+    public:
+        std::optional<bool> find(int slot) const {
+            const uint64_t bit = uint64_t(1) << (slot % 64);
+            if (!(known_[size_t(slot) / 64] & bit))
+                return std::nullopt;
+            return (has_[size_t(slot) / 64] & bit) != 0;
+        }
+        void remember(int slot, bool has) {
+            const uint64_t bit = uint64_t(1) << (slot % 64);
+            known_[size_t(slot) / 64] |= bit;
+            if (has)
+                has_[size_t(slot) / 64] |= bit;
+            else
+                has_[size_t(slot) / 64] &= ~bit;
+        }
+        void clear() { known_ = {}; }
+
+    private:
+        std::array<uint64_t, detail::kKindSlots / 64> known_{}, has_{};
+    };
+
+    // What a walk reads of every object comes first, to share as few cache lines as can be.
+    bool alive_ = true; // the token's flag, kept here too
+    bool active_ = true;
+    SceneObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+    mutable KindMemo own_, below_;
     Engine& engine_;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
-    bool active_ = true;
     bool surviveLoads_ = false;
-    SceneObject* parent_ = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> children_;
-    std::vector<std::unique_ptr<Component>> components_;
     Transform transform_;
     std::shared_ptr<LifeToken> token_;
 };

@@ -37,6 +37,16 @@ void Control::refreshTint() {
                                             : normalTint;
 }
 
+void Control::showTint(bool groupsInteractable) {
+    if (!targetGraphic || !targetGraphic->isAlive())
+        return;
+    const bool on = interactable_ && enabled() && groupsInteractable;
+    targetGraphic->tint = !on            ? disabledTint
+                          : pressed_     ? pressedTint
+                          : showsFocus() ? focusedTint
+                                         : normalTint;
+}
+
 void Control::setPressed(bool p) {
     pressed_ = p;
     refreshTint();

@@ -45,6 +45,8 @@ protected:
 private:
     friend class UiSystem;
     void setPressed(bool p);
+    // The tint for a control that is running, with its groups' interactable flag known.
+    void showTint(bool groupsInteractable);
     bool interactable_ = true;
     bool pressed_ = false;
 };

@@ -32,6 +32,13 @@ public:
 
 protected:
     std::vector<const RectArea*> laidOutChildren() const;
+    template <typename Fn> void forEachLaidOutChild(Fn&& fn) const {
+        object().forEachChild([&](const SceneObject& c) {
+            if (c.activeFlag())
+                if (auto* r = c.getComponent<RectArea>(); r && !r->ignoreLayout)
+                    fn(*r);
+        });
+    }
     // One line of children: top down when vertical, else left to right.
     std::vector<std::pair<const RectArea*, ScreenRect>> arrangeLine(const ScreenRect& own,
                                                                     bool vertical) const;

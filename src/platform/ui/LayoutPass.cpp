@@ -20,17 +20,15 @@ LayoutPass* LayoutPass::current() {
 }
 
 std::optional<ScreenRect> LayoutPass::find(const RectArea* area) const {
-    auto it = rects_.find(area);
-    if (it == rects_.end())
-        return std::nullopt;
-    return it->second;
+    if (auto* known = rects_.find(area))
+        return *known;
+    return std::nullopt;
 }
 
 std::optional<CanvasGroup::State> LayoutPass::findGroups(const SceneObject* object) const {
-    auto it = groups_.find(object);
-    if (it == groups_.end())
-        return std::nullopt;
-    return it->second;
+    if (auto* known = groups_.find(object))
+        return *known;
+    return std::nullopt;
 }
 
 } // namespace platform

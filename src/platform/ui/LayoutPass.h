@@ -1,10 +1,10 @@
 #pragma once
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/PointerMap.h"
 #include "platform/ui/RectArea.h"
 
 #include <optional>
-#include <unordered_map>
 
 namespace platform {
 
@@ -23,16 +23,16 @@ public:
     // The pass in force on this thread, or null.
     static LayoutPass* current();
     std::optional<ScreenRect> find(const RectArea* area) const;
-    void remember(const RectArea* area, const ScreenRect& rect) { rects_[area] = rect; }
+    void remember(const RectArea* area, const ScreenRect& rect) { rects_.set(area, rect); }
     std::optional<CanvasGroup::State> findGroups(const SceneObject* object) const;
     void rememberGroups(const SceneObject* object, const CanvasGroup::State& state) {
-        groups_[object] = state;
+        groups_.set(object, state);
     }
 
 private:
     LayoutPass* outer_ = nullptr;
-    std::unordered_map<const RectArea*, ScreenRect> rects_;
-    std::unordered_map<const SceneObject*, CanvasGroup::State> groups_;
+    PointerMap<RectArea, ScreenRect> rects_;
+    PointerMap<SceneObject, CanvasGroup::State> groups_;
 };
 
 } // namespace platform

@@ -194,10 +194,7 @@ CanvasGroup::State CanvasGroup::of(const SceneObject& object) {
 
 std::vector<const RectArea*> LayoutGroup::laidOutChildren() const {
     std::vector<const RectArea*> out;
-    for (auto* c : object().children())
-        if (c->activeFlag())
-            if (auto* r = c->getComponent<RectArea>(); r && !r->ignoreLayout)
-                out.push_back(r);
+    forEachLaidOutChild([&](const RectArea& r) { out.push_back(&r); });
     return out;
 }
 
@@ -260,12 +257,14 @@ std::vector<std::pair<const RectArea*, ScreenRect>> LayoutGroup::arrangeLine(con
 }
 
 Vec2 LayoutGroup::preferredLineSize(Vec2 current, bool vertical) const {
-    auto kids = laidOutChildren();
     float total = vertical ? padding.top + padding.bottom : padding.left + padding.right;
-    for (auto* k : kids)
-        total += vertical ? childSize(*k).y : childSize(*k).x;
-    if (!kids.empty())
-        total += spacing * float(kids.size() - 1);
+    size_t kids = 0;
+    forEachLaidOutChild([&](const RectArea& k) {
+        total += vertical ? childSize(k).y : childSize(k).x;
+        ++kids;
+    });
+    if (kids > 0)
+        total += spacing * float(kids - 1);
     return vertical ? Vec2{current.x, total} : Vec2{total, current.y};
 }
 
@@ -320,9 +319,10 @@ GridLayout::arrange(const ScreenRect& own) const {
 }
 
 Vec2 GridLayout::preferredSize(Vec2 current) const {
-    auto kids = laidOutChildren();
+    int kids = 0;
+    forEachLaidOutChild([&](const RectArea&) { ++kids; });
     int cols = columnCount(current.x);
-    int rows = kids.empty() ? 0 : (int(kids.size()) + cols - 1) / cols;
+    int rows = kids == 0 ? 0 : (kids + cols - 1) / cols;
     float h = padding.top + padding.bottom + float(rows) * cellSize.y +
               float(std::max(rows - 1, 0)) * cellSpacing.y;
     return {current.x, h};

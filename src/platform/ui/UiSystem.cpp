@@ -23,68 +23,125 @@ struct Bucket {
     std::vector<UiDrawItem> items;
 };
 
-// With a point, only what may be hit there: a subtree clipped away from it is left out.
-void collect(SceneObject& o, Bucket* cur, std::vector<std::unique_ptr<Bucket>>& buckets,
-             const ScreenRect& clip, const Vec2* point) {
-    if (!o.activeFlag() || !o.isAlive() || (point && !clip.contains(*point)))
-        return;
+// A canvas that draws in an order of its own: its graphics are drawn as one bucket.
+const Canvas* sortingCanvas(const SceneObject& o) {
     auto* canvas = o.getComponent<Canvas>();
-    if (canvas && canvas->enabled() && (canvas->isRoot() || canvas->overrideSorting)) {
+    return canvas && canvas->enabled() && (canvas->isRoot() || canvas->overrideSorting) ? canvas
+                                                                                        : nullptr;
+}
+
+// What a walk of the UI goes into: active living objects with graphics below them and, with a
+// point, not clipped away from it.
+bool walkedInto(const SceneObject& o, const ScreenRect& clip, const Vec2* point) {
+    return o.activeFlag() && o.isAlive() && (!point || clip.contains(*point)) &&
+           o.subtreeMayHold<Graphic>();
+}
+
+ScreenRect innerClip(const SceneObject& o, const ScreenRect& clip) {
+    if (auto* sv = o.getComponent<ScrollView>(); sv && sv->enabled())
+        return clip.intersect(sv->clipRect());
+    return clip;
+}
+
+void collect(SceneObject& o, Bucket* cur, std::vector<std::unique_ptr<Bucket>>& buckets,
+             const ScreenRect& clip) {
+    if (!walkedInto(o, clip, nullptr))
+        return;
+    if (auto* canvas = sortingCanvas(o)) {
         buckets.push_back(std::make_unique<Bucket>());
         buckets.back()->order = canvas->effectiveSortOrder();
         cur = buckets.back().get();
     }
     if (cur)
-        for (auto* g : o.getComponents<Graphic>())
-            if (g->enabled()) {
+        o.forEachComponent<Graphic>([&](Graphic& g) {
+            if (g.enabled()) {
                 UiDrawItem item;
-                item.graphic = g;
+                item.graphic = &g;
                 item.clip = clip;
                 item.canvasOrder = cur->order;
                 cur->items.push_back(item);
             }
-    ScreenRect inner = clip;
-    if (auto* sv = o.getComponent<ScrollView>(); sv && sv->enabled())
-        inner = clip.intersect(sv->clipRect());
-    for (auto* c : o.children())
-        collect(*c, cur, buckets, inner, point);
+        });
+    const ScreenRect inner = innerClip(o, clip);
+    o.forEachChild([&](SceneObject& c) { collect(c, cur, buckets, inner); });
 }
 
-// Every enabled graphic in an active tree under a canvas, back to front, without colours.
-std::vector<UiDrawItem> collectAll(const Engine& engine, const Vec2* point = nullptr) {
+// A hit test goes through the canvases' buckets in the order they are drawn in, from the last,
+// and through each from its last graphic, so it stops at the first hit. These are the sorting
+// canvases a point reaches, as the walk that collects the buckets finds them.
+struct SortingCanvas {
+    const SceneObject* object;
+    int order;
+    ScreenRect clip;
+};
+
+void findSortingCanvases(const SceneObject& o, const ScreenRect& clip, Vec2 point,
+                         std::vector<SortingCanvas>& out) {
+    if (!walkedInto(o, clip, &point) || !o.subtreeMayHold<Canvas>())
+        return;
+    if (auto* canvas = sortingCanvas(o))
+        out.push_back({&o, canvas->effectiveSortOrder(), clip});
+    const ScreenRect inner = innerClip(o, clip);
+    o.forEachChild([&](SceneObject& c) { findSortingCanvases(c, inner, point, out); });
+}
+
+bool hitEligible(Graphic& g, const ScreenRect& clip, Vec2 p) {
+    if (!g.catchesPointer || !g.screenRect().intersect(clip).contains(p))
+        return false;
+    auto group = CanvasGroup::of(g.object());
+    return group.blocksInput && group.alpha > 0;
+}
+
+// The last graphic of this object's bucket under the point: children from the last, then the
+// object's own graphics from the last (the reverse of the drawing order).
+Graphic* lastHitIn(const SceneObject& o, const ScreenRect& clip, Vec2 p, bool bucketRoot) {
+    if (!walkedInto(o, clip, &p) || (!bucketRoot && sortingCanvas(o)))
+        return nullptr;
+    const ScreenRect inner = innerClip(o, clip);
+    Graphic* hit = nullptr;
+    o.forEachChildBackwards([&](SceneObject& c) {
+        hit = lastHitIn(c, inner, p, false);
+        return !hit;
+    });
+    if (hit)
+        return hit;
+    const auto& components = o.components();
+    for (size_t i = components.size(); i-- > 0;)
+        if (components[i]->isAlive())
+            if (auto* g = components[i]->as<Graphic>();
+                g && g->enabled() && hitEligible(*g, clip, p))
+                return g;
+    return nullptr;
+}
+
+// Every enabled graphic in an active tree under a canvas, by canvas, back to front, without
+// colours.
+std::vector<std::unique_ptr<Bucket>> collectBuckets(const Engine& engine) {
     auto& in = const_cast<Engine&>(engine).input();
     ScreenRect screen{0, 0, float(in.screenWidth), float(in.screenHeight)};
     std::vector<std::unique_ptr<Bucket>> buckets;
     for (auto* r : engine.roots())
-        collect(*r, nullptr, buckets, screen, point);
+        collect(*r, nullptr, buckets, screen);
     std::stable_sort(buckets.begin(), buckets.end(),
                      [](auto& a, auto& b) { return a->order < b->order; });
-    std::vector<UiDrawItem> out;
-    for (auto& b : buckets)
-        for (auto& item : b->items)
-            out.push_back(item);
-    return out;
-}
-
-// The object a press on this one goes to: the nearest with a control or pointer events.
-SceneObject* routingTarget(SceneObject* o) {
-    for (; o; o = o->parent()) {
-        for (auto* s : o->getComponents<Control>())
-            if (s->enabled())
-                return o;
-        for (auto* p : o->getComponents<PointerEvents>())
-            if (p->enabled())
-                return o;
-    }
-    return nullptr;
+    return buckets;
 }
 
 template <typename T> T* enabledComponent(SceneObject* o) {
     if (!o)
         return nullptr;
-    for (auto* c : o->getComponents<T>())
-        if (c->enabled())
-            return c;
+    for (auto& c : o->components())
+        if (c->isAlive() && c->enabled())
+            if (auto* t = c->as<T>())
+                return t;
+    return nullptr;
+}
+
+// The object a press on this one goes to: the nearest with a control or pointer events.
+SceneObject* routingTarget(SceneObject* o) {
+    for (; o; o = o->parent())
+        if (enabledComponent<Control>(o) || enabledComponent<PointerEvents>(o))
+            return o;
     return nullptr;
 }
 
@@ -93,13 +150,6 @@ template <typename T> T* upwards(SceneObject* o) {
         if (auto* c = enabledComponent<T>(o))
             return c;
     return nullptr;
-}
-
-bool hitEligible(const UiDrawItem& item) {
-    if (!item.graphic->catchesPointer)
-        return false;
-    auto g = CanvasGroup::of(item.graphic->object());
-    return g.blocksInput && g.alpha > 0;
 }
 
 } // namespace
@@ -118,23 +168,31 @@ void install(Engine& engine) {
 std::vector<UiDrawItem> drawList(const Engine& engine) {
     LayoutPass pass;
     std::vector<UiDrawItem> out;
-    for (auto& item : collectAll(engine)) {
-        item.rect = item.graphic->screenRect();
-        item.color = item.graphic->effectiveColor();
-        if (item.color.a <= 0 || item.rect.intersect(item.clip).empty())
-            continue;
-        out.push_back(item);
-    }
+    for (auto& bucket : collectBuckets(engine))
+        for (auto& item : bucket->items) {
+            item.rect = item.graphic->screenRect();
+            if (item.rect.intersect(item.clip).empty())
+                continue; // its colour goes through every group above it: not worth asking
+            item.color = item.graphic->effectiveColor();
+            if (item.color.a <= 0)
+                continue;
+            out.push_back(item);
+        }
     return out;
 }
 
 Graphic* raycast(const Engine& engine, Vec2 p) {
     LayoutPass pass;
-    auto all = collectAll(engine, &p);
-    for (auto it = all.rbegin(); it != all.rend(); ++it)
-        if (it->graphic->catchesPointer &&
-            it->graphic->screenRect().intersect(it->clip).contains(p) && hitEligible(*it))
-            return it->graphic;
+    auto& in = const_cast<Engine&>(engine).input();
+    const ScreenRect screen{0, 0, float(in.screenWidth), float(in.screenHeight)};
+    std::vector<SortingCanvas> canvases;
+    for (auto* r : engine.roots())
+        findSortingCanvases(*r, screen, p, canvases);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](auto& a, auto& b) { return a.order < b.order; });
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c)
+        if (auto* g = lastHitIn(*c->object, c->clip, p, true))
+            return g;
     return nullptr;
 }
 
@@ -246,12 +304,26 @@ const char* describe(TapProblem p) {
 
 // ---- pointer routing
 
+// Every running control's tint, in scene order. The groups' interactable flag is carried down
+// the walk, where each control would otherwise look it up through all its parents.
+void UiSystem::refreshTints(const SceneObject& o, bool groupsInteractable) {
+    if (!o.isAlive() || !o.activeFlag() || !o.subtreeMayHold<Control>())
+        return;
+    bool own = true, ignoreParents = false;
+    o.forEachComponent<CanvasGroup>([&](CanvasGroup& g) {
+        if (g.enabled()) {
+            own = own && g.interactable;
+            ignoreParents = ignoreParents || g.ignoreParentGroups;
+        }
+    });
+    const bool interactable = own && (ignoreParents || groupsInteractable);
+    o.forEachComponent<Control>([&](Control& c) { c.showTint(interactable); });
+    o.forEachChild([&](SceneObject& c) { refreshTints(c, interactable); });
+}
+
 void UiSystem::update() {
-    {
-        LayoutPass pass; // reads groups only: each object's is worked out once
-        for (auto* s : engine_.findComponents<Control>())
-            s->refreshTint();
-    }
+    for (auto* r : engine_.roots())
+        refreshTints(*r, true);
 
     Input& in = engine_.input();
     // Enter and exit come before the press and after the release of the same frame.
@@ -403,6 +475,14 @@ void UiSystem::release(int id, Vec2 pos, bool cancelled) {
 }
 
 void UiSystem::hover(Vec2 pos) {
+    // With nothing hovered and no one listening, a hit test could only find nothing to do.
+    if (!hovered_) {
+        bool listened = false;
+        for (auto* pe : engine_.findComponents<PointerEvents>())
+            listened = listened || !pe->onEnter.empty() || !pe->onExit.empty();
+        if (!listened)
+            return;
+    }
     Graphic* g = ui::raycast(engine_, pos);
     PointerEvents* pe = enabledComponent<PointerEvents>(routingTarget(g ? &g->object() : nullptr));
     // Only a listener is hovered: a still pointer over one is checked again every frame, over

@@ -88,6 +88,7 @@ private:
     void hover(Vec2 pos);
     void keys();
     void wheel();
+    static void refreshTints(const SceneObject& o, bool groupsInteractable);
 
     Engine& engine_;
     std::map<int, Pointer> pointers_;

@@ -2,9 +2,11 @@
 #include "support/UiDriver.h"
 
 #include "platform/ui/Builder.h"
+#include "support/TableRows.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -248,5 +250,68 @@ TEST_F(ControlsTest, ClonedTemplateRowsKeepTheirOwnReferences) {
     world.step();
     EXPECT_EQ(canvas.childCount(), 1u);
 }
+
+// A button inside an inner holder inside an outer one, each with a group; each case changes
+// the fields straight (nothing is told) and says which tint the next frame shows.
+struct TintCase {
+    const char* label;
+    std::function<void(CanvasGroup& outer, CanvasGroup& inner, Button&)> change;
+    const char* expected; // "normal" or "disabled"
+};
+
+using testing_support::PrintTo;
+
+class TintTest : public ::testing::TestWithParam<TintCase> {};
+
+TEST_P(TintTest, TintFollowsGroupsAndStateEveryFrame) {
+    TestWorld world{540, 960};
+    auto& canvas = ui::canvas(*world);
+    auto& outerHolder = ui::area(canvas, "outer");
+    auto& innerHolder = ui::area(outerHolder, "inner");
+    auto& outer = ui::group(outerHolder);
+    auto& inner = ui::group(innerHolder);
+    auto& b = ui::button(innerHolder, "b", [] {});
+    world.step();
+    ASSERT_EQ(b.targetGraphic->tint, b.normalTint);
+    GetParam().change(outer, inner, b);
+    world.step();
+    const std::string expected = GetParam().expected;
+    EXPECT_EQ(b.targetGraphic->tint, expected == "normal" ? b.normalTint : b.disabledTint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TintTest,
+    ::testing::Values(
+        TintCase{"Unchanged", [](CanvasGroup&, CanvasGroup&, Button&) {}, "normal"},
+        TintCase{"OuterGroupNotInteractable",
+                 [](CanvasGroup& o, CanvasGroup&, Button&) { o.interactable = false; }, "disabled"},
+        TintCase{"InnerGroupNotInteractable",
+                 [](CanvasGroup&, CanvasGroup& i, Button&) { i.interactable = false; }, "disabled"},
+        TintCase{"InnerGroupIgnoresTheOuterOne",
+                 [](CanvasGroup& o, CanvasGroup& i, Button&) {
+                     o.interactable = false;
+                     i.ignoreParentGroups = true;
+                 },
+                 "normal"},
+        TintCase{"DisabledOuterGroupCountsForNothing",
+                 [](CanvasGroup& o, CanvasGroup&, Button&) {
+                     o.interactable = false;
+                     o.setEnabled(false);
+                 },
+                 "normal"},
+        TintCase{"DisabledInnerGroupDoesNotShieldFromTheOuter",
+                 [](CanvasGroup& o, CanvasGroup& i, Button&) {
+                     o.interactable = false;
+                     i.ignoreParentGroups = true;
+                     i.setEnabled(false);
+                 },
+                 "disabled"},
+        TintCase{"DisabledButton",
+                 [](CanvasGroup&, CanvasGroup&, Button& b) { b.setEnabled(false); }, "disabled"},
+        TintCase{
+            "TintSetByHandIsPutRight",
+            [](CanvasGroup&, CanvasGroup&, Button& b) { b.targetGraphic->tint = b.pressedTint; },
+            "normal"}),
+    testing_support::byLabel);
 
 } // namespace

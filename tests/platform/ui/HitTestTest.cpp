@@ -47,6 +47,16 @@ Button& buttonOf(Engine& e, const char* name) {
     return *e.findIncludingInactive(name)->getComponent<Button>();
 }
 
+// A canvas below the named holder with a panel over both buttons.
+Canvas& nestedCanvasUnder(Engine& e, const char* holder, bool ownOrder, int order) {
+    auto& inner = ui::area(*e.find(holder), "inner");
+    auto& canvas = inner.addComponent<Canvas>();
+    canvas.overrideSorting = ownOrder;
+    canvas.sortOrder = order;
+    ui::panel(inner, "cover", Color::white());
+    return canvas;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, HitTest,
     ::testing::Values(
@@ -95,6 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                     auto& below = ui::canvas(e, "Below", 1);
                     ui::panel(below, "dim", Color::white());
                 },
+                "front"},
+        HitCase{"NestedCanvasWithItsOwnHigherOrderCoversWhereverItSits",
+                [](Engine& e) { nestedCanvasUnder(e, "backHolder", true, 3); }, ""},
+        HitCase{"NestedCanvasWithItsOwnLowerOrderIsBehind",
+                [](Engine& e) { nestedCanvasUnder(e, "frontHolder", true, -1); }, "front"},
+        HitCase{"NestedCanvasWithoutAnOrderTakesItsPlaceInTheParent",
+                [](Engine& e) { nestedCanvasUnder(e, "backHolder", false, 3); }, "front"},
+        HitCase{"DisabledNestedCanvasTakesItsPlaceInTheParent",
+                [](Engine& e) { nestedCanvasUnder(e, "backHolder", true, 3).setEnabled(false); },
                 "front"},
         HitCase{"ClippedByScrollViewport",
                 [](Engine& e) {
