@@ -33,6 +33,7 @@ using talvero::MyProfile;
 using talvero::Statics_NonDestructables;
 using testing_support::PrintTo;
 using testing_support::tap;
+using testing_support::tappable;
 namespace peer = talvero::peer;
 
 const char* kUser = R"({"status":true,"message":"ok","key":"","userdetail":{"user_id":"7",)"
@@ -436,6 +437,11 @@ TEST_F(ProfileTest, FailedNameEditKeepsThePopupOpen) {
     EXPECT_TRUE(settle([&] { return requests("/services/user_profile_update") == 2; }));
 }
 
+// Whether the fault lets a whole reply arrive.
+bool wholeReply(const peer::Fault& f) {
+    return f.label != "EndlessBody" && f.label != "CutBody" && f.label != "ClosedWithoutReply";
+}
+
 class FaultyNameEdit : public ProfileTest, public ::testing::WithParamInterface<peer::Fault> {};
 
 // Whatever comes back, the name is asked to change once and the screen stays. Without a whole
@@ -455,9 +461,7 @@ TEST_P(FaultyNameEdit, SendsOnceAndKeepsTheScreen) {
     EXPECT_EQ(requests("/services/user_profile_update"), 1u);
     EXPECT_EQ(world->sceneName(), "MyProfile");
     const std::string& label = GetParam().label;
-    const bool noWholeReply =
-        label == "EndlessBody" || label == "CutBody" || label == "ClosedWithoutReply";
-    EXPECT_EQ(active("_ChangeNamepopuo"), noWholeReply);
+    EXPECT_EQ(active("_ChangeNamepopuo"), !wholeReply(GetParam()));
     auto stored = talvero::services::userFromUserData(world.prefs->getString("user_data"));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->userdetail.user_id, "7");
@@ -468,6 +472,57 @@ TEST_P(FaultyNameEdit, SendsOnceAndKeepsTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultyNameEdit, ::testing::ValuesIn(peer::faultyReplies()),
+                         [](const auto& info) { return info.param.label; });
+
+class FaultyAccountRequest : public ProfileTest,
+                             public ::testing::WithParamInterface<peer::Fault> {};
+
+// The picture upload goes out once and leaves the screen as it was, with no wait on it.
+TEST_P(FaultyAccountRequest, PictureUploadSendsOnceAndKeepsTheScreen) {
+    profileReply("[]", "[]");
+    open();
+    service.setKeepAlive(GetParam().keepAlive);
+    service.setReply("/services/image_update", GetParam().reply);
+    const std::string path = folder.file("photo.png");
+    std::vector<uint8_t> rgb(8 * 8 * 3, 120);
+    const auto bytes = platform::render::encodePng(rgb.data(), 8, 8, 3);
+    ASSERT_TRUE(platform::files::writeAll(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    ASSERT_TRUE(tap(world, "onChangeProfilePic"));
+    ASSERT_TRUE(tap(world, "GalleryLoad"));
+    plugin->answer("OnPickComplete", path);
+    ASSERT_TRUE(settle([&] { return requests("/services/image_update") == 1; }));
+    testing_support::settle(world, 1200);
+    world.step(5);
+    EXPECT_EQ(requests("/services/image_update"), 1u);
+    EXPECT_EQ(world->sceneName(), "MyProfile");
+    EXPECT_EQ(text("userNameInput"), "Ann Lee");
+    EXPECT_EQ(testing_support::labelsShowing(*world, "Loading..."), std::vector<std::string>{});
+    EXPECT_TRUE(tappable(world, "onChangeProfilePic"));
+}
+
+// Logout goes out once; any whole reply signs out (as a yes does), anything less keeps the user.
+TEST_P(FaultyAccountRequest, LogoutSendsOnceAndSignsOutOnlyOnAWholeReply) {
+    profileReply("[]", "[]");
+    open();
+    service.setKeepAlive(GetParam().keepAlive);
+    service.setReply("/services/logout", GetParam().reply);
+    ASSERT_TRUE(tap(world, "onLogOutClicked"));
+    ASSERT_TRUE(settle([&] { return requests("/services/logout") == 1; }));
+    testing_support::settle(world, 1200);
+    world.step(5);
+    EXPECT_EQ(requests("/services/logout"), 1u);
+    if (wholeReply(GetParam())) {
+        EXPECT_EQ(world->sceneName(), "Login-SignUp4");
+        EXPECT_FALSE(world.prefs->hasKey("user_data"));
+    } else {
+        EXPECT_EQ(world->sceneName(), "MyProfile");
+        EXPECT_EQ(world.prefs->getString("user_data"), kUser);
+        EXPECT_TRUE(tappable(world, "onLogOutClicked"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultyAccountRequest, ::testing::ValuesIn(peer::faultyReplies()),
                          [](const auto& info) { return info.param.label; });
 
 struct PictureCase {

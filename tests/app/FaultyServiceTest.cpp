@@ -79,8 +79,12 @@ TEST_P(FaultyServiceTest, EveryScreenStaysUsableAndNoPostIsSentTwice) {
     std::set<std::string> paths;
     for (const auto& r : service.requests())
         paths.insert(r.path);
-    // Login, profile and the information and list screens each asked at least once.
-    EXPECT_GE(paths.size(), 8u) << "the walk reached too few request paths";
+    // Every screen of the walk asked at least once, whatever came back (the profile only with
+    // a user signed in, which a faulty login reply may not leave).
+    for (const char* path :
+         {"login", "get_page", "innovation", "awards_accreditions", "green", "service",
+          "product_type", "trivia", "video", "state_city_block", "query"})
+        EXPECT_TRUE(paths.contains(service.prefix() + "/services/" + path)) << path;
     for (const auto& [path, n] : postsOf(service)) {
         auto it = expected.find(path);
         int allowed = it == expected.end() ? 0 : it->second;
