@@ -20,12 +20,15 @@
 #include "support/DummySettings.h"
 #include "support/RecordingDevices.h"
 #include "support/ScreenChecks.h"
+#include "support/ShortPictureTimeout.h"
 #include "support/TableRows.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
 #include "support/UiDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +52,11 @@ protected:
         service.setHandler([this](const peer::RecordedRequest& r) -> std::optional<peer::Reply> {
             if (r.path == "/files/missing.png")
                 return peer::Reply::httpError(404);
+            if (r.path == "/files/never.png")
+                return peer::Reply::silent();
+            if (r.path == "/files/late.png")
+                return peer::Reply::bytes(peer::solidPng(30, 30, 10, 200, 10), "image/png")
+                    .after(600);
             if (r.path == "/files/text.png")
                 return peer::Reply::bytes("not a picture", "image/png");
             auto asText = [](const std::vector<uint8_t>& b) {
@@ -374,6 +382,74 @@ TEST_F(ProfileTest, FailedDownloadsEndTheirLoadersWithANote) {
     EXPECT_FALSE(active("fullProductNote"));
     ASSERT_TRUE(settle([&] { return !active("_fullProductLoader"); }));
     EXPECT_TRUE(profile->_fullProductImageView->texture);
+    EXPECT_FALSE(active("fullProductNote"));
+}
+
+// A service that takes a picture request and never answers: every picture's wait ends at the
+// download time-out with its note, and the screen answers taps all along.
+TEST_F(ProfileTest, PicturesThatNeverArriveEndAtTheTimeOut) {
+    // Long enough for the checks while waiting, short enough to wait out.
+    testing_support::ShortPictureTimeout timeout{std::chrono::milliseconds(3000)};
+    const std::string never = host + "/files/never.png";
+    profileReply("[" + window("W1", never) + "," + window("W2", never) + "]",
+                 R"([{"door_id":"3","file_name":"D1","file_path":")" + never +
+                     R"(","created_on":"2024-03-01 10:00:00"}])",
+                 never);
+    open();
+    ASSERT_TRUE(settle([&] { return active("customizedDoorPanel 0"); }));
+    const std::vector<std::string> tiles = {"customizedWindowPanel 0", "customizedWindowPanel 1",
+                                            "customizedDoorPanel 0"};
+    for (const auto& tile : tiles) {
+        EXPECT_TRUE(active(tile + "/ProductImage/Loading Round Wait (7)")) << tile;
+        EXPECT_FALSE(active(tile + "/ProductImage/PictureNote")) << tile;
+    }
+    EXPECT_TRUE(active("_loaderView"));
+    // The frames go on while nothing comes: the full view opens, waits and closes again.
+    ASSERT_TRUE(tap(world, "customizedWindowPanel 0"));
+    world.step(3);
+    EXPECT_TRUE(active("_fullProductPanelView"));
+    EXPECT_TRUE(active("_fullProductLoader"));
+    EXPECT_FALSE(active("fullProductNote"));
+    ASSERT_TRUE(tap(world, "onCloseFullViewProductPanel"));
+    EXPECT_FALSE(active("_fullProductPanelView"));
+    ASSERT_TRUE(tap(world, "customizedWindowPanel 1"));
+
+    ASSERT_TRUE(settle([&] { return !active("_loaderView") && !active("_fullProductLoader"); }));
+    world.step(3);
+    for (const auto& tile : tiles) {
+        EXPECT_FALSE(active(tile + "/ProductImage/Loading Round Wait (7)")) << tile;
+        EXPECT_TRUE(active(tile + "/ProductImage/PictureNote")) << tile;
+    }
+    EXPECT_EQ(text("customizedDoorPanel 0/ProductImage/PictureNote"), "Picture not available");
+    EXPECT_EQ(text("message"), "Your picture could not be loaded.");
+    EXPECT_TRUE(active("fullProductNote"));
+    EXPECT_EQ(testing_support::labelsShowing(*world, "Loading..."), std::vector<std::string>{});
+    // Three tiles, the profile picture and two full views, each asked once.
+    const auto asked = service.requests();
+    EXPECT_EQ(std::count_if(asked.begin(), asked.end(),
+                            [](const auto& r) { return r.path == "/files/never.png"; }),
+              6);
+    ASSERT_TRUE(tap(world, "onCloseFullViewProductPanel"));
+    ASSERT_TRUE(tap(world, "onEditProfileClicked"));
+    EXPECT_TRUE(active("_ChangeNamepopuo"));
+}
+
+// The full view shows the design opened last, whichever picture arrives last.
+TEST_F(ProfileTest, APictureOfADesignOpenedEarlierNeverFillsTheFullView) {
+    profileReply("[" + window("W1", host + "/files/late.png") + "," +
+                     window("W2", host + "/files/good.png") + "]",
+                 "[]");
+    open();
+    ASSERT_TRUE(settle([&] { return !world->outsideWorkPending(); }));
+    ASSERT_TRUE(tap(world, "customizedWindowPanel 1")); // W1, the late picture
+    world.step(3);
+    ASSERT_TRUE(tap(world, "onCloseFullViewProductPanel"));
+    ASSERT_TRUE(tap(world, "customizedWindowPanel 0")); // W2
+    ASSERT_TRUE(settle([&] { return !world->outsideWorkPending(); }));
+    world.step(3);
+    ASSERT_TRUE(profile->_fullProductImageView->texture);
+    EXPECT_EQ(profile->_fullProductImageView->texture->width(), 40);
+    EXPECT_FALSE(active("_fullProductLoader"));
     EXPECT_FALSE(active("fullProductNote"));
 }
 
