@@ -1,6 +1,7 @@
 #pragma once
 
 #include "customise/common/choices/UpvcWindowChoices.h"
+#include "customise/common/steps/ModelToBarsEditHandlers.h"
 #include "customise/live_window/LiveWindowController.h"
 #include "customise/live_window/LiveWindowSteps.h"
 
@@ -11,7 +12,7 @@ namespace talvero {
 // The uPVC window customiser in front of the camera picture or a picked photo: the step
 // engine without a wall step, its window step first shown with id 0, and the uPVC window
 // option buttons.
-class stepsManager_Live : public live_window::LiveWindowController,
+class stepsManager_Live : public steps::ModelToBarsEditHandlers<live_window::LiveWindowController>,
                           public choices::UpvcWindowChoices {
 public:
     using Objects = std::vector<platform::SceneObject*>;
@@ -19,8 +20,6 @@ public:
     stepsManager_Live();
 
     enum { trimsRow = glassRow + 1, meshRow, barsRow };
-    using enum live_window::ResetRow;
-    enum { trimsEdit = handleEdit + 1, glassEdit, meshEdit, barEdit };
     enum Family { casementFamily, tiltTurnFamily, slidingFamily, combinationFamily, villaFamily };
     enum Model {
         casement1,
@@ -125,15 +124,7 @@ public:
     void onVilla3Clicked() { model(villa3); }
     void onVilla4Clicked() { model(villa4); }
 
-    // Their journey edits.
-    void onUpdateTrimsChange() { openEdit(trimsEdit); }
-    void UpdateTrims() { closeEdit(trimsEdit); }
-    void onUpdateGlassChange() { openEdit(glassEdit); }
-    void UpdateGlass() { closeEdit(glassEdit); }
-    void onUpdateMeshChange() { openEdit(meshEdit); }
-    void UpdateMesh() { closeEdit(meshEdit); }
-    void onUpdateBarChange() { openEdit(barEdit); }
-    void UpdateBar() { closeEdit(barEdit); }
+    // The journey edit handlers are steps::ModelToBarsEditHandlers'.
 
     // The option buttons are those of choices::UpvcWindowChoices, and these.
     void onPatio1Clicked() { options_.handleColour(Options::patio1); }

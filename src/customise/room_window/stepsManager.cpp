@@ -1,5 +1,6 @@
 #include "customise/room_window/stepsManager.h"
 
+#include "customise/common/choices/UpvcJourneyTexts.h"
 #include "customise/common/models/GlassIndexSets.h"
 #include "customise/common/steps/GlassToBarsSteps.h"
 
@@ -11,34 +12,10 @@ namespace {
 
 using S = Statics_NonDestructables;
 using platform::SceneObject;
-using steps::FlagText;
 using Self = stepsManager;
 
 enum Family { Casement, TiltTurn, Sliding, Comb, Villa };
 enum class Keep { Hide, Show, Leave };
-
-const std::vector<FlagText> kModelJourney{
-    {&S::_Casement1Sel, "Casement1"}, {&S::_Casement2Sel, "Casement2"},
-    {&S::_Casement3Sel, "Casement3"}, {&S::_Casement4Sel, "Casement4"},
-    {&S::_Casement5Sel, "Casement5"}, {&S::_Casement6Sel, "Casement6"},
-    {&S::_Comb1Sel, "Comb1"},         {&S::_Comb2Sel, "Comb2"},
-    {&S::_Comb3Sel, "Comb3"},         {&S::_Comb4Sel, "Comb4"},
-    {&S::_Sliding1Sel, "Sliding1"},   {&S::_Sliding2Sel, "Sliding2"},
-    {&S::_Sliding3Sel, "Sliding3"},   {&S::_Sliding4Sel, "Sliding4"},
-    {&S::_TandT1Sel, "Tilt&Turn1"},   {&S::_TandT2Sel, "Tilt&Turn2"},
-    {&S::_Villa1Sel, "Villa1"},       {&S::_Villa2Sel, "Villa2"},
-    {&S::_Villa3Sel, "Villa3"},       {&S::_Villa4Sel, "Villa4"},
-};
-
-const std::vector<FlagText> kFinishJourney{
-    {&S::_DarkOakSelected, "DarkOak"},
-    {&S::_FlemishGoldSelected, "FlemishGold"},
-    {&S::_LightOakSelected, "LightOak"},
-    {&S::_MahagonySelected, "Mahagony"},
-    {&S::_WhitePristineSelected, "WhitePristine"},
-    {&S::_WalnutSelected, "Walnut"},
-    {&S::_SilverBrushSelected, "SilverBrush"},
-};
 
 using ObjField = SceneObject* Self::*;
 using PosField = Self::Positions Self::*;
@@ -215,8 +192,8 @@ stepsManager::stepsManager() : UpvcWindowChoices(*this, optionRules(*this)) {
                     {&isTiltTurnWindowSelected, {0}},
                     {&isCombWindowSelected, {0, 1, 2, 4, 5}},
                     {&isVillaWindowSelected, {8}}};
-    modelJourney = kModelJourney;
-    finishJourney = kFinishJourney;
+    modelJourney = choices::upvcWindowModelJourney();
+    finishJourney = choices::upvcFinishJourney();
 }
 
 void stepsManager::beforeFirstFrame() {
