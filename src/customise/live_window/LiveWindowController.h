@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customise/common/choices/WindowCatalogueHandlers.h"
 #include "customise/common/live/LiveCustomiser.h"
 #include "customise/common/steps/ResetFamilyHandlers.h"
 
@@ -11,10 +12,11 @@ class TextLabel;
 namespace talvero::live_window {
 
 // What the uPVC and the aluminium live window customisers share besides live::LiveCustomiser:
-// the reset family, the three families both offer and the zoom. A customiser derives from it
+// the reset family, the families and models both offer and the zoom. A customiser derives from it
 // through its journey edit handlers (steps::ModelToBarsEditHandlers) and fills `table` (its
 // first four rows in `Row` order) in its constructor.
-class LiveWindowController : public steps::ResetFamilyHandlers<live::LiveCustomiser> {
+class LiveWindowController
+    : public choices::WindowCatalogueHandlers<steps::ResetFamilyHandlers<live::LiveCustomiser>> {
 public:
     bool _noHandleSelected = false;
 

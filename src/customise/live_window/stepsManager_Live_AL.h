@@ -61,28 +61,8 @@ public:
     void onforwardFromMeshClick() { forward(meshRow); }
     void onBackfromMeshSel() { back(meshRow); }
 
-    // Families and models.
-    void onCasementWindowClicked() { family(casementFamily); }
-    void onTiltTurnClicked() { family(tiltTurnFamily); }
-    void onSlidingWindowClicked() { family(slidingFamily); }
-    void changeCasementButtonStyleActive() { familyStyle(casementFamily, true); }
-    void changeCasementButtonStyleDeActive() { familyStyle(casementFamily, false); }
-    void changeTiltTurnButtonStyleActive() { familyStyle(tiltTurnFamily, true); }
-    void changeTiltTurnButtonStyleDeActive() { familyStyle(tiltTurnFamily, false); }
-    void changeSlidingButtonStyleActive() { familyStyle(slidingFamily, true); }
-    void changeSlidingButtonStyleDeActive() { familyStyle(slidingFamily, false); }
-    void oncasement1Clicked() { model(casementWindow1); }
-    void oncasement2Clicked() { model(casementWindow2); }
-    void oncasement3Clicked() { model(casementWindow3); }
-    void oncasement4Clicked() { model(casementWindow4); }
-    void oncasement5Clicked() { model(casementWindow5); }
-    void ontiltturn1Clicked() { model(tiltTurnWindow1); }
-    void ontiltturn2Clicked() { model(tiltTurnWindow2); }
+    // The family and model buttons are choices::WindowCatalogueHandlers', and this.
     void ontiltturn3Clicked() { model(tiltTurnWindow3); }
-    void onsliding1Clicked() { model(slidingWindow1); }
-    void onsliding2Clicked() { model(slidingWindow2); }
-    void onsliding3Clicked() { model(slidingWindow3); }
-    void onsliding4Clicked() { model(slidingWindow4); }
 
     // Handle styles and colours, glass, mesh.
     void onFlushClicked() { choices::aluminium::openColourRow(*this, flushStyle); }
@@ -114,18 +94,13 @@ public:
                                      const std::shared_ptr<platform::Material>& material);
 
 private:
-    using Family = choices::aluminium::Family;
-    static constexpr Family casementFamily = choices::aluminium::casementFamily;
-    static constexpr Family tiltTurnFamily = choices::aluminium::tiltTurnFamily;
-    static constexpr Family slidingFamily = choices::aluminium::slidingFamily;
-
     void UpdateJourneyToWindow();
     void UpdateJourneyToTex();
     void handleOffer();
-    void family(int index);
-    void familyStyle(int index, bool active);
+    void family(int index) override;
+    void familyStyle(int index, bool active) override;
     void setFamily(int index);
-    void model(int row);
+    void model(int row) override;
     void mesh(int kind, int option) {
         choices::aluminium::pressMesh(*this, meshOptions_, kind, option);
     }

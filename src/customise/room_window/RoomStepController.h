@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customise/common/choices/WindowCatalogueHandlers.h"
 #include "customise/common/choices/WindowOptionFields.h"
 #include "customise/common/room/RoomCameras.h"
 #include "customise/common/room/RoomCustomiser.h"
@@ -25,30 +26,15 @@ namespace talvero {
 // share. A customiser derives from it through its journey edit handlers
 // (steps::ModelToBarsEditHandlers) and from its option fields, fills `table` and the room,
 // family and model tables below in its constructor, and adds the steps and options of its own.
-class RoomStepController : public steps::ResetFamilyHandlers<room::RoomCustomiser>,
-                           public room::RoomViewFields {
+class RoomStepController
+    : public choices::WindowCatalogueHandlers<steps::ResetFamilyHandlers<room::RoomCustomiser>>,
+      public room::RoomViewFields {
 public:
     using Objects = std::vector<platform::SceneObject*>;
     using Positions = std::vector<platform::Vec3>;
 
     enum BlockRow { roomBlock, wallColourBlock, windowBlock };
-    // The family buttons both have, by row of the family table.
-    enum CommonFamily { casementFamily, tiltTurnFamily, slidingFamily };
-    // The model buttons both have; `modelRows` gives each its row in the model table.
-    enum ModelButton {
-        casement1,
-        casement2,
-        casement3,
-        casement4,
-        casement5,
-        tiltTurn1,
-        tiltTurn2,
-        sliding1,
-        sliding2,
-        sliding3,
-        sliding4,
-        modelButtons
-    };
+    // The family and model buttons both have are choices::WindowCatalogueHandlers'.
     enum WallColourRow { lightYellow, lightGreen, lightPink, lightBlue, offWhite, lavender };
 
     // Nothing chosen yet in the later steps.
@@ -98,28 +84,6 @@ public:
     void OnSliderChange();
     void InitializeCameraState();
 
-    // Catalogue: the families and models both have.
-    void onCasementWindowClicked() { family(casementFamily); }
-    void onTiltTurnClicked() { family(tiltTurnFamily); }
-    void onSlidingWindowClicked() { family(slidingFamily); }
-    void changeCasementButtonStyleActive() { familyStyle(casementFamily, true); }
-    void changeTiltTurnButtonStyleActive() { familyStyle(tiltTurnFamily, true); }
-    void changeSlidingButtonStyleActive() { familyStyle(slidingFamily, true); }
-    void changeCasementButtonStyleDeActive() { familyStyle(casementFamily, false); }
-    void changeTiltTurnButtonStyleDeActive() { familyStyle(tiltTurnFamily, false); }
-    void changeSlidingButtonStyleDeActive() { familyStyle(slidingFamily, false); }
-    void oncasement1Clicked() { model(modelRows[casement1]); }
-    void oncasement2Clicked() { model(modelRows[casement2]); }
-    void oncasement3Clicked() { model(modelRows[casement3]); }
-    void oncasement4Clicked() { model(modelRows[casement4]); }
-    void oncasement5Clicked() { model(modelRows[casement5]); }
-    void ontiltturn1Clicked() { model(modelRows[tiltTurn1]); }
-    void ontiltturn2Clicked() { model(modelRows[tiltTurn2]); }
-    void onsliding1Clicked() { model(modelRows[sliding1]); }
-    void onsliding2Clicked() { model(modelRows[sliding2]); }
-    void onsliding3Clicked() { model(modelRows[sliding3]); }
-    void onsliding4Clicked() { model(modelRows[sliding4]); }
-
     // Row of the model on show, or -1.
     int modelOnShow() const { return shownModel_; }
 
@@ -168,7 +132,6 @@ protected:
     // The customiser's own data, filled by its constructor. A row of -1: no such step.
     int trimsRow_ = -1, meshRow_ = 0, barsRow_ = -1;
     std::vector<Family> families;
-    std::array<int, modelButtons> modelRows{};
     std::vector<Placement> placements; // by model row
     std::vector<Room> rooms;           // in the order the set-up reads them
     std::vector<Offer> offers;         // in the order the window step reads them
@@ -195,10 +158,8 @@ protected:
     steps::Step meshStepRow(std::vector<steps::ObjectRef> hide, const char* savedDefault);
     void sharedTable(const char* menu, std::vector<steps::Flag> finishFlags);
 
-    // The model button's own work, by model row.
-    virtual void model(int row) = 0;
-    void family(int index);
-    void familyStyle(int index, bool active);
+    void family(int index) override;
+    void familyStyle(int index, bool active) override;
     void setFamily(int index);
     void wallColour(int index) override; // reported besides
     void roomSetUp();

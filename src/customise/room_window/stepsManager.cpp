@@ -165,8 +165,6 @@ stepsManager::stepsManager() : UpvcWindowChoices(*this, optionRules(*this)) {
         {"VILLA", &villaType, &VillaImageBgStyle, &VillaImageColor, &VillaTextColor,
          &isVillaWindowSelected},
     };
-    modelRows = {casement1, casement2, casement3, casement4, casement5, tiltTurn1,
-                 tiltTurn2, sliding1,  sliding2,  sliding3,  sliding4};
     for (const ModelRow& m : kModels)
         placements.push_back(
             {&(this->*m.window), &(this->*m.windowAt), &(this->*m.wall), &(this->*m.wallAt)});

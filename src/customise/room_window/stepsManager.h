@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customise/common/choices/UpvcWindowCatalogueHandlers.h"
 #include "customise/common/choices/UpvcWindowChoices.h"
 #include "customise/common/steps/ModelToBarsEditHandlers.h"
 #include "customise/room_window/RoomStepController.h"
@@ -10,7 +11,8 @@ namespace talvero {
 
 // The uPVC room window customiser: the step engine's first table, its rooms, cameras and wall
 // colours, and the uPVC window catalogue.
-class stepsManager : public steps::ModelToBarsEditHandlers<RoomStepController>,
+class stepsManager : public choices::UpvcWindowCatalogueHandlers<
+                         steps::ModelToBarsEditHandlers<RoomStepController>>,
                      public choices::UpvcWindowChoices {
 public:
     using Objects = RoomStepController::Objects;
@@ -19,30 +21,6 @@ public:
 
     // Rows of the tables, by name.
     enum { trimsRow = glassRow + 1, meshRow, barsRow };
-    enum Families { casementFamily, tiltTurnFamily, slidingFamily, combinationFamily, villaFamily };
-    enum Models {
-        casement1,
-        casement2,
-        casement3,
-        casement4,
-        casement5,
-        casement6,
-        tiltTurn1,
-        tiltTurn2,
-        sliding1,
-        sliding2,
-        sliding3,
-        sliding4,
-        comb1,
-        comb2,
-        comb3,
-        comb4,
-        villa1,
-        villa2,
-        villa3,
-        villa4
-    };
-
     // Nothing chosen yet in the trims and bars steps.
     bool _noTrimsSelected = false;
     bool _noBarSelected = false;
@@ -126,22 +104,8 @@ public:
     void onBackfromTrimClick() { back(trimsRow); }
     void onBackfromGrillsBarsSel() { back(barsRow); }
 
-    // Catalogue: the families and models besides those of RoomStepController.
-    void onCombinationClicked() { family(combinationFamily); }
-    void onVillaClicked() { family(villaFamily); }
-    void changeCombinationButtonStyleActive() { familyStyle(combinationFamily, true); }
-    void changeVillaButtonStyleActive() { familyStyle(villaFamily, true); }
-    void changeCombinationButtonStyleDeActive() { familyStyle(combinationFamily, false); }
-    void changeVillaButtonStyleDeActive() { familyStyle(villaFamily, false); }
-    void oncasement6Clicked() { model(casement6); }
-    void oncomb1Clicked() { model(comb1); }
-    void oncomb2Clicked() { model(comb2); }
-    void oncomb3Clicked() { model(comb3); }
-    void oncomb4Clicked() { model(comb4); }
-    void onVilla1Clicked() { model(villa1); }
-    void onVilla2Clicked() { model(villa2); }
-    void onVilla3Clicked() { model(villa3); }
-    void onVilla4Clicked() { model(villa4); }
+    // The family and model buttons are choices::WindowCatalogueHandlers' and
+    // choices::UpvcWindowCatalogueHandlers'.
 
 private:
     choices::WindowOptionFields& optionFields() override { return *this; }
