@@ -218,18 +218,10 @@ void stepsManager_Live::UpdateJourneyToTex() {
 }
 
 void stepsManager_Live::handleOffer() {
-    // The first family set, in this order, decides which handle types are offered.
-    const std::array<std::pair<bool Self::*, std::vector<int>>, 5> offers{{
-        {&Self::isSlidingWindowSelected, {0, 1, 2, 4, 5}},
-        {&Self::isCasementWindowSelected, {8}},
-        {&Self::isTiltTurnWindowSelected, {0}},
-        {&Self::isCombWindowSelected, {0, 1, 2, 4, 5}},
-        {&Self::isVillaWindowSelected, {8}},
-    }};
     setAll(_handlesType, false);
-    for (const auto& [flag, types] : offers)
-        if (this->*flag) {
-            for (int i : types)
+    for (const choices::HandleStyleOffer& o : choices::upvcHandleOffers())
+        if (this->*o.family) {
+            for (int i : o.styles)
                 setShown(_handlesType, i, true);
             return;
         }

@@ -185,11 +185,8 @@ stepsManager::stepsManager() : UpvcWindowChoices(*this, optionRules(*this)) {
         {&S::_DrawingRoomSelected, "Drawing", true, {}, 1, {4}},
     };
     // The first family set decides.
-    handleOffers = {{&isSlidingWindowSelected, {0, 1, 2, 4, 5}},
-                    {&isCasementWindowSelected, {8}},
-                    {&isTiltTurnWindowSelected, {0}},
-                    {&isCombWindowSelected, {0, 1, 2, 4, 5}},
-                    {&isVillaWindowSelected, {8}}};
+    for (const choices::HandleStyleOffer& o : choices::upvcHandleOffers())
+        handleOffers.push_back({&(this->*o.family), o.styles});
     modelJourney = choices::upvcWindowModelJourney();
     finishJourney = choices::upvcFinishJourney();
 }

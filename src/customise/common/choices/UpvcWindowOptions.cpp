@@ -273,4 +273,16 @@ void UpvcWindowOptions::defaultHandles() {
     }
 }
 
+const std::array<HandleStyleOffer, 5>& upvcHandleOffers() {
+    using F = UpvcWindowOptionFields;
+    static const std::array<HandleStyleOffer, 5> offers{{
+        {&F::isSlidingWindowSelected, {0, 1, 2, 4, 5}},
+        {&F::isCasementWindowSelected, {8}},
+        {&F::isTiltTurnWindowSelected, {0}},
+        {&F::isCombWindowSelected, {0, 1, 2, 4, 5}},
+        {&F::isVillaWindowSelected, {8}},
+    }};
+    return offers;
+}
+
 } // namespace talvero::choices

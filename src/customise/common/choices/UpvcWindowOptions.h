@@ -4,6 +4,7 @@
 #include "customise/common/choices/UpvcWindowOptionFields.h"
 
 #include <array>
+#include <vector>
 
 namespace talvero::models {
 struct GlassIndexSets;
@@ -39,6 +40,14 @@ struct UpvcWindowRules {
     // The sliding default handle writes the handle texts too.
     bool slidingDefaultTexts = true;
 };
+
+// The handle styles (by style index) that the finish step offers for a family of a uPVC window.
+struct HandleStyleOffer {
+    bool UpvcWindowOptionFields::*family;
+    std::vector<int> styles;
+};
+// In the order the families are tried: the first family set decides.
+const std::array<HandleStyleOffer, 5>& upvcHandleOffers();
 
 // The trims, glass, mesh, bars and handle choices of a uPVC window customiser.
 class UpvcWindowOptions {
