@@ -205,11 +205,14 @@ platform::Routine MyProfile::UpdateProductImage(std::string url,
 
 platform::Routine MyProfile::downloadPicture(std::string url, platform::PictureView* view,
                                              platform::SceneObject* loader,
-                                             platform::SceneObject* note, bool keepAspect) {
+                                             platform::SceneObject* note, bool keepAspect,
+                                             std::function<bool()> wanted) {
     setActive(note, false);
     setActive(loader, true);
     auto download = pictures::PictureDownload::start(engine(), url, pictures::limitsToShowIn(view));
     co_await download;
+    if (wanted && !wanted())
+        co_return;
     // A failed download ends the wait and says so rather than showing an empty picture.
     if (!download->succeeded()) {
         log::error("design picture {}: {}", url, download->error());
@@ -228,6 +231,8 @@ void MyProfile::showFullViewProduct(const std::string& productUrl) {
     if (_fullProductImageView)
         _fullProductImageView->texture = nullptr;
     fullViewAspectRatio = 1.25f;
+    ++fullViews_;
+    setActive(_fullProductLoader, false);
     setActive(_fullProductPanelView, true);
     setActive(fullProductNote, productUrl.empty());
     if (!productUrl.empty() && _fullProductImageView)
@@ -242,7 +247,10 @@ void MyProfile::onCloseFullViewProductPanel() {
 platform::Routine MyProfile::UpdateFullViewProductImage(std::string url,
                                                         platform::PictureView* fullProductImageView,
                                                         platform::SceneObject* _loader) {
-    return downloadPicture(std::move(url), fullProductImageView, _loader, fullProductNote, true);
+    // A design opened since then has the full view now.
+    const int opening = fullViews_;
+    return downloadPicture(std::move(url), fullProductImageView, _loader, fullProductNote, true,
+                           [this, opening] { return fullViews_ == opening; });
 }
 
 platform::Routine MyProfile::UpdateImage(std::string filepath) {

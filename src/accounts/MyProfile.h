@@ -3,6 +3,7 @@
 #include "platform/core/SceneObject.h"
 #include "services/Records.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,16 +121,19 @@ private:
                  const std::string& createdOn);
     void switchWindowTypeOnOff(bool on, float duration);
     // A design picture into `view`; `keepAspect` also takes its aspect ratio for the full view.
-    // `note` takes the loader's place when the picture cannot be shown.
+    // `note` takes the loader's place when the picture cannot be shown. A download that is no
+    // longer `wanted` when it ends changes nothing.
     platform::Routine downloadPicture(std::string url, platform::PictureView* view,
                                       platform::SceneObject* loader, platform::SceneObject* note,
-                                      bool keepAspect);
+                                      bool keepAspect, std::function<bool()> wanted = {});
     // The window or door shortcut: the product chosen, then the range popup.
     void customiseProduct(bool window);
     void rangeChosen(bool upvc);
 
     int windowTiles_ = 0;
     int doorTiles_ = 0;
+    // Times the full view was opened: only the latest opening's picture may fill it.
+    int fullViews_ = 0;
     // Where the user came from when the profile opened; the shortcuts rewrite the stored keys.
     bool cameFromWindow_ = false;
     bool cameFromDoor_ = false;

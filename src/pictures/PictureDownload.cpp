@@ -7,9 +7,22 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Graphic.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace talvero::pictures {
+
+namespace {
+std::atomic<std::chrono::milliseconds::rep> downloadTimeout{platform::net::kPictureTimeout.count()};
+} // namespace
+
+std::chrono::milliseconds PictureDownload::timeout() {
+    return std::chrono::milliseconds(downloadTimeout.load());
+}
+
+void PictureDownload::setTimeout(std::chrono::milliseconds timeout) {
+    downloadTimeout = timeout.count();
+}
 
 bool isPictureAddress(const std::string& url) {
     std::string lower = platform::text::toLowerAscii(url.substr(0, 8));
@@ -46,6 +59,7 @@ PictureDownload::start(platform::Engine& engine, const std::string& url,
         return d;
     }
     d->request_ = platform::net::HttpRequest::download(url);
+    d->request_->setTimeout(timeout());
     http->send(d->request_);
     return d;
 }

@@ -3,6 +3,7 @@
 #include "platform/render/ImageDecode.h"
 #include "platform/render/Texture.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,12 @@ public:
     static std::shared_ptr<PictureDownload>
     start(platform::Engine& engine, const std::string& url,
           const platform::render::DecodeLimits& limits = {});
+
+    // How long a download may wait for the service before it fails: kPictureTimeout unless
+    // changed (tests shorten it to wait out a service that never answers). Applies to the
+    // downloads started afterwards.
+    static std::chrono::milliseconds timeout();
+    static void setTimeout(std::chrono::milliseconds timeout);
 
     bool isDone() const;
     bool succeeded() const;

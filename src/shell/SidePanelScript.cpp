@@ -5,8 +5,6 @@
 #include "platform/core/Log.h"
 #include "platform/device/AppServices.h"
 #include "platform/io/StoredPreferences.h"
-#include "platform/net/HttpClient.h"
-#include "platform/render/TextureLoad.h"
 #include "services/Constants.h"
 #include "services/StoredUser.h"
 
@@ -57,30 +55,15 @@ void SidePanelScript::beforeFirstFrame() {
 
 platform::Routine SidePanelScript::UpdateImage(std::string filepath) {
     // The address comes from the service; only web pictures are fetched, never local files.
-    if (!platform::isWebUrl(filepath)) {
-        platform::log::warning("error profile picture address is not a web address");
-        co_return;
-    }
-    auto* http = engine().services().get<platform::net::HttpClient>();
-    if (!http) {
-        platform::log::error("error no HTTP client for the profile picture");
-        co_return;
-    }
-    auto request = platform::net::HttpRequest::download(filepath);
-    http->send(request);
-    co_await request;
-    if (!request->succeeded()) {
-        platform::log::warning("error {}", request->error());
-        co_return;
-    }
-    auto picture = platform::textureFromBytes(request->bytes(), "profilePic",
-                                              pictures::limitsToShowIn(profilePic));
-    if (!picture.ok()) {
-        platform::log::warning("error {}", picture.error);
+    auto download =
+        pictures::PictureDownload::start(engine(), filepath, pictures::limitsToShowIn(profilePic));
+    co_await download;
+    if (!download->succeeded()) {
+        platform::log::warning("error profile picture: {}", download->error());
         co_return;
     }
     if (profilePic)
-        profilePic->texture = picture.texture;
+        profilePic->texture = download->texture();
 }
 
 void SidePanelScript::remember(Flag target) {

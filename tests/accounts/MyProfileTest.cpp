@@ -23,6 +23,7 @@
 #include "support/DummySettings.h"
 #include "support/RecordingDevices.h"
 #include "support/ScreenChecks.h"
+#include "support/ShortPictureTimeout.h"
 #include "support/TableRows.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
@@ -30,12 +31,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using talvero::MyProfile;
 using talvero::Statics_NonDestructables;
 using testing_support::PrintTo;
 using testing_support::tap;
+using testing_support::tappable;
 namespace peer = talvero::peer;
 
 const char* kUser = R"({"status":true,"message":"ok","key":"","userdetail":{"user_id":"7",)"
@@ -51,6 +55,11 @@ protected:
         service.setHandler([this](const peer::RecordedRequest& r) -> std::optional<peer::Reply> {
             if (r.path == "/files/missing.png")
                 return peer::Reply::httpError(404);
+            if (r.path == "/files/never.png")
+                return peer::Reply::silent();
+            if (r.path == "/files/late.png")
+                return peer::Reply::bytes(peer::solidPng(30, 30, 10, 200, 10), "image/png")
+                    .after(600);
             if (r.path == "/files/text.png")
                 return peer::Reply::bytes("not a picture", "image/png");
             auto asText = [](const std::vector<uint8_t>& b) {
@@ -379,6 +388,74 @@ TEST_F(ProfileTest, FailedDownloadsEndTheirLoadersWithANote) {
     EXPECT_FALSE(active("fullProductNote"));
 }
 
+// A service that takes a picture request and never answers: every picture's wait ends at the
+// download time-out with its note, and the screen answers taps all along.
+TEST_F(ProfileTest, PicturesThatNeverArriveEndAtTheTimeOut) {
+    // Long enough for the checks while waiting, short enough to wait out.
+    testing_support::ShortPictureTimeout timeout{std::chrono::milliseconds(3000)};
+    const std::string never = host + "/files/never.png";
+    profileReply("[" + window("W1", never) + "," + window("W2", never) + "]",
+                 R"([{"door_id":"3","file_name":"D1","file_path":")" + never +
+                     R"(","created_on":"2024-03-01 10:00:00"}])",
+                 never);
+    open();
+    ASSERT_TRUE(settle([&] { return active("customizedDoorPanel 0"); }));
+    const std::vector<std::string> tiles = {"customizedWindowPanel 0", "customizedWindowPanel 1",
+                                            "customizedDoorPanel 0"};
+    for (const auto& tile : tiles) {
+        EXPECT_TRUE(active(tile + "/ProductImage/Loading Round Wait (7)")) << tile;
+        EXPECT_FALSE(active(tile + "/ProductImage/PictureNote")) << tile;
+    }
+    EXPECT_TRUE(active("_loaderView"));
+    // The frames go on while nothing comes: the full view opens, waits and closes again.
+    ASSERT_TRUE(tap(world, "customizedWindowPanel 0"));
+    world.step(3);
+    EXPECT_TRUE(active("_fullProductPanelView"));
+    EXPECT_TRUE(active("_fullProductLoader"));
+    EXPECT_FALSE(active("fullProductNote"));
+    ASSERT_TRUE(tap(world, "onCloseFullViewProductPanel"));
+    EXPECT_FALSE(active("_fullProductPanelView"));
+    ASSERT_TRUE(tap(world, "customizedWindowPanel 1"));
+
+    ASSERT_TRUE(settle([&] { return !active("_loaderView") && !active("_fullProductLoader"); }));
+    world.step(3);
+    for (const auto& tile : tiles) {
+        EXPECT_FALSE(active(tile + "/ProductImage/Loading Round Wait (7)")) << tile;
+        EXPECT_TRUE(active(tile + "/ProductImage/PictureNote")) << tile;
+    }
+    EXPECT_EQ(text("customizedDoorPanel 0/ProductImage/PictureNote"), "Picture not available");
+    EXPECT_EQ(text("message"), "Your picture could not be loaded.");
+    EXPECT_TRUE(active("fullProductNote"));
+    EXPECT_EQ(testing_support::labelsShowing(*world, "Loading..."), std::vector<std::string>{});
+    // Three tiles, the profile picture and two full views, each asked once.
+    const auto asked = service.requests();
+    EXPECT_EQ(std::count_if(asked.begin(), asked.end(),
+                            [](const auto& r) { return r.path == "/files/never.png"; }),
+              6);
+    ASSERT_TRUE(tap(world, "onCloseFullViewProductPanel"));
+    ASSERT_TRUE(tap(world, "onEditProfileClicked"));
+    EXPECT_TRUE(active("_ChangeNamepopuo"));
+}
+
+// The full view shows the design opened last, whichever picture arrives last.
+TEST_F(ProfileTest, APictureOfADesignOpenedEarlierNeverFillsTheFullView) {
+    profileReply("[" + window("W1", host + "/files/late.png") + "," +
+                     window("W2", host + "/files/good.png") + "]",
+                 "[]");
+    open();
+    ASSERT_TRUE(settle([&] { return !world->outsideWorkPending(); }));
+    ASSERT_TRUE(tap(world, "customizedWindowPanel 1")); // W1, the late picture
+    world.step(3);
+    ASSERT_TRUE(tap(world, "onCloseFullViewProductPanel"));
+    ASSERT_TRUE(tap(world, "customizedWindowPanel 0")); // W2
+    ASSERT_TRUE(settle([&] { return !world->outsideWorkPending(); }));
+    world.step(3);
+    ASSERT_TRUE(profile->_fullProductImageView->texture);
+    EXPECT_EQ(profile->_fullProductImageView->texture->width(), 40);
+    EXPECT_FALSE(active("_fullProductLoader"));
+    EXPECT_FALSE(active("fullProductNote"));
+}
+
 TEST_F(ProfileTest, LargeDesignPicturesAreKeptAtTheSizeOfTheirTile) {
     profileReply("[" + window("W1", host + "/files/large.png") + "]", "[]");
     open();
@@ -469,6 +546,11 @@ TEST_F(ProfileTest, FailedNameEditKeepsThePopupOpen) {
     EXPECT_TRUE(settle([&] { return requests("/services/user_profile_update") == 2; }));
 }
 
+// Whether the fault lets a whole reply arrive.
+bool wholeReply(const peer::Fault& f) {
+    return f.label != "EndlessBody" && f.label != "CutBody" && f.label != "ClosedWithoutReply";
+}
+
 class FaultyNameEdit : public ProfileTest, public ::testing::WithParamInterface<peer::Fault> {};
 
 // Whatever comes back, the name is asked to change once and the screen stays. Without a whole
@@ -488,9 +570,7 @@ TEST_P(FaultyNameEdit, SendsOnceAndKeepsTheScreen) {
     EXPECT_EQ(requests("/services/user_profile_update"), 1u);
     EXPECT_EQ(world->sceneName(), "MyProfile");
     const std::string& label = GetParam().label;
-    const bool noWholeReply =
-        label == "EndlessBody" || label == "CutBody" || label == "ClosedWithoutReply";
-    EXPECT_EQ(active("_ChangeNamepopuo"), noWholeReply);
+    EXPECT_EQ(active("_ChangeNamepopuo"), !wholeReply(GetParam()));
     auto stored = talvero::services::userFromUserData(world.prefs->getString("user_data"));
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->userdetail.user_id, "7");
@@ -501,6 +581,57 @@ TEST_P(FaultyNameEdit, SendsOnceAndKeepsTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultyNameEdit, ::testing::ValuesIn(peer::faultyReplies()),
+                         [](const auto& info) { return info.param.label; });
+
+class FaultyAccountRequest : public ProfileTest,
+                             public ::testing::WithParamInterface<peer::Fault> {};
+
+// The picture upload goes out once and leaves the screen as it was, with no wait on it.
+TEST_P(FaultyAccountRequest, PictureUploadSendsOnceAndKeepsTheScreen) {
+    profileReply("[]", "[]");
+    open();
+    service.setKeepAlive(GetParam().keepAlive);
+    service.setReply("/services/image_update", GetParam().reply);
+    const std::string path = folder.file("photo.png");
+    std::vector<uint8_t> rgb(8 * 8 * 3, 120);
+    const auto bytes = platform::render::encodePng(rgb.data(), 8, 8, 3);
+    ASSERT_TRUE(platform::files::writeAll(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
+    ASSERT_TRUE(tap(world, "onChangeProfilePic"));
+    ASSERT_TRUE(tap(world, "GalleryLoad"));
+    plugin->answer("OnPickComplete", path);
+    ASSERT_TRUE(settle([&] { return requests("/services/image_update") == 1; }));
+    testing_support::settle(world, 1200);
+    world.step(5);
+    EXPECT_EQ(requests("/services/image_update"), 1u);
+    EXPECT_EQ(world->sceneName(), "MyProfile");
+    EXPECT_EQ(text("userNameInput"), "Ann Lee");
+    EXPECT_EQ(testing_support::labelsShowing(*world, "Loading..."), std::vector<std::string>{});
+    EXPECT_TRUE(tappable(world, "onChangeProfilePic"));
+}
+
+// Logout goes out once; any whole reply signs out (as a yes does), anything less keeps the user.
+TEST_P(FaultyAccountRequest, LogoutSendsOnceAndSignsOutOnlyOnAWholeReply) {
+    profileReply("[]", "[]");
+    open();
+    service.setKeepAlive(GetParam().keepAlive);
+    service.setReply("/services/logout", GetParam().reply);
+    ASSERT_TRUE(tap(world, "onLogOutClicked"));
+    ASSERT_TRUE(settle([&] { return requests("/services/logout") == 1; }));
+    testing_support::settle(world, 1200);
+    world.step(5);
+    EXPECT_EQ(requests("/services/logout"), 1u);
+    if (wholeReply(GetParam())) {
+        EXPECT_EQ(world->sceneName(), "Login-SignUp4");
+        EXPECT_FALSE(world.prefs->hasKey("user_data"));
+    } else {
+        EXPECT_EQ(world->sceneName(), "MyProfile");
+        EXPECT_EQ(world.prefs->getString("user_data"), kUser);
+        EXPECT_TRUE(tappable(world, "onLogOutClicked"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultyAccountRequest, ::testing::ValuesIn(peer::faultyReplies()),
                          [](const auto& info) { return info.param.label; });
 
 struct PictureCase {

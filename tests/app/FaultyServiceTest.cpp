@@ -33,15 +33,16 @@ PostCounts postsOf(const peer::LoopbackPeer& service) {
     return counts;
 }
 
-// Runs the walk against `service`; returns the runner's exit code.
-int walk(peer::LoopbackPeer& service, std::string& errors) {
+// Runs the walk of `scriptName` against `service`; returns the runner's exit code.
+int walk(peer::LoopbackPeer& service, std::string& errors,
+         const std::string& scriptName = "faulty_service.script") {
     testing_support::TestWorld world;
     testing_support::useDemoService(world, service.baseUrl());
     talvero::services::webServices().setFormTimeout(std::chrono::milliseconds(1500));
     world.prefs->setString("user_data", kUser);
     world.prefs->setInt("HasPlayed", 1);
     auto script = platform::files::readAll(
-        std::string(TALVERO_SOURCE_DIR) + "/tests/app/faulty_service.script", 1u << 20);
+        std::string(TALVERO_SOURCE_DIR) + "/tests/app/" + scriptName, 1u << 20);
     if (!script || !world->loadSceneNow("Menu 1"))
         return -1;
     world.step();
@@ -79,8 +80,12 @@ TEST_P(FaultyServiceTest, EveryScreenStaysUsableAndNoPostIsSentTwice) {
     std::set<std::string> paths;
     for (const auto& r : service.requests())
         paths.insert(r.path);
-    // Login, profile and the information and list screens each asked at least once.
-    EXPECT_GE(paths.size(), 8u) << "the walk reached too few request paths";
+    // Every screen of the walk asked at least once, whatever came back (the profile only with
+    // a user signed in, which a faulty login reply may not leave).
+    for (const char* path :
+         {"login", "get_page", "innovation", "awards_accreditions", "green", "service",
+          "product_type", "trivia", "video", "state_city_block", "query"})
+        EXPECT_TRUE(paths.contains(service.prefix() + "/services/" + path)) << path;
     for (const auto& [path, n] : postsOf(service)) {
         auto it = expected.find(path);
         int allowed = it == expected.end() ? 0 : it->second;
@@ -93,6 +98,33 @@ TEST_P(FaultyServiceTest, EveryScreenStaysUsableAndNoPostIsSentTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, FaultyServiceTest, ::testing::ValuesIn(peer::faultyReplies()),
+                         [](const auto& info) { return info.param.label; });
+
+// The locator's dealer and office queries need a good state list first, so only their paths
+// answer badly here; the demo service answers the rest.
+class FaultyLocatorTest : public ::testing::TestWithParam<peer::Fault> {};
+
+TEST_P(FaultyLocatorTest, ChoicesEndTheirWaitsAndEachQueryGoesOutOnce) {
+    peer::LoopbackPeer service;
+    peer::DemoService demo{service};
+    service.setKeepAlive(GetParam().keepAlive);
+    for (const char* path : {"/services/dealer_block", "/services/get_office"})
+        service.setFault(path, GetParam().reply);
+    ASSERT_TRUE(service.start());
+    std::string errors;
+    EXPECT_EQ(walk(service, errors, "faulty_locator.script"), 0) << errors;
+    // The whole category at the start, then one per choice: three of the cascade, two offices.
+    const PostCounts posts = postsOf(service);
+    const auto count = [&](const char* path) {
+        auto it = posts.find(service.prefix() + "/services/" + path);
+        return it == posts.end() ? 0 : it->second;
+    };
+    EXPECT_EQ(count("state_city_block"), 1);
+    EXPECT_EQ(count("dealer_block"), 4);
+    EXPECT_EQ(count("get_office"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultyLocatorTest, ::testing::ValuesIn(peer::faultyReplies()),
                          [](const auto& info) { return info.param.label; });
 
 } // namespace

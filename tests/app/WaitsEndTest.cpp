@@ -1,10 +1,13 @@
-// Every built screen against a service that is down or refuses every request, signed in or not:
-// once the requests are over no loader is left on screen.
+// Every built screen against a service that is down or refuses every request, signed in or not,
+// or that answers but never sends a picture: once the requests are over no loader is left on
+// screen.
 #include "app/Placeholders.h"
 #include "app/Scenes.h"
+#include "peer/DemoService.h"
 #include "peer/LoopbackPeer.h"
 #include "support/DemoApp.h"
 #include "support/ScreenChecks.h"
+#include "support/ShortPictureTimeout.h"
 #include "support/TableRows.h"
 #include "support/TempFolder.h"
 #include "support/TestWorld.h"
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -39,10 +43,11 @@ std::vector<std::string> builtScenes() {
     return out;
 }
 
-enum class Service { Down, Refusing, DownSignedOut };
+enum class Service { Down, Refusing, DownSignedOut, PicturesNeverSent };
 
 void PrintTo(Service s, std::ostream* os) {
-    static const char* const kNames[] = {"down", "refusing", "down, signed out"};
+    static const char* const kNames[] = {"down", "refusing", "down, signed out",
+                                         "pictures never sent"};
     *os << kNames[int(s)];
 }
 
@@ -55,14 +60,23 @@ protected:
         });
         const std::string baseUrl = service.baseUrl();
         const Service mode = std::get<Service>(GetParam());
-        if (mode != Service::Refusing)
+        if (mode == Service::PicturesNeverSent) {
+            // The demo account's designs and the content screens all name pictures.
+            demo.emplace(service);
+            demo->seedDemoAccount();
+            service.setFault("/pictures/", peer::Reply::silent());
+        } else if (mode != Service::Refusing) {
             service.stop();
+        }
         testing_support::useDemoService(world, baseUrl, folder.path());
         if (mode != Service::DownSignedOut)
             world.prefs->setString("user_data", kSignedIn);
         world.prefs->setInt("HasPlayed", 1);
     }
 
+    testing_support::ShortPictureTimeout pictureTimeout;
+    // Made once the peer runs; outlives the peer, whose handler calls it.
+    std::optional<peer::DemoService> demo;
     peer::LoopbackPeer service;
     testing_support::TempFolder folder;
     testing_support::TestWorld world{1080, 1920};
@@ -81,7 +95,8 @@ TEST_P(WaitsEnd, NoLoaderOutlivesItsRequests) {
 }
 
 std::string caseName(const ::testing::TestParamInfo<WaitsEnd::ParamType>& info) {
-    static const char* const kSuffix[] = {"_down", "_refusing", "_downSignedOut"};
+    static const char* const kSuffix[] = {"_down", "_refusing", "_downSignedOut",
+                                          "_picturesNeverSent"};
     std::string n;
     for (char c : std::get<std::string>(info.param))
         n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -91,7 +106,8 @@ std::string caseName(const ::testing::TestParamInfo<WaitsEnd::ParamType>& info) 
 INSTANTIATE_TEST_SUITE_P(Scenes, WaitsEnd,
                          ::testing::Combine(::testing::ValuesIn(builtScenes()),
                                             ::testing::Values(Service::Down, Service::Refusing,
-                                                              Service::DownSignedOut)),
+                                                              Service::DownSignedOut,
+                                                              Service::PicturesNeverSent)),
                          caseName);
 
 } // namespace

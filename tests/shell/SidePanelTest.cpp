@@ -9,6 +9,7 @@
 #include "shell/ShellScenes.h"
 #include "shell/SidePanelMenu.h"
 #include "support/CraftedPictures.h"
+#include "support/ShortPictureTimeout.h"
 
 namespace talvero::test {
 namespace {
@@ -142,6 +143,8 @@ protected:
                 return peer::Reply::bytes(peer::solidPng(6, 4, 200, 30, 30), "image/png");
             if (r.path.ends_with("/broken.png"))
                 return peer::Reply::bytes("not a picture", "image/png");
+            if (r.path.ends_with("/never.png"))
+                return peer::Reply::silent();
             if (r.path.ends_with("/large.png"))
                 return peer::Reply::bytes(
                     asText(platform::render::encodePng(platform::render::RgbImage(1800, 1200))),
@@ -159,6 +162,7 @@ protected:
     platform::PictureView* picture() {
         return find("profilePic")->getComponent<platform::PictureView>();
     }
+    testing_support::ShortPictureTimeout pictureTimeout;
     peer::LoopbackPeer peer{""};
 };
 
@@ -195,6 +199,7 @@ TEST_P(SidePanelBadPictureTest, LogsAndKeepsTheScenePicture) {
 INSTANTIATE_TEST_SUITE_P(Pictures, SidePanelBadPictureTest,
                          ::testing::Values(BadPicture{"missing", "/pics/gone.png"},
                                            BadPicture{"notAPicture", "/pics/broken.png"},
+                                           BadPicture{"neverSent", "/pics/never.png"},
                                            BadPicture{"overfullJpegTable", "/pics/overfull.jpg"},
                                            BadPicture{"undefinedJpegTable", "/pics/undefined.jpg"}),
                          [](const auto& info) { return std::string(info.param.label); });

@@ -213,6 +213,12 @@ Reply Reply::drip(std::string body, int pieces, int millis) {
     return r;
 }
 
+Reply Reply::silent() {
+    Reply r;
+    r.kind = Kind::Silent;
+    return r;
+}
+
 Reply Reply::after(int millis) && {
     delayMillis = millis;
     return std::move(*this);
@@ -334,6 +340,11 @@ void LoopbackPeer::setReply(const std::string& servicePath, Reply reply) {
 void LoopbackPeer::setHandler(Handler handler) {
     std::lock_guard lock(mutex_);
     handler_ = std::move(handler);
+}
+
+void LoopbackPeer::setFault(const std::string& pathStart, Reply reply) {
+    std::lock_guard lock(mutex_);
+    faults_.emplace_back(prefix_ + pathStart, std::move(reply));
 }
 
 std::vector<RecordedRequest> LoopbackPeer::requests() const {
@@ -465,6 +476,17 @@ bool LoopbackPeer::serveOne(int socket, std::string& data) {
         return false;
     if (reply.kind == Reply::Kind::Close)
         return false;
+    if (reply.kind == Reply::Kind::Silent) {
+        // Whatever else the client sends is read and dropped until it hangs up.
+        char buffer[4096];
+        while (!stopping_) {
+            pollfd p{socket, POLLIN, 0};
+            int ready = ::poll(&p, 1, 50);
+            if (ready < 0 || (ready > 0 && ::recv(socket, buffer, sizeof buffer, 0) <= 0))
+                break;
+        }
+        return false;
+    }
     if (reply.kind == Reply::Kind::Endless) {
         sendAll(socket, fmt::format("HTTP/1.1 200 OK\r\nContent-Type: {}\r\nConnection: "
                                     "close\r\n\r\n",
@@ -509,6 +531,9 @@ Reply LoopbackPeer::replyFor(const RecordedRequest& request) {
     Handler handler;
     {
         std::lock_guard lock(mutex_);
+        for (const auto& [pathStart, reply] : faults_)
+            if (request.path.starts_with(pathStart))
+                return reply;
         handler = handler_;
         if (!handler) {
             auto it = replies_.find(request.path);

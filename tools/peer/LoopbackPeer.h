@@ -43,7 +43,7 @@ struct RecordedRequest {
 };
 
 struct Reply {
-    enum class Kind { Respond, Close, Endless, Cut, Drip };
+    enum class Kind { Respond, Close, Endless, Cut, Drip, Silent };
     Kind kind = Kind::Respond;
     int status = 200;
     std::string contentType = "application/json";
@@ -67,6 +67,9 @@ struct Reply {
     static Reply cut(std::string body);
     // The body in `pieces` parts with `millis` between them, so the whole takes pieces * millis.
     static Reply drip(std::string body, int pieces, int millis);
+    // Reads the request and never answers: the connection stays open, silent, until the client
+    // gives up or the peer stops.
+    static Reply silent();
     Reply after(int millis) &&;
 };
 
@@ -91,6 +94,9 @@ public:
     void setReply(const std::string& servicePath, Reply reply);
     // Asked first for every request; returning nothing falls back to the per-path replies.
     void setHandler(Handler handler);
+    // Answers every request whose path starts with `pathStart` (the prefix is added) with
+    // `reply`, ahead of the handler: one path of an otherwise working service made faulty.
+    void setFault(const std::string& pathStart, Reply reply);
     // Keeps each connection open for further requests (as a real service does) instead of
     // closing it after one reply.
     void setKeepAlive(bool keepAlive) { keepAlive_ = keepAlive; }
@@ -119,6 +125,7 @@ private:
     std::condition_variable wake_;
     std::vector<std::thread> connections_;
     std::map<std::string, Reply> replies_;
+    std::vector<std::pair<std::string, Reply>> faults_;
     Handler handler_;
     std::vector<RecordedRequest> requests_;
 };

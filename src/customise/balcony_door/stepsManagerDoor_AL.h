@@ -20,7 +20,6 @@ public:
     stepsManagerDoor_AL();
 
     enum { meshRow = glassRow + 1 };
-    enum EditRow { doorEdit, textureEdit, handleEdit, glassEdit, meshEdit };
 
     platform::SceneObject* _balconySideWall = nullptr;
 
@@ -30,21 +29,6 @@ public:
     void MeshSelStep() { enter(meshRow); }
     void onforwardFromMeshClick() { forward(meshRow); }
     void onBackfromMeshSel() { back(meshRow); }
-
-    // Journey texts and edits.
-    void UpdateJourneyToWindow() { doorJourney(); }
-    void UpdateJourneyToTex() { finishJourney(); }
-    void onUpdatewindowname() { openEdit(doorEdit); }
-    void onUpdateTextureChange() { openEdit(textureEdit); }
-    void onUpdateHandleChange() { openEdit(handleEdit); }
-    void onUpdateGlassChange() { openEdit(glassEdit); }
-    void onUpdateMeshChange() { openEdit(meshEdit); }
-    void updatewindowChange() { closeEdit(doorEdit); }
-    void cancelwindowchange() { closeEdit(doorEdit); }
-    void onUpdatefromTexture() { closeEdit(textureEdit); }
-    void UpdateHandle() { closeEdit(handleEdit); }
-    void UpdateGlass() { closeEdit(glassEdit); }
-    void UpdateMesh() { closeEdit(meshEdit); }
 
     // A door pick also moves the cameras to the door; the widest slim slider stands where the
     // balcony's side wall is.

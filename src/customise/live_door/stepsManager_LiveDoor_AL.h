@@ -40,7 +40,6 @@ public:
         meshReset,
         barsReset
     };
-    enum EditRow { doorEdit, textureEdit, handleEdit, glassEdit, meshEdit };
 
     // The family marks of casement and sliding doors (the other three are the catalogue's).
     bool isCasementWindowSelected = false;
@@ -115,21 +114,6 @@ public:
     void ResetAllStaticsTrims() { reset(trimsReset); }
     void ResetAllStaticsMesh() { reset(meshReset); }
     void ResetAllStaticsBars() { reset(barsReset); }
-
-    // Journey texts and edits.
-    void UpdateJourneyToWindow() { doorJourney(); }
-    void UpdateJourneyToTex() { finishJourney(); }
-    void onUpdatewindowname() { openEdit(doorEdit); }
-    void onUpdateTextureChange() { openEdit(textureEdit); }
-    void onUpdateHandleChange() { openEdit(handleEdit); }
-    void onUpdateGlassChange() { openEdit(glassEdit); }
-    void onUpdateMeshChange() { openEdit(meshEdit); }
-    void updatewindowChange() { closeEdit(doorEdit); }
-    void cancelwindowchange() { closeEdit(doorEdit); }
-    void onUpdatefromTexture() { closeEdit(textureEdit); }
-    void UpdateHandle() { closeEdit(handleEdit); }
-    void UpdateGlass() { closeEdit(glassEdit); }
-    void UpdateMesh() { closeEdit(meshEdit); }
 
     // There is no camera to zoom over a live picture.
     void onZoomClidked() {}

@@ -110,6 +110,21 @@ TEST_F(HttpClientTest, TimeOutIsANetworkError) {
     EXPECT_EQ(r->statusCode(), 0);
 }
 
+TEST_F(HttpClientTest, ADownloadNobodyAnswersEndsAtItsTimeOut) {
+    peer.setFault("/pictures/", Reply::silent());
+    auto r = HttpRequest::download(url("/pictures/p.png"));
+    r->setTimeout(std::chrono::milliseconds(100));
+    client.send(r);
+    ASSERT_TRUE(pumpUntilDone(client, *r));
+    EXPECT_TRUE(r->isNetworkError());
+    EXPECT_EQ(r->statusCode(), 0);
+    // Only the faulty path is silent.
+    auto other = HttpRequest::postForm(url("/services/x"), {});
+    client.send(other);
+    ASSERT_TRUE(pumpUntilDone(client, *other));
+    EXPECT_TRUE(other->succeeded());
+}
+
 TEST_F(HttpClientTest, ClosedConnectionIsANetworkError) {
     peer.setReply("/services/close", Reply::closeConnection());
     auto r = HttpRequest::postForm(url("/services/close"), {{"a", "b"}});

@@ -195,6 +195,22 @@ public:
     void onPullDownMeshClicked() { mesh(screenMeshKind, 0); }
     void onPleatedMeshClicked() { mesh(screenMeshKind, 1); }
 
+    // Journey texts and the edits of `doorEdits`.
+    enum EditRow { doorEdit, textureEdit, handleEdit, glassEdit, meshEdit };
+    void UpdateJourneyToWindow() { doorJourney(); }
+    void UpdateJourneyToTex() { finishJourney(); }
+    void onUpdatewindowname() { self().openEdit(doorEdit); }
+    void onUpdateTextureChange() { self().openEdit(textureEdit); }
+    void onUpdateHandleChange() { self().openEdit(handleEdit); }
+    void onUpdateGlassChange() { self().openEdit(glassEdit); }
+    void onUpdateMeshChange() { self().openEdit(meshEdit); }
+    void updatewindowChange() { self().closeEdit(doorEdit); }
+    void cancelwindowchange() { self().closeEdit(doorEdit); }
+    void onUpdatefromTexture() { self().closeEdit(textureEdit); }
+    void UpdateHandle() { self().closeEdit(handleEdit); }
+    void UpdateGlass() { self().closeEdit(glassEdit); }
+    void UpdateMesh() { self().closeEdit(meshEdit); }
+
     // The door on show, or -1.
     int doorOnShow() const { return shownDoor_; }
     // Whether one of the slim sliders is the door chosen.
@@ -375,9 +391,9 @@ protected:
         };
     }
 
-    // The five journey edits (door, finish, handles, glass, mesh, in the rows `rows`), each
-    // closing onto the step on screen; `doorId` and `handleId` are the step ids of the door and
-    // handle steps and `laterIds` those of the handle, glass and mesh steps.
+    // The five journey edits (`EditRow`: door, finish, handles, glass, mesh, in the rows `rows`),
+    // each closing onto the step on screen; `doorId` and `handleId` are the step ids of the door
+    // and handle steps and `laterIds` those of the handle, glass and mesh steps.
     std::vector<steps::Edit> doorEdits(const std::array<int, 5>& rows, int doorId, int handleId,
                                        const std::vector<int>& laterIds) {
         D& d = self();

@@ -1,5 +1,6 @@
 #include "customise/common/save/DesignSaver.h"
 #include "customise/common/save/DesignUploader.h"
+#include "peer/Faults.h"
 #include "peer/LoopbackPeer.h"
 #include "pictures/ImagePickAndSave.h"
 #include "platform/io/Files.h"
@@ -350,6 +351,42 @@ INSTANTIATE_TEST_SUITE_P(
                                 "design upload \"Porch\" failed"},
                       ReplyCase{"notJson", Reply::notJson(), false, "is not a status record"}),
     testing_support::byLabel);
+
+class DesignSaverFaultTest : public DesignSaverTest,
+                             public ::testing::WithParamInterface<talvero::peer::Fault> {
+protected:
+    void SetUp() override {
+        notice = UploadNotice::OneSecond;
+        DesignSaverTest::SetUp();
+    }
+};
+
+// Whatever the service does with the upload, it goes out once, the upload ends, only a whole
+// yes shows the notice, and the final screen can save again.
+TEST_P(DesignSaverFaultTest, UploadGoesOutOnceAndEnds) {
+    signIn();
+    peer.setKeepAlive(GetParam().keepAlive);
+    peer.setReply("/services/user_file_submission", GetParam().reply);
+    tap("onSaveClicked");
+    typeName("Porch");
+    tap("onSavePanelPopupClicked");
+    ASSERT_TRUE(waitForRequests(1));
+    ASSERT_TRUE(world.runUntil([&] { return DesignUploader::of(*world).running() == 0; }, 2400));
+    const bool saved = world.log.contains("design upload \"Porch\" saved");
+    world.step();
+    EXPECT_EQ(peer.requests().size(), 1u);
+    EXPECT_EQ(shown("saveImageOnserver"), saved);
+    const std::string& label = GetParam().label;
+    // Only these answer a whole record with a yes in it.
+    EXPECT_EQ(saved, label == "SlowDrip" || label == "HugeArrays" || label == "DeepNesting")
+        << label;
+    world.runFor(1.1);
+    EXPECT_TRUE(testing_support::tappable(world, "onSaveClicked"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DesignSaverFaultTest,
+                         ::testing::ValuesIn(talvero::peer::faultyReplies()),
+                         [](const auto& info) { return info.param.label; });
 
 class DesignSaverNoticeTest : public DesignSaverTest {
 protected:
