@@ -3,6 +3,7 @@
 #include "customise/balcony_door/BalconyDoorController.h"
 #include "customise/common/choices/OptionGroup.h"
 #include "customise/common/steps/ModelToBarsEditHandlers.h"
+#include "customise/common/steps/TrimsToBarsStepHandlers.h"
 
 #include <array>
 #include <vector>
@@ -11,11 +12,11 @@ namespace talvero {
 
 // The uPVC balcony door customiser: the step engine over the balcony, its two views and the
 // uPVC door catalogue.
-class stepsManagerDoor : public steps::ModelToBarsEditHandlers<BalconyDoorController> {
+class stepsManagerDoor
+    : public steps::ModelToBarsEditHandlers<steps::TrimsToBarsStepHandlers<BalconyDoorController>> {
 public:
     stepsManagerDoor();
 
-    enum { trimsRow = glassRow + 1, meshRow, barsRow };
     // Door families in the order the handle step reads their flags.
     enum Family { liftSlideFamily, casementFamily, internalFamily, slideFoldFamily, slidingFamily };
     // Model picks: the fifteen doors in the order of the door table, then the three picks
@@ -148,17 +149,6 @@ public:
         DoubleGeorgianSlideFold, DoubleGeorgianSliding;
 
     void beforeFirstFrame() override;
-
-    // The steps besides the shared ones.
-    void TrimsSelStep() { enter(trimsRow); }
-    void MeshSelStep() { enter(meshRow); }
-    void BarSelStep() { enter(barsRow); }
-    void onforwardFromTrimsClick() { forward(trimsRow); }
-    void onforwardFromMeshClick() { forward(meshRow); }
-    void onforwardFromGrillsBarsClick() { forward(barsRow); }
-    void onBackfromTrimClick() { back(trimsRow); }
-    void onBackfromMeshSel() { back(meshRow); }
-    void onBackfromGrillsBarsSel() { back(barsRow); }
 
     // Journey texts (the edit handlers are steps::ModelToBarsEditHandlers').
     void UpdateJourneyToWindow();

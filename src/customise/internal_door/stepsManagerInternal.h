@@ -5,7 +5,8 @@
 #include "customise/common/room/RoomCustomiser.h"
 #include "customise/common/room/RoomViewFields.h"
 #include "customise/common/steps/ModelToBarsEditHandlers.h"
-#include "customise/common/steps/StepController.h"
+#include "customise/common/steps/ResetFamilyHandlers.h"
+#include "customise/common/steps/TrimsToBarsStepHandlers.h"
 #include "platform/core/Math.h"
 #include "services/Records.h"
 
@@ -24,27 +25,14 @@ namespace talvero {
 
 // The uPVC door customiser of the house's rooms: casement doors in the kitchen, internal doors
 // in every room. An internal door skips from its own finish step to the final screen.
-class stepsManagerInternal : public steps::ModelToBarsEditHandlers<room::RoomCustomiser>,
+class stepsManagerInternal : public steps::ModelToBarsEditHandlers<steps::TrimsToBarsStepHandlers<
+                                 steps::ResetFamilyHandlers<room::RoomCustomiser, true>, true>>,
                              public room::RoomViewFields {
 public:
     using Objects = std::vector<platform::SceneObject*>;
 
     stepsManagerInternal();
 
-    // Rows of the step table after the shared ones, in flow order; the internal door's finish
-    // comes last.
-    enum { trimsRow = glassRow + 1, meshRow, barsRow, internalTextureRow };
-    enum ResetRow {
-        envReset,
-        windowsReset,
-        texReset,
-        internalTexReset,
-        handlesReset,
-        glassReset,
-        trimsReset,
-        meshReset,
-        barsReset
-    };
     enum Family { casementFamily, internalFamily };
     enum Model { casement1, casement2, casement3, casement4, internal1, internal2 };
     enum GlassRow { singleGlass, doubleGlass, tripleGlass, frostedGlass };
@@ -133,35 +121,11 @@ public:
 
     void beforeFirstFrame() override;
 
-    // The steps besides the shared ones (room::RoomCustomiser): entries, forward, back.
-    void InternalDoorTextureSelStep() { enter(internalTextureRow); }
-    void TrimsSelStep() { enter(trimsRow); }
-    void MeshSelStep() { enter(meshRow); }
-    void BarSelStep() { enter(barsRow); }
-    void onForwardFromInternalTextureSelection() { forward(internalTextureRow); }
-    void onforwardFromTrimsClick() { forward(trimsRow); }
-    void onforwardFromMeshClick() { forward(meshRow); }
-    void onforwardFromGrillsBarsClick() { forward(barsRow); }
-    void onBackFromInternalTexture() { back(internalTextureRow); }
-    void onBackfromTrimClick() { back(trimsRow); }
-    void onBackfromMeshSel() { back(meshRow); }
-    void onBackfromGrillsBarsSel() { back(barsRow); }
-    // Warnings, final screen, modes.
-    // Reset family.
-    void ResetAllStaticsEnv() { reset(envReset); }
-    void ResetAllStaticsWindows() { reset(windowsReset); }
-    void ResetAllStaticsTex() { reset(texReset); }
-    void ResetAllStaticsInternalTex() { reset(internalTexReset); }
-    void ResetAllStaticsHandles() { reset(handlesReset); }
-    void ResetAllStaticsGlass() { reset(glassReset); }
-    void ResetAllStaticsTrims() { reset(trimsReset); }
-    void ResetAllStaticsMesh() { reset(meshReset); }
-    void ResetAllStaticsBars() { reset(barsReset); }
-
     // Journey texts and panel.
     void UpdateJourneyToWindow();
     void UpdateJourneyToTex();
-    // The journey edit handlers are steps::ModelToBarsEditHandlers'.
+    // The handlers of the steps, resets and journey edits are the bases'; the table's rows
+    // follow the step order, the internal door's finish last.
 
     // Rooms, cameras, wall colour.
     void InitializeCameraState();

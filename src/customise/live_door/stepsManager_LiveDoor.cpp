@@ -1,7 +1,6 @@
 #include "customise/live_door/stepsManager_LiveDoor.h"
 
 #include "customise/common/choices/FamilyButton.h"
-#include "customise/common/live/LiveBackground.h"
 #include "customise/common/live/LiveSteps.h"
 #include "customise/common/save/DesignSaver.h"
 #include "customise/common/steps/GlassToBarsSteps.h"
@@ -398,18 +397,6 @@ void stepsManager_LiveDoor::pick(int index) {
     setFamily(p.family);
     setShown(TripleGlass, p.triple);
     setShown(FrostedGlass, false);
-}
-
-// --- background -----------------------------------------------------------------------------
-
-void stepsManager_LiveDoor::LiveViewRender() {
-    if (background)
-        background->LiveViewRender();
-}
-
-void stepsManager_LiveDoor::OnPressShowPicker() {
-    if (background)
-        background->OnPressShowPicker();
 }
 
 } // namespace talvero

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "customise/common/choices/OptionGroup.h"
-#include "customise/common/steps/StepController.h"
+#include "customise/common/live/LiveCustomiser.h"
+#include "customise/common/steps/ModelToBarsEditHandlers.h"
+#include "customise/common/steps/ResetFamilyHandlers.h"
+#include "customise/common/steps/TrimsToBarsStepHandlers.h"
 
 #include <array>
 #include <memory>
@@ -15,41 +18,14 @@ class Material;
 
 namespace talvero {
 
-namespace live {
-class LiveBackground;
-}
-
 // The uPVC door customiser in front of the camera picture or a picked photo: the step engine
 // without a wall step, its door step first shown with id 0; an internal door goes from the door
 // to its own finish and then to the final screen.
-class stepsManager_LiveDoor : public steps::StepController {
+class stepsManager_LiveDoor : public steps::ModelToBarsEditHandlers<steps::TrimsToBarsStepHandlers<
+                                  steps::ResetFamilyHandlers<live::LiveCustomiser, true>, true>> {
 public:
-    using Objects = std::vector<platform::SceneObject*>;
-
     stepsManager_LiveDoor();
 
-    enum Row {
-        doorRow,
-        textureRow,
-        handleRow,
-        glassRow,
-        trimsRow,
-        meshRow,
-        barsRow,
-        internalTextureRow
-    };
-    enum ResetRow {
-        envReset,
-        windowsReset,
-        texReset,
-        internalTexReset,
-        handlesReset,
-        glassReset,
-        trimsReset,
-        meshReset,
-        barsReset
-    };
-    enum EditRow { doorEdit, textureEdit, handleEdit, trimsEdit, glassEdit, meshEdit, barEdit };
     // Door families, in the order of the family buttons' handlers.
     enum Family { liftSlideFamily, casementFamily, internalFamily, slideFoldFamily, slidingFamily };
     // The seventeen doors in the order of their objects, then the pick without a door.
@@ -97,40 +73,18 @@ public:
     // Nothing-chosen markers of the later steps; no step reads them.
     bool _noTrimsSelected = false, _noGlassSelected = false, _noMeshSelected = false,
          _noBarSelected = false;
-    std::string _customisedWindowCategory;
 
-    // Step panels and their back and forward bars.
-    platform::SceneObject* windowSelectionPanel = nullptr;
-    platform::SceneObject* windowTypeSelPanel = nullptr;
-    platform::SceneObject* texturePanel = nullptr;
+    // Step panels and bars besides those of steps::StepPanels.
     platform::SceneObject* internaldoortexturePanel = nullptr;
-    platform::SceneObject* HandlePanel = nullptr;
     platform::SceneObject* _HandleColorPanel = nullptr;
-    platform::SceneObject* glassPanel = nullptr;
     platform::SceneObject* TrimsPanel = nullptr;
-    platform::SceneObject* meshPanel = nullptr;
     platform::SceneObject* barPanel = nullptr;
-    platform::SceneObject* _backFromWindowSelPanel = nullptr;
-    platform::SceneObject* _forwardFromWindowSelPanel = nullptr;
-    platform::SceneObject* _backFromTextureSelPanel = nullptr;
-    platform::SceneObject* _forwardFromTextureSelPanel = nullptr;
     platform::SceneObject* _backFromInternalTextureSelPanel = nullptr;
     platform::SceneObject* _forwardFromInternalTextureSelPanel = nullptr;
-    platform::SceneObject* _backFromHandlePanel = nullptr;
-    platform::SceneObject* _forwardFromHandlePanel = nullptr;
-    platform::SceneObject* _backFromGlassPanel = nullptr;
-    platform::SceneObject* _forwardFromGlassPanel = nullptr;
-    platform::SceneObject* _backFromTrimPanel = nullptr;
-    platform::SceneObject* _forwardFromTrimPanel = nullptr;
-    platform::SceneObject* _backFromMeshPanel = nullptr;
-    platform::SceneObject* _forwardFromMeshPanel = nullptr;
-    platform::SceneObject* _backFromBarPanel = nullptr;
-    platform::SceneObject* _forwardFromBarPanel = nullptr;
     platform::SceneObject* _InternalJourneyPanel = nullptr;
     platform::SceneObject* _GyroScript = nullptr;
 
     // Door step: family buttons with their looks, the model rows.
-    Objects windowSelections;
     platform::SceneObject* casementType = nullptr;
     platform::SceneObject* tiltTurnType = nullptr;
     platform::SceneObject* slidingType = nullptr;
@@ -207,73 +161,18 @@ public:
                           *_meshSlidingDoor4Clone = nullptr, *_pulldownCasement1 = nullptr;
     Objects pleatedMeshes; // the eighteen pleated screen pieces, door by door
 
-    // Background, save and share.
-    live::LiveBackground* background = nullptr;
-    platform::InputField* customisedDoorNameInput = nullptr;
-
     void beforeFirstFrame() override;
 
-    // Steps.
+    // The first screen (the steps' handlers are the bases').
     void initialScreen();
-    void WindowSelStep() { enter(doorRow); }
-    void TextureSelStep() { enter(textureRow); }
-    void InternalDoorTextureSelStep() { enter(internalTextureRow); }
-    void HandleSelStep() { enter(handleRow); }
-    void GlassSelStep() { enter(glassRow); }
-    void TrimsSelStep() { enter(trimsRow); }
-    void MeshSelStep() { enter(meshRow); }
-    void BarSelStep() { enter(barsRow); }
-    void FinaliseScreen() { finalise(); }
-    void onforwardFromSelClick() { forward(doorRow); }
-    void onbackFromWinSelClick() { back(doorRow); }
-    void onForwardFromTextureSel() { forward(textureRow); }
-    void onBackfromTextureSel() { back(textureRow); }
-    void onForwardFromInternalTextureSelection() { forward(internalTextureRow); }
-    void onBackFromInternalTexture() { back(internalTextureRow); }
-    void onforwardFromHandlesClick() { forward(handleRow); }
-    void onBackfromHandlesSel() { back(handleRow); }
-    void onforwardFromGlassClick() { forward(glassRow); }
-    void onBackfromGlassSel() { back(glassRow); }
-    void onforwardFromTrimsClick() { forward(trimsRow); }
-    void onBackfromTrimClick() { back(trimsRow); }
-    void onforwardFromMeshClick() { forward(meshRow); }
-    void onBackfromMeshSel() { back(meshRow); }
-    void onforwardFromGrillsBarsClick() { forward(barsRow); }
-    void onBackfromGrillsBarsSel() { back(barsRow); }
-    void ResetAllStaticsEnv() { reset(envReset); }
-    void ResetAllStaticsWindows() { reset(windowsReset); }
-    void ResetAllStaticsTex() { reset(texReset); }
-    void ResetAllStaticsInternalTex() { reset(internalTexReset); }
-    void ResetAllStaticsHandles() { reset(handlesReset); }
-    void ResetAllStaticsGlass() { reset(glassReset); }
-    void ResetAllStaticsTrims() { reset(trimsReset); }
-    void ResetAllStaticsMesh() { reset(meshReset); }
-    void ResetAllStaticsBars() { reset(barsReset); }
 
-    // Journey texts and edits.
+    // Journey texts; the door edit's closer also picks the finish step that suits the door (the
+    // other edit handlers are steps::ModelToBarsEditHandlers').
     void UpdateJourneyToWindow();
     void UpdateJourneyToTex();
-    void onUpdatewindowname() { openEdit(doorEdit); }
     void updatewindowChange();
-    void cancelwindowchange() { closeEdit(doorEdit); }
-    void onUpdateTextureChange() { openEdit(textureEdit); }
-    void onUpdatefromTexture() { closeEdit(textureEdit); }
-    void onUpdateHandleChange() { openEdit(handleEdit); }
-    void UpdateHandle() { closeEdit(handleEdit); }
-    void onUpdateTrimsChange() { openEdit(trimsEdit); }
-    void UpdateTrims() { closeEdit(trimsEdit); }
-    void onUpdateGlassChange() { openEdit(glassEdit); }
-    void UpdateGlass() { closeEdit(glassEdit); }
-    void onUpdateMeshChange() { openEdit(meshEdit); }
-    void UpdateMesh() { closeEdit(meshEdit); }
-    void onUpdateBarChange() { openEdit(barEdit); }
-    void UpdateBar() { closeEdit(barEdit); }
     void onZoomClidked();
     void ZoomOut() {} // the delayed call of the zoom control: no zoom over a live picture
-
-    // Background.
-    void LiveViewRender();
-    void OnPressShowPicker();
 
     // Door catalogue.
     void onSlidingWindowClicked() { family(liftSlideFamily); }

@@ -1,6 +1,5 @@
 #include "customise/live_door/stepsManager_LiveDoor_AL.h"
 
-#include "customise/common/live/LiveBackground.h"
 #include "customise/common/live/LiveSteps.h"
 #include "platform/anim/Animator.h"
 #include "platform/ui/Image.h"
@@ -70,16 +69,6 @@ void stepsManager_LiveDoor_AL::initialScreen() {
     choices::startDoorHandles(*this);
     for (int i : kAllButLast)
         setInteractable(i, false);
-}
-
-void stepsManager_LiveDoor_AL::LiveViewRender() {
-    if (background)
-        background->LiveViewRender();
-}
-
-void stepsManager_LiveDoor_AL::OnPressShowPicker() {
-    if (background)
-        background->OnPressShowPicker();
 }
 
 } // namespace talvero

@@ -2,15 +2,17 @@
 
 namespace talvero::steps {
 
-// The handlers of the eight-member reset family, over the controller base `Base`; the
-// customiser's `table.resets` holds the members in `ResetRow` order.
-template <class Base> class ResetFamilyHandlers : public Base {
+// The handlers of the reset family, over the controller base `Base`; the customiser's
+// `table.resets` holds the members in `ResetRow` order. A customiser that offers internal
+// doors (`InternalFinish`) has a ninth member, the internal finish's, after the finish's.
+template <class Base, bool InternalFinish = false> class ResetFamilyHandlers : public Base {
 public:
     enum ResetRow {
         envReset,
         windowsReset,
         texReset,
-        handlesReset,
+        internalTexReset = InternalFinish ? texReset + 1 : -1,
+        handlesReset = texReset + 1 + int(InternalFinish),
         glassReset,
         trimsReset,
         meshReset,
@@ -20,6 +22,7 @@ public:
     void ResetAllStaticsEnv() { this->reset(envReset); }
     void ResetAllStaticsWindows() { this->reset(windowsReset); }
     void ResetAllStaticsTex() { this->reset(texReset); }
+    void ResetAllStaticsInternalTex() requires InternalFinish { this->reset(internalTexReset); }
     void ResetAllStaticsHandles() { this->reset(handlesReset); }
     void ResetAllStaticsGlass() { this->reset(glassReset); }
     void ResetAllStaticsTrims() { this->reset(trimsReset); }
