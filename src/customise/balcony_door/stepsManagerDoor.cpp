@@ -2,6 +2,7 @@
 
 #include "customise/common/choices/FamilyButton.h"
 #include "customise/common/room/RoomCameras.h"
+#include "customise/common/steps/DoorSteps.h"
 #include "customise/common/steps/GlassToBarsSteps.h"
 #include "customise/common/steps/JourneyEdits.h"
 #include "platform/anim/Animator.h"
@@ -211,29 +212,12 @@ stepsManagerDoor::stepsManagerDoor() {
                      setText(_DynamicTextureJourneyText, "WhitePristine");
                      handleOffer();
                  },
-             .tick = {.segment = &_progressStep2,
-                      .animation = "3rdTickprogress",
-                      .circle = &FourthCircle},
+             .tick = steps::doorFinishTick(*this),
              .eventKey = "TextureType",
              .eventValue = &_DynamicTextureJourneyText,
              .eventTime = EventTime::After,
              .reset = texReset},
-        Step{.name = "handles",
-             .id = 4,
-             .header = "Select Handles",
-             .panel = &HandlePanel,
-             .back = &_backFromHandlePanel,
-             .forward = &_forwardFromHandlePanel,
-             .interactable = {4, 5},
-             .onEnter = [this] { UpdateJourneyToTex(); },
-             .hide = {&texturePanel, &TrimsPanel, &glassPanel, &meshPanel, &barPanel},
-             .nothingChosen = {.own = &_isHandleSelected, .inverted = true},
-             .defaultObjects = [this] { defaultHandles(); },
-             .tick = {.segment = &_progressStep3, .circle = &FifthCircle},
-             .eventKey = "HandleType",
-             .eventValue = &_DynamicHandleJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = handlesReset},
+        steps::doorHandleStep(*this, [this] { defaultHandles(); }),
     };
     {
         auto later =

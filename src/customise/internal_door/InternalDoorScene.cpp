@@ -164,28 +164,11 @@ void stepPanels(SceneObject& root, M& m, F*& casementFinishes, F*& internalFinis
 }
 
 void stepButtons(SceneObject& root, M& m) {
-    steps::scene::stepButtons<M>(
-        root, m,
-        {{"_backFromColorPanel", &M::onbackFromColorSelClick, &M::_backFromColorPanel,
-          "_forwardFromColorPanel", &M::onforwardFromColorClick, &M::_forwardFromColorPanel},
-         {"_backFromWindowSelPanel", &M::onbackFromWinSelClick, &M::_backFromWindowSelPanel,
-          "_forwardFromWindowSelPanel", &M::onforwardFromSelClick, &M::_forwardFromWindowSelPanel},
-         {"_backFromTextureSelPanel", &M::onBackfromTextureSel, &M::_backFromTextureSelPanel,
-          "_forwardFromTextureSelPanel", &M::onForwardFromTextureSel,
-          &M::_forwardFromTextureSelPanel},
-         {"_backFromInternalTextureSelPanel", &M::onBackFromInternalTexture,
-          &M::_backFromInternalTextureSelPanel, "_forwardFromInternalTextureSelPanel",
-          &M::onForwardFromInternalTextureSelection, &M::_forwardFromInternalTextureSelPanel},
-         {"_backFromHandlePanel", &M::onBackfromHandlesSel, &M::_backFromHandlePanel,
-          "_forwardFromHandlePanel", &M::onforwardFromHandlesClick, &M::_forwardFromHandlePanel},
-         {"_backFromGlassPanel", &M::onBackfromGlassSel, &M::_backFromGlassPanel,
-          "_forwardFromGlassPanel", &M::onforwardFromGlassClick, &M::_forwardFromGlassPanel},
-         {"_backFromTrimPanel", &M::onBackfromTrimClick, &M::_backFromTrimPanel,
-          "_forwardFromTrimPanel", &M::onforwardFromTrimsClick, &M::_forwardFromTrimPanel},
-         {"_backFromMeshPanel", &M::onBackfromMeshSel, &M::_backFromMeshPanel,
-          "_forwardFromMeshPanel", &M::onforwardFromMeshClick, &M::_forwardFromMeshPanel},
-         {"_backFromBarPanel", &M::onBackfromGrillsBarsSel, &M::_backFromBarPanel,
-          "_forwardFromBarPanel", &M::onforwardFromGrillsBarsClick, &M::_forwardFromBarPanel}});
+    // Colour, door, finish, the internal door's finish, then handles to bars.
+    auto pairs = modelToBarsPairs<M>();
+    pairs.insert(pairs.begin(), colourPair<M>());
+    pairs.insert(pairs.begin() + 3, internalFinishPair<M>());
+    steps::scene::stepButtons<M>(root, m, pairs);
 }
 
 // The scene's objects around one controller; `C` names the controller's object.

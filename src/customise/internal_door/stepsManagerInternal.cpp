@@ -2,6 +2,7 @@
 
 #include "customise/common/choices/FamilyButton.h"
 #include "customise/common/room/WallColours.h"
+#include "customise/common/steps/DoorSteps.h"
 #include "customise/common/steps/GlassToBarsSteps.h"
 #include "customise/common/steps/JourneyEdits.h"
 #include "platform/anim/Animator.h"
@@ -122,8 +123,6 @@ stepsManagerInternal::stepsManagerInternal() {
             setShown(_Slider->object().parent(), isInteriorClicked);
     };
     table.everyFrame = [this] { panelShift(); };
-    const steps::Tick finishTick{
-        .segment = &_progressStep2, .animation = "3rdTickprogress", .circle = &FourthCircle};
 
     table.steps = {
         Step{.name = "wall colour",
@@ -206,43 +205,13 @@ stepsManagerInternal::stepsManagerInternal() {
                      if (isCasementDoorSelected)
                          setShown(_handlesType, scrollStyle, true);
                  },
-             .tick = finishTick,
+             .tick = steps::doorFinishTick(*this),
              .eventKey = "TextureType",
              .eventValue = &_DynamicTextureJourneyText,
              .eventTime = EventTime::After,
              .reset = texReset},
-        Step{.name = "handles",
-             .id = 4,
-             .header = "Select Handles",
-             .panel = &HandlePanel,
-             .back = &_backFromHandlePanel,
-             .forward = &_forwardFromHandlePanel,
-             .interactable = {4, 5},
-             .onEnter = [this] { UpdateJourneyToTex(); },
-             .hide = {&texturePanel, &TrimsPanel, &glassPanel, &meshPanel, &barPanel},
-             .nothingChosen = {.own = &_isHandleSelected, .inverted = true},
-             .defaultObjects = [this] { defaultHandles(); },
-             .tick = {.segment = &_progressStep3, .circle = &FifthCircle},
-             .eventKey = "HandleType",
-             .eventValue = &_DynamicHandleJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = handlesReset},
-        Step{.name = "internal finish",
-             .id = 3,
-             .header = "Select Texture",
-             .panel = &internaldoortexturePanel,
-             .back = &_backFromInternalTextureSelPanel,
-             .forward = &_forwardFromInternalTextureSelPanel,
-             .interactable = {3},
-             .onEnter = [this] { UpdateJourneyToWindow(); },
-             .hide = {&windowTypeSelPanel, &windowSelectionPanel, &HandlePanel, &_HandleColorPanel,
-                      &TrimsPanel, &glassPanel, &texturePanel},
-             .tick = finishTick,
-             .eventKey = "TextureType",
-             .eventValue = &_DynamicTextureJourneyText,
-             .eventTime = EventTime::After,
-             .reset = internalTexReset,
-             .previous = doorRow},
+        steps::doorHandleStep(*this, [this] { defaultHandles(); }),
+        steps::internalFinishStep(*this),
     };
     {
         auto later =

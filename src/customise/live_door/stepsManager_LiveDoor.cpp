@@ -3,6 +3,7 @@
 #include "customise/common/choices/FamilyButton.h"
 #include "customise/common/live/LiveSteps.h"
 #include "customise/common/save/DesignSaver.h"
+#include "customise/common/steps/DoorSteps.h"
 #include "customise/common/steps/GlassToBarsSteps.h"
 #include "customise/common/steps/JourneyEdits.h"
 #include "platform/anim/Animator.h"
@@ -168,8 +169,6 @@ stepsManager_LiveDoor::stepsManager_LiveDoor() {
         cameraStop();
     };
 
-    const steps::Tick finishTick{
-        .segment = &_progressStep2, .animation = "3rdTickprogress", .circle = &FourthCircle};
     table.steps = {
         doorStep(),
         Step{.name = "texture",
@@ -183,27 +182,12 @@ stepsManager_LiveDoor::stepsManager_LiveDoor() {
              .hide = {&windowTypeSelPanel, &windowSelectionPanel, &HandlePanel, &_HandleColorPanel,
                       &TrimsPanel, &glassPanel, &internaldoortexturePanel},
              .onForward = [this] { handleOffer(); },
-             .tick = finishTick,
+             .tick = steps::doorFinishTick(*this),
              .eventKey = "TextureType",
              .eventValue = &_DynamicTextureJourneyText,
              .eventTime = EventTime::After,
              .reset = texReset},
-        Step{.name = "handles",
-             .id = 4,
-             .header = "Select Handles",
-             .panel = &HandlePanel,
-             .back = &_backFromHandlePanel,
-             .forward = &_forwardFromHandlePanel,
-             .interactable = {4, 5},
-             .onEnter = [this] { UpdateJourneyToTex(); },
-             .hide = {&texturePanel, &TrimsPanel, &glassPanel, &meshPanel, &barPanel},
-             .nothingChosen = {.own = &_isHandleSelected, .inverted = true},
-             .defaultObjects = [this] { defaultHandles(); },
-             .tick = {.segment = &_progressStep3, .circle = &FifthCircle},
-             .eventKey = "HandleType",
-             .eventValue = &_DynamicHandleJourneyText,
-             .eventTime = EventTime::Before,
-             .reset = handlesReset},
+        steps::doorHandleStep(*this, [this] { defaultHandles(); }),
     };
     {
         auto later = steps::plainGlassToBarsSteps(
@@ -212,30 +196,14 @@ stepsManager_LiveDoor::stepsManager_LiveDoor() {
         later[3].next = [] { return steps::kFinalRow; };
         table.steps.insert(table.steps.end(), later.begin(), later.end());
     }
-    table.steps.push_back(
-        Step{.name = "internal finish",
-             .id = 3,
-             .header = "Select Texture",
-             .panel = &internaldoortexturePanel,
-             .back = &_backFromInternalTextureSelPanel,
-             .forward = &_forwardFromInternalTextureSelPanel,
-             .interactable = {3},
-             .onEnter = [this] { UpdateJourneyToWindow(); },
-             .hide = {&windowTypeSelPanel, &windowSelectionPanel, &HandlePanel, &_HandleColorPanel,
-                      &TrimsPanel, &glassPanel, &texturePanel},
-             .tick = finishTick,
-             .eventKey = "TextureType",
-             .eventValue = &_DynamicTextureJourneyText,
-             .eventTime = EventTime::After,
-             .next = [] { return steps::kFinalRow; },
-             .reset = internalTexReset,
-             .previous = doorRow,
-             // Back from the internal finish leaves the first segment a third full.
-             .onBack =
-                 [this] {
-                     if (_progressStep1)
-                         _progressStep1->setFillAmount(0.3f);
-                 }});
+    Step internalFinish = steps::internalFinishStep(*this);
+    internalFinish.next = [] { return steps::kFinalRow; };
+    // Back from the internal finish leaves the first segment a third full.
+    internalFinish.onBack = [this] {
+        if (_progressStep1)
+            _progressStep1->setFillAmount(0.3f);
+    };
+    table.steps.push_back(std::move(internalFinish));
 
     table.resets = {
         {"ResetAllStaticsEnv", {&S::_BalconySelected, &S::_LiveviewSelected}, {}},

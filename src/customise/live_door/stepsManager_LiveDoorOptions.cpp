@@ -61,21 +61,10 @@ void stepsManager_LiveDoor::mesh(int kind, int option) {
     choices::pressDoorMesh(*this, meshOptions_, kind, option);
 }
 
-void stepsManager_LiveDoor::onSingleGlassClicked() {
-    choices::doorGlass(*this, choices::singleDoorGlass, 126);
-}
-
-void stepsManager_LiveDoor::onDoubleGlassClicked() {
-    platform::log::debug("{}", isCombWindowSelected ? "True" : "False");
-    choices::doorGlass(*this, choices::doubleDoorGlass, 126);
-}
-
-void stepsManager_LiveDoor::onTripleGlassClicked() {
-    choices::doorGlass(*this, choices::tripleDoorGlass, 126);
-}
-
-void stepsManager_LiveDoor::onFrostedClicked() {
-    choices::doorGlass(*this, choices::frostedDoorGlass, 126);
+void stepsManager_LiveDoor::glassChoice(int row) {
+    if (row == doubleGlass)
+        platform::log::debug("{}", isCombWindowSelected ? "True" : "False");
+    choices::doorGlass(*this, row, 126);
 }
 
 void stepsManager_LiveDoor::handleType(int type) {

@@ -568,14 +568,38 @@ template <class M> std::vector<StepPair<M>> modelToMeshPairs() {
           "_forwardFromMeshPanel", &M::onforwardFromMeshClick, &M::_forwardFromMeshPanel}};
 }
 
+// The wall colour step's pair.
+template <class M> StepPair<M> colourPair() {
+    return {"_backFromColorPanel",    &M::onbackFromColorSelClick, &M::_backFromColorPanel,
+            "_forwardFromColorPanel", &M::onforwardFromColorClick, &M::_forwardFromColorPanel};
+}
+
 // The same with the wall colour step's pair first.
 template <class M> std::vector<StepPair<M>> colourToMeshPairs() {
     auto pairs = modelToMeshPairs<M>();
-    pairs.insert(pairs.begin(),
-                 StepPair<M>{"_backFromColorPanel", &M::onbackFromColorSelClick,
-                             &M::_backFromColorPanel, "_forwardFromColorPanel",
-                             &M::onforwardFromColorClick, &M::_forwardFromColorPanel});
+    pairs.insert(pairs.begin(), colourPair<M>());
     return pairs;
+}
+
+// The pairs of the uPVC customisers: those of `modelToMeshPairs` with the trims step's pair
+// before the mesh step's and the bars step's pair last.
+template <class M> std::vector<StepPair<M>> modelToBarsPairs() {
+    using P = StepPair<M>;
+    auto pairs = modelToMeshPairs<M>();
+    pairs.insert(pairs.end() - 1, P{"_backFromTrimPanel", &M::onBackfromTrimClick,
+                                    &M::_backFromTrimPanel, "_forwardFromTrimPanel",
+                                    &M::onforwardFromTrimsClick, &M::_forwardFromTrimPanel});
+    pairs.push_back(P{"_backFromBarPanel", &M::onBackfromGrillsBarsSel, &M::_backFromBarPanel,
+                      "_forwardFromBarPanel", &M::onforwardFromGrillsBarsClick,
+                      &M::_forwardFromBarPanel});
+    return pairs;
+}
+
+// The internal door's finish step's pair.
+template <class M> StepPair<M> internalFinishPair() {
+    return {"_backFromInternalTextureSelPanel",        &M::onBackFromInternalTexture,
+            &M::_backFromInternalTextureSelPanel,      "_forwardFromInternalTextureSelPanel",
+            &M::onForwardFromInternalTextureSelection, &M::_forwardFromInternalTextureSelPanel};
 }
 
 template <class M>
