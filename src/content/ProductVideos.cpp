@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
+#include "platform/device/AppServices.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PictureView.h"
@@ -96,7 +97,14 @@ void ProductVideos::AddNewBottomView(const std::string& video_image, const std::
 }
 
 void ProductVideos::play(const std::string& video_url) {
-    Constant::Constants::video_url = video_url;
+    // The address comes from the service: a local file is never played for it. The full view
+    // then says the video cannot be played.
+    if (platform::isWebUrl(video_url)) {
+        Constant::Constants::video_url = video_url;
+    } else {
+        log::warning("video address from the service is not a web address; not played");
+        Constant::Constants::video_url.clear();
+    }
     engine().loadScene("Demo-FullVideoView");
 }
 

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <fstream>
 #include <iterator>
 
@@ -183,6 +184,39 @@ TEST_F(VideosTest, UnplayableVideoSaysSoAndKeepsTheBackButton) {
     world.step();
     EXPECT_EQ(scene(), "ProductVideos");
 }
+
+class LocalVideoAddress : public VideosTest, public ::testing::WithParamInterface<std::string> {};
+
+// A video address from the service that names a local file plays nothing and says so.
+TEST_P(LocalVideoAddress, IsNeverPlayed) {
+    const std::string address = GetParam() == "clip" ? "file://" + clipPath() : GetParam();
+    videos(Json::array({{{"video_url", address}, {"video_text", "Local"}}}));
+    openList();
+    tap("videosPanel 0/PlayButton/playButton");
+    world.step();
+    EXPECT_EQ(scene(), "Demo-FullVideoView");
+    ASSERT_TRUE(
+        world.runUntil([&] { return text("_videoNote") == FullVideoView::kNotPlayable; }, 60));
+    world.step(30);
+    auto* view = world->findComponent<FullVideoView>(true);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->videoPlayer->screen->texture);
+    EXPECT_TRUE(world.app->openedUrls.empty());
+    EXPECT_TRUE(world.log.contains("not a web address"));
+    tap("onBackPressed");
+    world.step();
+    EXPECT_EQ(scene(), "ProductVideos");
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, LocalVideoAddress,
+                         ::testing::Values("clip", "file:///dev/zero", "/etc/hostname",
+                                           "FILE:///etc/hostname"),
+                         [](const auto& info) {
+                             std::string n;
+                             for (char c : info.param)
+                                 n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return n;
+                         });
 
 class VideoBackKey : public VideosTest,
                      public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
