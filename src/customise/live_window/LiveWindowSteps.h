@@ -19,26 +19,14 @@ namespace talvero::live_window {
 using platform::SceneObject;
 using steps::StepController;
 
-// The rows of the reset family, in the order both tables hold them.
-enum ResetRow {
-    envReset,
-    windowsReset,
-    texReset,
-    handlesReset,
-    glassReset,
-    trimsReset,
-    meshReset,
-    barsReset
-};
-
 // The window step as entered on the way back (id 2; first shown by `startScreen` with id 0).
 // A design saved after the return records the same environment as one saved without it.
 template <class M> steps::Step windowStep(M& m) {
     return live::firstStep(m, {2, "Select Window", "WindowType", "LIVE VIEW"});
 }
 
-// The reset family with the customiser's finish flags, its ways out to `menu` with the camera
-// stop, and the rest that both tables share.
+// The reset family (in steps::ResetFamilyHandlers' order) with the customiser's finish flags,
+// its ways out to `menu` with the camera stop, and the rest that both tables share.
 template <class M> void sharedTable(M& m, const char* menu, std::vector<steps::Flag> finishFlags) {
     using S = Statics_NonDestructables;
     m.table.resets = {
@@ -57,9 +45,9 @@ template <class M> void sharedTable(M& m, const char* menu, std::vector<steps::F
         {"ResetAllStaticsBars", {}, {&m._SelectedMeshJourneyText, &m._SelectedBarJourneyText}},
     };
     live::cameraTable(m, &m._customisedWindowCategory, menu,
-                      {{envReset, windowsReset},
-                       {envReset, glassReset, barsReset, handlesReset, meshReset, texReset,
-                        trimsReset, windowsReset},
+                      {{M::envReset, M::windowsReset},
+                       {M::envReset, M::glassReset, M::barsReset, M::handlesReset, M::meshReset,
+                        M::texReset, M::trimsReset, M::windowsReset},
                        {}});
 }
 

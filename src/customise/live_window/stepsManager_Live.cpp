@@ -1,6 +1,7 @@
 #include "customise/live_window/stepsManager_Live.h"
 
 #include "customise/common/choices/FamilyButton.h"
+#include "customise/common/choices/UpvcJourneyTexts.h"
 #include "customise/common/live/LiveBackground.h"
 #include "customise/common/models/GlassIndexSets.h"
 #include "customise/common/save/DesignSaver.h"
@@ -21,32 +22,8 @@ namespace {
 using S = Statics_NonDestructables;
 using platform::SceneObject;
 using steps::EventTime;
-using steps::FlagText;
 using Self = stepsManager_Live;
 using ObjField = SceneObject* Self::*;
-
-// Journey texts of the models and finishes, in the order they are read: the last set wins.
-const std::vector<FlagText> kModelJourney{
-    {&S::_Casement1Sel, "Casement1"}, {&S::_Casement2Sel, "Casement2"},
-    {&S::_Casement3Sel, "Casement3"}, {&S::_Casement4Sel, "Casement4"},
-    {&S::_Casement5Sel, "Casement5"}, {&S::_Casement6Sel, "Casement6"},
-    {&S::_Comb1Sel, "Comb1"},         {&S::_Comb2Sel, "Comb2"},
-    {&S::_Comb3Sel, "Comb3"},         {&S::_Comb4Sel, "Comb4"},
-    {&S::_Sliding1Sel, "Sliding1"},   {&S::_Sliding2Sel, "Sliding2"},
-    {&S::_Sliding3Sel, "Sliding3"},   {&S::_Sliding4Sel, "Sliding4"},
-    {&S::_TandT1Sel, "Tilt&Turn1"},   {&S::_TandT2Sel, "Tilt&Turn2"},
-    {&S::_Villa1Sel, "Villa1"},       {&S::_Villa2Sel, "Villa2"},
-    {&S::_Villa3Sel, "Villa3"},       {&S::_Villa4Sel, "Villa4"},
-};
-const std::vector<FlagText> kFinishJourney{
-    {&S::_DarkOakSelected, "DarkOak"},
-    {&S::_FlemishGoldSelected, "FlemishGold"},
-    {&S::_LightOakSelected, "LightOak"},
-    {&S::_MahagonySelected, "Mahagony"},
-    {&S::_WhitePristineSelected, "WhitePristine"},
-    {&S::_WalnutSelected, "Walnut"},
-    {&S::_SilverBrushSelected, "SilverBrush"},
-};
 
 using FamilyRow = choices::FamilyRow<Self>;
 const std::array<FamilyRow, 5> kFamilyRows{{
@@ -232,11 +209,12 @@ void stepsManager_Live::hideStartObjects() {
 // --- journey texts and the step hooks -------------------------------------------------------
 
 void stepsManager_Live::UpdateJourneyToWindow() {
-    writeLastSet(kModelJourney, {_SelectedWindowJourneyText});
+    writeLastSet(choices::upvcWindowModelJourney(), {_SelectedWindowJourneyText});
 }
 
 void stepsManager_Live::UpdateJourneyToTex() {
-    writeLastSet(kFinishJourney, {_SelectedTextureJourneyText, _DynamicTextureJourneyText});
+    writeLastSet(choices::upvcFinishJourney(),
+                 {_SelectedTextureJourneyText, _DynamicTextureJourneyText});
 }
 
 void stepsManager_Live::handleOffer() {

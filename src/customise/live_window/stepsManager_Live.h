@@ -1,6 +1,8 @@
 #pragma once
 
+#include "customise/common/choices/UpvcWindowCatalogueHandlers.h"
 #include "customise/common/choices/UpvcWindowChoices.h"
+#include "customise/common/steps/ModelToBarsEditHandlers.h"
 #include "customise/live_window/LiveWindowController.h"
 #include "customise/live_window/LiveWindowSteps.h"
 
@@ -11,7 +13,8 @@ namespace talvero {
 // The uPVC window customiser in front of the camera picture or a picked photo: the step
 // engine without a wall step, its window step first shown with id 0, and the uPVC window
 // option buttons.
-class stepsManager_Live : public live_window::LiveWindowController,
+class stepsManager_Live : public choices::UpvcWindowCatalogueHandlers<
+                              steps::ModelToBarsEditHandlers<live_window::LiveWindowController>>,
                           public choices::UpvcWindowChoices {
 public:
     using Objects = std::vector<platform::SceneObject*>;
@@ -19,33 +22,6 @@ public:
     stepsManager_Live();
 
     enum { trimsRow = glassRow + 1, meshRow, barsRow };
-    using enum live_window::ResetRow;
-    enum { trimsEdit = handleEdit + 1, glassEdit, meshEdit, barEdit };
-    enum Family { casementFamily, tiltTurnFamily, slidingFamily, combinationFamily, villaFamily };
-    enum Model {
-        casement1,
-        casement2,
-        casement3,
-        casement4,
-        casement5,
-        casement6,
-        tiltTurn1,
-        tiltTurn2,
-        sliding1,
-        sliding2,
-        sliding3,
-        sliding4,
-        comb1,
-        comb2,
-        comb3,
-        comb4,
-        villa1,
-        villa2,
-        villa3,
-        villa4,
-        modelCount
-    };
-
     // Step panels besides the shared ones.
     platform::SceneObject* TrimsPanel = nullptr;
     platform::SceneObject* barPanel = nullptr;
@@ -88,52 +64,10 @@ public:
     void onforwardFromGrillsBarsClick() { forward(barsRow); }
     void onBackfromGrillsBarsSel() { back(barsRow); }
 
-    // Families and models.
-    void onCasementWindowClicked() { family(casementFamily); }
-    void onTiltTurnClicked() { family(tiltTurnFamily); }
-    void onSlidingWindowClicked() { family(slidingFamily); }
-    void onCombinationClicked() { family(combinationFamily); }
-    void onVillaClicked() { family(villaFamily); }
-    void changeCasementButtonStyleActive() { familyStyle(casementFamily, true); }
-    void changeCasementButtonStyleDeActive() { familyStyle(casementFamily, false); }
-    void changeTiltTurnButtonStyleActive() { familyStyle(tiltTurnFamily, true); }
-    void changeTiltTurnButtonStyleDeActive() { familyStyle(tiltTurnFamily, false); }
-    void changeSlidingButtonStyleActive() { familyStyle(slidingFamily, true); }
-    void changeSlidingButtonStyleDeActive() { familyStyle(slidingFamily, false); }
-    void changeCombinationButtonStyleActive() { familyStyle(combinationFamily, true); }
-    void changeCombinationButtonStyleDeActive() { familyStyle(combinationFamily, false); }
-    void changeVillaButtonStyleActive() { familyStyle(villaFamily, true); }
-    void changeVillaButtonStyleDeActive() { familyStyle(villaFamily, false); }
-    void oncasement1Clicked() { model(casement1); }
-    void oncasement2Clicked() { model(casement2); }
-    void oncasement3Clicked() { model(casement3); }
-    void oncasement4Clicked() { model(casement4); }
-    void oncasement5Clicked() { model(casement5); }
-    void oncasement6Clicked() { model(casement6); }
-    void ontiltturn1Clicked() { model(tiltTurn1); }
-    void ontiltturn2Clicked() { model(tiltTurn2); }
-    void onsliding1Clicked() { model(sliding1); }
-    void onsliding2Clicked() { model(sliding2); }
-    void onsliding3Clicked() { model(sliding3); }
-    void onsliding4Clicked() { model(sliding4); }
-    void oncomb1Clicked() { model(comb1); }
-    void oncomb2Clicked() { model(comb2); }
-    void oncomb3Clicked() { model(comb3); }
-    void oncomb4Clicked() { model(comb4); }
-    void onVilla1Clicked() { model(villa1); }
-    void onVilla2Clicked() { model(villa2); }
-    void onVilla3Clicked() { model(villa3); }
-    void onVilla4Clicked() { model(villa4); }
+    // The family and model buttons are choices::WindowCatalogueHandlers' and
+    // choices::UpvcWindowCatalogueHandlers'.
 
-    // Their journey edits.
-    void onUpdateTrimsChange() { openEdit(trimsEdit); }
-    void UpdateTrims() { closeEdit(trimsEdit); }
-    void onUpdateGlassChange() { openEdit(glassEdit); }
-    void UpdateGlass() { closeEdit(glassEdit); }
-    void onUpdateMeshChange() { openEdit(meshEdit); }
-    void UpdateMesh() { closeEdit(meshEdit); }
-    void onUpdateBarChange() { openEdit(barEdit); }
-    void UpdateBar() { closeEdit(barEdit); }
+    // The journey edit handlers are steps::ModelToBarsEditHandlers'.
 
     // The option buttons are those of choices::UpvcWindowChoices, and these.
     void onPatio1Clicked() { options_.handleColour(Options::patio1); }
@@ -147,9 +81,9 @@ private:
     void handleOffer();
     static choices::UpvcWindowRules optionRules(stepsManager_Live& m);
     void hideStartObjects();
-    void family(int index);
-    void familyStyle(int index, bool active);
-    void model(int index);
+    void family(int index) override;
+    void familyStyle(int index, bool active) override;
+    void model(int index) override;
     void setFamily(int index);
 
     // The model still on show, so going back to the window step keeps its family.

@@ -6,6 +6,7 @@
 #include "customise/common/room/RoomSet.h"
 #include "customise/common/save/DesignSaver.h"
 #include "customise/common/steps/StepSceneParts.h"
+#include "customise/common/steps/WindowStepScene.h"
 #include "customise/live_window/LiveWindowScenes.h"
 #include "customise/live_window/stepsManager_Live.h"
 #include "pictures/ImagePickAndSave.h"
@@ -42,98 +43,10 @@ using M = stepsManager_Live;
 constexpr float kPanelArea = 500;
 
 void windowStep(SceneObject& panels, M& m) {
-    m.windowSelectionPanel =
-        &titled(panels, "windowSelectionPanel", "Choose a window family", Place::bottom(240));
-    SceneObject& families =
-        ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 70));
-    ui::horizontal(families, 10, {}, Align::Centre);
-    struct FamilyButton {
-        ui::Action<M> row;
-        const char* prefix;
-        const char* caption;
-        platform::Image* M::*bg;
-        platform::Image* M::*icon;
-        platform::TextLabel* M::*text;
-    };
-    const std::array<FamilyButton, 5> familyButtons{{
-        {ui::action<&M::onCasementWindowClicked>(""), "Casement", "Casement",
-         &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
-        {ui::action<&M::onTiltTurnClicked>(""), "TiltTurn", "Tilt & Turn", &M::TiltTurnImageBgStyle,
-         &M::TiltTurnImageColor, &M::TiltTurnTextColor},
-        {ui::action<&M::onSlidingWindowClicked>(""), "sliding", "Sliding", &M::slidingImageBgStyle,
-         &M::slidingImageColor, &M::slidingTextColor},
-        {ui::action<&M::onCombinationClicked>(""), "Comb", "Combination", &M::CombImageBgStyle,
-         &M::CombImageColor, &M::CombTextColor},
-        {ui::action<&M::onVillaClicked>(""), "Villa", "Villa", &M::VillaImageBgStyle,
-         &M::VillaImageColor, &M::VillaTextColor},
-    }};
-    for (const FamilyButton& f : familyButtons) {
-        auto& b = ui::button(families, m, f.row, Place::sized(200, 150));
-        b.object().getComponent<platform::Image>()->color = theme::clear;
-        m.*f.bg = &ui::image(b.object(), fmt::format("{}ImageBgStyle", f.prefix), theme::clear,
-                             Place::fill());
-        m.*f.icon = &ui::image(b.object(), fmt::format("{}ImageColor", f.prefix), Color::white(),
-                               Place::at(Align::Top, 0, -12, 64, 64));
-        m.*f.text = &ui::label(b.object(), fmt::format("{}TextColor", f.prefix), f.caption,
-                               Place::at(Align::Bottom, 0, 8, 196, 56), 30);
-        (m.*f.text)->color = Color::rgba8(147, 149, 149);
-        for (auto* g :
-             {static_cast<platform::Graphic*>(m.*f.bg), static_cast<platform::Graphic*>(m.*f.icon),
-              static_cast<platform::Graphic*>(m.*f.text)})
-            g->catchesPointer = false;
-        m.windowSelections.push_back(&b.object());
-    }
-
-    m.windowTypeSelPanel =
-        &titled(panels, "windowTypeSelPanel", "Choose a model", Place::top(kPanelArea - 250));
-    m.windowTypeText = &ui::label(*m.windowTypeSelPanel, "windowTypeText", "",
-                                  Place::at(Align::TopRight, -30, -12, 300, 56), 34, Align::Right);
-    m.windowTypeText->color = theme::accent;
-    const std::array<std::pair<const char*, SceneObject * M::*>, 5> lists{{
-        {"casementType", &M::casementType},
-        {"tiltTurnType", &M::tiltTurnType},
-        {"slidingType", &M::slidingType},
-        {"combinationType", &M::combinationType},
-        {"villaType", &M::villaType},
-    }};
-    for (const auto& [name, field] : lists) {
-        SceneObject& p = ui::area(*m.windowTypeSelPanel, name, Place::fill(20, 20, 20, 80));
-        ui::grid(p, {196, 74}, {8, 8}, 5);
-        m.*field = &p;
-    }
-    struct ModelButton {
-        ui::Action<M> row;
-        int family;
-    };
-    const std::array<ModelButton, 20> models{{
-        {ui::action<&M::oncasement1Clicked>("Casement 1"), 0},
-        {ui::action<&M::oncasement2Clicked>("Casement 2"), 0},
-        {ui::action<&M::oncasement3Clicked>("Casement 3"), 0},
-        {ui::action<&M::oncasement4Clicked>("Casement 4"), 0},
-        {ui::action<&M::oncasement5Clicked>("Casement 5"), 0},
-        {ui::action<&M::oncasement6Clicked>("Casement 6"), 0},
-        {ui::action<&M::ontiltturn1Clicked>("Tilt & Turn 1"), 1},
-        {ui::action<&M::ontiltturn2Clicked>("Tilt & Turn 2"), 1},
-        {ui::action<&M::onsliding1Clicked>("Sliding 1"), 2},
-        {ui::action<&M::onsliding2Clicked>("Sliding 2"), 2},
-        {ui::action<&M::onsliding3Clicked>("Sliding 3"), 2},
-        {ui::action<&M::onsliding4Clicked>("Sliding 4"), 2},
-        {ui::action<&M::oncomb1Clicked>("Combination 1"), 3},
-        {ui::action<&M::oncomb2Clicked>("Combination 2"), 3},
-        {ui::action<&M::oncomb3Clicked>("Combination 3"), 3},
-        {ui::action<&M::oncomb4Clicked>("Combination 4"), 3},
-        {ui::action<&M::onVilla1Clicked>("Villa 1"), 4},
-        {ui::action<&M::onVilla2Clicked>("Villa 2"), 4},
-        {ui::action<&M::onVilla3Clicked>("Villa 3"), 4},
-        {ui::action<&M::onVilla4Clicked>("Villa 4"), 4},
-    }};
-    for (const ModelButton& b : models) {
-        auto& button =
-            ui::button(*(m.*lists[size_t(b.family)].second), m, b.row, Place::sized(196, 74));
-        button.object().getComponent<platform::Image>()->color = theme::pale;
-        if (auto* t = button.object().findChild("Text"))
-            t->getComponent<platform::TextLabel>()->fontSize = 28;
-    }
+    const auto families = scene::upvcWindowFamilies<M>({0, 1, 2, 3, 4});
+    const auto familyPanels = scene::upvcWindowFamilyPanels<M>();
+    const auto models = scene::upvcWindowModels<M>();
+    scene::windowStep<M>(panels, m, families, familyPanels, models, scene::kCompactWindowStep);
 }
 
 customiseCasement& finishStep(SceneObject& panels, M& m) {
@@ -232,26 +145,7 @@ void buildLiveWindowScene(platform::Engine& engine) {
                            m.barPanel, m.windowTypeSelPanel})
         p->setActive(false);
     scene::finalScreen(root, m, "Your window is ready");
-    using Pair = scene::StepPair<M>;
-    scene::stepButtons<M>(
-        root, m,
-        {Pair{"_backFromWindowSelPanel", &M::onbackFromWinSelClick, &M::_backFromWindowSelPanel,
-              "_forwardFromWindowSelPanel", &M::onforwardFromSelClick,
-              &M::_forwardFromWindowSelPanel},
-         Pair{"_backFromTextureSelPanel", &M::onBackfromTextureSel, &M::_backFromTextureSelPanel,
-              "_forwardFromTextureSelPanel", &M::onForwardFromTextureSel,
-              &M::_forwardFromTextureSelPanel},
-         Pair{"_backFromHandlePanel", &M::onBackfromHandlesSel, &M::_backFromHandlePanel,
-              "_forwardFromHandlePanel", &M::onforwardFromHandlesClick,
-              &M::_forwardFromHandlePanel},
-         Pair{"_backFromGlassPanel", &M::onBackfromGlassSel, &M::_backFromGlassPanel,
-              "_forwardFromGlassPanel", &M::onforwardFromGlassClick, &M::_forwardFromGlassPanel},
-         Pair{"_backFromTrimPanel", &M::onBackfromTrimClick, &M::_backFromTrimPanel,
-              "_forwardFromTrimPanel", &M::onforwardFromTrimsClick, &M::_forwardFromTrimPanel},
-         Pair{"_backFromMeshPanel", &M::onBackfromMeshSel, &M::_backFromMeshPanel,
-              "_forwardFromMeshPanel", &M::onforwardFromMeshClick, &M::_forwardFromMeshPanel},
-         Pair{"_backFromBarPanel", &M::onBackfromGrillsBarsSel, &M::_backFromBarPanel,
-              "_forwardFromBarPanel", &M::onforwardFromGrillsBarsClick, &M::_forwardFromBarPanel}});
+    scene::stepButtons<M>(root, m, scene::modelToBarsPairs<M>());
     live::scene_parts::journey(engine, made);
     liveModels(engine, m, made.bg, finishes);
     live::scene_parts::finish(engine, made);

@@ -36,6 +36,9 @@ const std::span<const FamilyRow> kFamilies{kFamilyRows};
 stepsManager_Live_AL::stepsManager_Live_AL() {
     // As the analytics reports know it, the same name as the aluminium room window's.
     table.eventPrefix = "AL_Customized_Window_";
+    modelRows = {casementWindow1, casementWindow2, casementWindow3, casementWindow4,
+                 casementWindow5, tiltTurnWindow1, tiltTurnWindow2, slidingWindow1,
+                 slidingWindow2,  slidingWindow3,  slidingWindow4};
     table.steps = {
         live_window::windowStep(*this),
         Step{.name = "texture",

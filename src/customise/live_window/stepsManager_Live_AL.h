@@ -1,9 +1,9 @@
 #pragma once
 
 #include "customise/common/choices/AluminiumWindowChoices.h"
-#include "customise/common/choices/GlassesInfo.h"
-#include "customise/common/choices/HandlesInfo.h"
+#include "customise/common/choices/AluminiumWindowOptionFields.h"
 #include "customise/common/choices/OptionGroup.h"
+#include "customise/common/steps/ModelToBarsEditHandlers.h"
 #include "customise/live_window/LiveWindowController.h"
 #include "customise/live_window/LiveWindowSteps.h"
 
@@ -19,7 +19,10 @@ namespace talvero {
 // The aluminium window customiser in front of the camera picture or a picked photo: five steps
 // of the step engine (window, first shown with id 0, then finish, handles, glass and mesh), the
 // twelve aluminium models and the aluminium handles, panes and meshes taken list by list.
-class stepsManager_Live_AL : public live_window::LiveWindowController {
+class stepsManager_Live_AL
+    : public steps::ModelToBarsEditHandlers<live_window::LiveWindowController,
+                                            steps::EditSet::withoutTrimsAndBars>,
+      public choices::AluminiumWindowOptionFields {
 public:
     using Objects = std::vector<platform::SceneObject*>;
     using enum choices::aluminium::Model;
@@ -31,19 +34,10 @@ public:
     stepsManager_Live_AL();
 
     enum { meshRow = glassRow + 1 };
-    using enum live_window::ResetRow;
-    enum { glassEdit = handleEdit + 1, meshEdit };
 
     // Nothing chosen yet in the glass and mesh steps.
     bool _noGlassSelected = false;
     bool _noMeshSelected = false;
-    // The family of the model chosen.
-    bool isCasementWindowSelected = false;
-    bool isTiltTurnWindowSelected = false;
-    bool isSlidingWindowSelected = false;
-
-    // The handle colour panel; the trims and bars pairs of the shared bars stay hidden.
-    platform::SceneObject* _HandleColorPanel = nullptr;
 
     // The twelve models.
     platform::SceneObject *_casementWindow1 = nullptr, *_casementWindow2 = nullptr,
@@ -54,26 +48,10 @@ public:
     platform::SceneObject *_slidingWindow1 = nullptr, *_slidingWindow2 = nullptr,
                           *_slidingWindow3 = nullptr, *_slidingWindow4 = nullptr;
 
-    // Handles, glass and mesh, list by list, with their buttons.
-    HandlesInfo _casementHandles, _tiltTurnHandles, _slidingHandles;
-    Objects _handlesType;      // style buttons: 0 flush, 1 offset, 2 straight
-    Objects _HandleColorTypes; // colour rows, by style
-    std::vector<std::shared_ptr<platform::Material>> _colors; // white, black, titanium
-    GlassesInfo _glasses;
-    platform::Image* _SingleGlass = nullptr;
-    platform::Image* _DoubleGlass = nullptr;
-    platform::SceneObject* TripleGlass = nullptr;
-    platform::SceneObject* FrostedGlass = nullptr;
-    platform::SceneObject* _NormalMesh = nullptr;
-    platform::SceneObject* _PullDownMesh = nullptr;
-    platform::SceneObject* _pleatedMesh = nullptr;
-    platform::SceneObject* _slidingMesh = nullptr;
-    platform::SceneObject* _messageMesh = nullptr;
-    platform::Image* _normalMeshImg = nullptr;
-    platform::Image* _pulldownMeshImg = nullptr;
-    platform::Image* _pleatedlMeshImg = nullptr;
-    Objects _normalMeshes, _pullDownMeshes, _pleatedMeshes;
-    int meshClickCount = 0; // mesh kinds on the window
+    // Handles (style buttons 0 flush, 1 offset, 2 straight; colours white, black, titanium),
+    // glass and mesh, list by list, with their buttons and the handle colour panel, are
+    // choices::AluminiumWindowOptionFields'; the trims and bars pairs of the shared bars stay
+    // hidden.
 
     void beforeFirstFrame() override;
 
@@ -83,28 +61,8 @@ public:
     void onforwardFromMeshClick() { forward(meshRow); }
     void onBackfromMeshSel() { back(meshRow); }
 
-    // Families and models.
-    void onCasementWindowClicked() { family(casementFamily); }
-    void onTiltTurnClicked() { family(tiltTurnFamily); }
-    void onSlidingWindowClicked() { family(slidingFamily); }
-    void changeCasementButtonStyleActive() { familyStyle(casementFamily, true); }
-    void changeCasementButtonStyleDeActive() { familyStyle(casementFamily, false); }
-    void changeTiltTurnButtonStyleActive() { familyStyle(tiltTurnFamily, true); }
-    void changeTiltTurnButtonStyleDeActive() { familyStyle(tiltTurnFamily, false); }
-    void changeSlidingButtonStyleActive() { familyStyle(slidingFamily, true); }
-    void changeSlidingButtonStyleDeActive() { familyStyle(slidingFamily, false); }
-    void oncasement1Clicked() { model(casementWindow1); }
-    void oncasement2Clicked() { model(casementWindow2); }
-    void oncasement3Clicked() { model(casementWindow3); }
-    void oncasement4Clicked() { model(casementWindow4); }
-    void oncasement5Clicked() { model(casementWindow5); }
-    void ontiltturn1Clicked() { model(tiltTurnWindow1); }
-    void ontiltturn2Clicked() { model(tiltTurnWindow2); }
+    // The family and model buttons are choices::WindowCatalogueHandlers', and this.
     void ontiltturn3Clicked() { model(tiltTurnWindow3); }
-    void onsliding1Clicked() { model(slidingWindow1); }
-    void onsliding2Clicked() { model(slidingWindow2); }
-    void onsliding3Clicked() { model(slidingWindow3); }
-    void onsliding4Clicked() { model(slidingWindow4); }
 
     // Handle styles and colours, glass, mesh.
     void onFlushClicked() { choices::aluminium::openColourRow(*this, flushStyle); }
@@ -126,21 +84,7 @@ public:
     void onPullDownMeshClicked() { mesh(pullDownOrPleatedKind, 0); }
     void onPleatedMeshClicked() { mesh(pullDownOrPleatedKind, 1); }
 
-    // Their journey edits.
-    void onUpdateGlassChange() { openEdit(glassEdit); }
-    void UpdateGlass() { closeEdit(glassEdit); }
-    void onUpdateMeshChange() { openEdit(meshEdit); }
-    void UpdateMesh() { closeEdit(meshEdit); }
-
-    // Reset family.
-    void ResetAllStaticsEnv() { reset(envReset); }
-    void ResetAllStaticsWindows() { reset(windowsReset); }
-    void ResetAllStaticsTex() { reset(texReset); }
-    void ResetAllStaticsHandles() { reset(handlesReset); }
-    void ResetAllStaticsTrims() { reset(trimsReset); }
-    void ResetAllStaticsGlass() { reset(glassReset); }
-    void ResetAllStaticsMesh() { reset(meshReset); }
-    void ResetAllStaticsBars() { reset(barsReset); }
+    // The journey edit handlers are steps::ModelToBarsEditHandlers'.
 
     // Shows or hides every object of the list.
     static void HandleOnOff(const Objects& gameObjects, bool status);
@@ -150,18 +94,13 @@ public:
                                      const std::shared_ptr<platform::Material>& material);
 
 private:
-    using Family = choices::aluminium::Family;
-    static constexpr Family casementFamily = choices::aluminium::casementFamily;
-    static constexpr Family tiltTurnFamily = choices::aluminium::tiltTurnFamily;
-    static constexpr Family slidingFamily = choices::aluminium::slidingFamily;
-
     void UpdateJourneyToWindow();
     void UpdateJourneyToTex();
     void handleOffer();
-    void family(int index);
-    void familyStyle(int index, bool active);
+    void family(int index) override;
+    void familyStyle(int index, bool active) override;
     void setFamily(int index);
-    void model(int row);
+    void model(int row) override;
     void mesh(int kind, int option) {
         choices::aluminium::pressMesh(*this, meshOptions_, kind, option);
     }

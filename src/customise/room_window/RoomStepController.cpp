@@ -58,26 +58,10 @@ void RoomStepController::beforeFirstFrame() {
     initialScreen();
     for (const Family& f : families)
         setShown(f.panel, false);
-    if (_rightPanelAnim)
-        _rightPanelAnim->setEnabled(false);
-    setShown(_customise, false);
-    if (_progressStep1)
-        _progressStep1->setEnabled(false);
-    if (_progressStep2)
-        _progressStep2->setEnabled(false);
-    setShown(_FinalToMenu, false);
-    setShown(_gyroTouchUi, true);
-    setShown(_gyroTouchFull, false);
-    if (auto* s = Statics_NonDestructables::inst.get())
-        s->_noWindowSelected = true;
+    startState();
     _noHandleSelected = _noGlassSelected = _noMeshSelected = true;
     // Interior view.
-    setShown(intButton, false);
-    setShown(extButton, true);
-    isInteriorClicked = true;
-    isExteriorClicked = false;
-    if (_Slider)
-        setShown(_Slider->object().parent(), true);
+    room::chooseView(*this, true);
     if (stillInteriorCameras)
         for (ObjField c : kInteriors)
             if (auto* o = this->*c)
@@ -90,7 +74,7 @@ void RoomStepController::beforeFirstFrame() {
 // --- the shared rows ------------------------------------------------------------------------
 
 steps::Step RoomStepController::wallColourStep(std::vector<steps::ObjectRef> hide,
-                                               steps::Hook afterEnter, steps::Hook onForward) {
+                                               steps::Hook afterEnter, const char* wallText) {
     return {.name = "wall colour",
             .id = 1,
             .header = "Select Wall Color",
@@ -102,12 +86,18 @@ steps::Step RoomStepController::wallColourStep(std::vector<steps::ObjectRef> hid
             .show = {&_JourneyPanel, &_rightPanelSideButton},
             .levelStart = true,
             .afterEnter = std::move(afterEnter),
-            .onForward = std::move(onForward),
+            .onForward =
+                [this, wallText] {
+                    setText(_wallColor, wallText);
+                    if (_wallColorimg)
+                        _wallColorimg->color = platform::Color::rgba8(249, 249, 249);
+                    setShown(_ColorPanel, false);
+                },
             .tick = {.segment = &_progressStep1, .fill = 0.3f}};
 }
 
-steps::Step RoomStepController::handleStep(std::vector<steps::ObjectRef> hide,
-                                           steps::Hook defaults) {
+steps::Step RoomStepController::handleStep(std::vector<steps::ObjectRef> hide, steps::Hook defaults,
+                                           int reset) {
     return {.name = "handles",
             .id = 4,
             .header = "Select Handles",
@@ -122,7 +112,8 @@ steps::Step RoomStepController::handleStep(std::vector<steps::ObjectRef> hide,
             .tick = {.segment = &_progressStep3, .circle = &FifthCircle},
             .eventKey = "HandleType",
             .eventValue = &_DynamicHandleJourneyText,
-            .eventTime = steps::EventTime::Before};
+            .eventTime = steps::EventTime::Before,
+            .reset = reset};
 }
 
 steps::Step RoomStepController::glassStep(std::vector<steps::ObjectRef> hide,
@@ -164,7 +155,7 @@ steps::Step RoomStepController::meshStepRow(std::vector<steps::ObjectRef> hide,
         .eventTime = steps::EventTime::Before};
 }
 
-steps::Step RoomStepController::windowStep() {
+steps::Step RoomStepController::windowStep(int reset) {
     return {.name = "window",
             .id = 2,
             .header = "Select Window",
@@ -177,7 +168,8 @@ steps::Step RoomStepController::windowStep() {
                     UpdateColorSelection();
                     roomOffer();
                 },
-            .hide = {&windowTypeSelPanel, &texturePanel, &glassPanel, &_HandleColorPanel},
+            .hide = {&windowTypeSelPanel, &texturePanel, &glassPanel,
+                     &optionFields()._HandleColorPanel},
             .show = {&_JourneyPanel},
             .refuseWhile = &S::_noWindowSelected,
             .onForward =
@@ -195,10 +187,11 @@ steps::Step RoomStepController::windowStep() {
                      .undoEnabled = true},
             .eventKey = "WindowType",
             .eventValue = &windowText,
-            .eventTime = steps::EventTime::Before};
+            .eventTime = steps::EventTime::Before,
+            .reset = reset};
 }
 
-steps::Step RoomStepController::textureStep(std::vector<steps::ObjectRef> hide) {
+steps::Step RoomStepController::textureStep(std::vector<steps::ObjectRef> hide, int reset) {
     return {.name = "texture",
             .id = 3,
             .header = "Select Texture",
@@ -217,7 +210,8 @@ steps::Step RoomStepController::textureStep(std::vector<steps::ObjectRef> hide) 
                      .circle = &FourthCircle},
             .eventKey = "TextureType",
             .eventValue = &_DynamicTextureJourneyText,
-            .eventTime = steps::EventTime::After};
+            .eventTime = steps::EventTime::After,
+            .reset = reset};
 }
 
 void RoomStepController::sharedTable(const char* menu, std::vector<steps::Flag> finishFlags) {
@@ -249,11 +243,11 @@ void RoomStepController::sharedTable(const char* menu, std::vector<steps::Flag> 
 
     // Expand and collapse buttons and detail area of the room, wall colour and window blocks.
     table.blocks = {{0, 1, 0}, {2, 3, 1}, {4, 5, 2}};
-    // The shared edits without those of trims and bars, which the rows below leave out.
-    table.edits =
-        steps::modelToBarsEdits({windowRow, textureRow, handleRow, -1, glassRow, meshRow_, -1},
-                                {&windowSelectionPanel, &windowTypeSelPanel, &_HandleColorPanel},
-                                [this] { UpdateJourneyToTex(); });
+    // The shared edits without those of the steps the customiser lacks.
+    table.edits = steps::modelToBarsEdits(
+        {windowRow, textureRow, handleRow, trimsRow_, glassRow, meshRow_, barsRow_},
+        {&windowSelectionPanel, &windowTypeSelPanel, &optionFields()._HandleColorPanel},
+        [this] { UpdateJourneyToTex(); });
     std::erase_if(table.edits, [](const steps::Edit& e) { return e.step < 0; });
     table.colourEdit = {
         .openInteractable = {0},
@@ -261,8 +255,6 @@ void RoomStepController::sharedTable(const char* menu, std::vector<steps::Flag> 
         .controls = {&bottompanelUpdate, &_RightColorPanel, &cancelfromColor, &updatefromColor},
         .onUpdate = [this] { UpdateColorSelection(); }};
 }
-
-// --- journey texts -------------------------------------------------------------------------
 
 // --- the step tables' hooks ----------------------------------------------------------------
 
@@ -325,12 +317,13 @@ void RoomStepController::roomOffer() {
 }
 
 void RoomStepController::handleOffer() {
+    Objects& styles = optionFields()._handlesType;
     for (const HandleOffer& o : handleOffers) {
         if (!o.family || !*o.family)
             continue;
-        setAll(_handlesType, false);
+        setAll(styles, false);
         for (int i : o.styles)
-            setShown(_handlesType, i, true);
+            setShown(styles, i, true);
         return;
     }
 }
@@ -350,22 +343,12 @@ void RoomStepController::setFamily(int index) {
 // --- room, cameras, wall colour ------------------------------------------------------------
 
 void RoomStepController::onInteriorClicked() {
-    setShown(extButton, true);
-    setShown(intButton, false);
-    isInteriorClicked = true;
-    isExteriorClicked = false;
-    if (_Slider)
-        setShown(_Slider->object().parent(), true);
+    room::chooseView(*this, true);
     InitializeCameraState();
 }
 
 void RoomStepController::onExteriorClicked() {
-    setShown(intButton, true);
-    setShown(extButton, false);
-    isInteriorClicked = false;
-    isExteriorClicked = true;
-    if (_Slider)
-        setShown(_Slider->object().parent(), false);
+    room::chooseView(*this, false);
     InitializeCameraState();
 }
 

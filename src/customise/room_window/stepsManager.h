@@ -1,96 +1,37 @@
 #pragma once
 
+#include "customise/common/choices/UpvcWindowCatalogueHandlers.h"
 #include "customise/common/choices/UpvcWindowChoices.h"
-#include "customise/common/room/RoomCameras.h"
-#include "customise/common/room/RoomCustomiser.h"
-#include "customise/common/room/RoomViewFields.h"
 #include "customise/common/steps/ModelToBarsEditHandlers.h"
-#include "customise/common/steps/ResetFamilyHandlers.h"
-#include "customise/common/steps/StepController.h"
-#include "platform/core/Math.h"
-#include "services/Records.h"
+#include "customise/room_window/RoomStepController.h"
 
-#include <array>
-#include <memory>
-#include <string>
 #include <vector>
-
-namespace platform {
-class InputField;
-class Material;
-class Slider;
-} // namespace platform
 
 namespace talvero {
 
 // The uPVC room window customiser: the step engine's first table, its rooms, cameras and wall
 // colours, and the uPVC window catalogue.
-class stepsManager
-    : public steps::ModelToBarsEditHandlers<steps::ResetFamilyHandlers<room::RoomCustomiser>>,
-      public choices::UpvcWindowChoices,
-      public room::RoomViewFields {
+class stepsManager : public choices::UpvcWindowCatalogueHandlers<
+                         steps::ModelToBarsEditHandlers<RoomStepController>>,
+                     public choices::UpvcWindowChoices {
 public:
-    using Objects = std::vector<platform::SceneObject*>;
-    using Positions = std::vector<platform::Vec3>;
+    using Objects = RoomStepController::Objects;
 
     stepsManager();
 
     // Rows of the tables, by name.
     enum { trimsRow = glassRow + 1, meshRow, barsRow };
-    enum Families { casementFamily, tiltTurnFamily, slidingFamily, combinationFamily, villaFamily };
-    enum Models {
-        casement1,
-        casement2,
-        casement3,
-        casement4,
-        casement5,
-        casement6,
-        tiltTurn1,
-        tiltTurn2,
-        sliding1,
-        sliding2,
-        sliding3,
-        sliding4,
-        comb1,
-        comb2,
-        comb3,
-        comb4,
-        villa1,
-        villa2,
-        villa3,
-        villa4
-    };
-    enum WallColourRow { lightYellow, lightGreen, lightPink, lightBlue, offWhite, lavender };
-
-    // Nothing chosen yet in the later steps.
-    bool _noHandleSelected = false;
+    // Nothing chosen yet in the trims and bars steps.
     bool _noTrimsSelected = false;
-    bool _noGlassSelected = false;
-    bool _noMeshSelected = false;
     bool _noBarSelected = false;
-    std::string _customisedWindowCategory;
 
     // The step panels besides those of room::RoomStepPanels.
     platform::SceneObject* TrimsPanel = nullptr;
     platform::SceneObject* barPanel = nullptr;
 
-    // Window step.
-    Objects windowSelections;     // family buttons: casement, sliding, tilt & turn, comb, villa
-    Objects WindowTypeSelections; // model buttons (see the catalogue's button order)
-    platform::SceneObject* casementType = nullptr;
-    platform::SceneObject* tiltTurnType = nullptr;
-    platform::SceneObject* slidingType = nullptr;
+    // Window step: the families besides those of RoomStepController.
     platform::SceneObject* combinationType = nullptr;
     platform::SceneObject* villaType = nullptr;
-    platform::Image* slidingImageBgStyle = nullptr;
-    platform::Image* slidingImageColor = nullptr;
-    platform::TextLabel* slidingTextColor = nullptr;
-    platform::Image* CasementImageBgStyle = nullptr;
-    platform::Image* CasementImageColor = nullptr;
-    platform::TextLabel* CasementTextColor = nullptr;
-    platform::Image* TiltTurnImageBgStyle = nullptr;
-    platform::Image* TiltTurnImageColor = nullptr;
-    platform::TextLabel* TiltTurnTextColor = nullptr;
     platform::Image* CombImageBgStyle = nullptr;
     platform::Image* CombImageColor = nullptr;
     platform::TextLabel* CombTextColor = nullptr;
@@ -153,94 +94,25 @@ public:
     void onPatioFlush3Clicked() { options_.handleColour(Options::patio3); }
     void onPatioFlush4Clicked() { options_.handleColour(Options::patio4); }
 
-    // Save and share of the final screen.
-    platform::InputField* customisedWindowNameInput = nullptr;
-
     void beforeFirstFrame() override;
 
-    // The steps besides the shared ones (room::RoomCustomiser): entries, forward, back.
+    // The steps besides the shared ones (room::RoomCustomiser, RoomStepController).
     void TrimsSelStep() { enter(trimsRow); }
-    void MeshSelStep() { enter(meshRow); }
     void BarSelStep() { enter(barsRow); }
     void onforwardFromTrimsClick() { forward(trimsRow); }
-    void onforwardFromMeshClick() { forward(meshRow); }
     void onforwardFromGrillsBarsClick() { forward(barsRow); }
     void onBackfromTrimClick() { back(trimsRow); }
-    void onBackfromMeshSel() { back(meshRow); }
     void onBackfromGrillsBarsSel() { back(barsRow); }
-    // Warnings.
-    // Visualise mode.
 
-    // Journey texts.
-    void UpdateJourneyToWindow();
-    void UpdateJourneyToTex();
-    // The journey edit handlers are steps::ModelToBarsEditHandlers'.
-
-    // Room and cameras; the wall colour buttons are those of room::WallColourChoice.
-    void onInteriorClicked();
-    void onExteriorClicked();
-    void onZoomClidked();
-    void ZoomOut();
-    void OnSliderChange();
-    void InitializeCameraState();
-
-    // Catalogue: families.
-    void onCasementWindowClicked() { family(casementFamily); }
-    void onTiltTurnClicked() { family(tiltTurnFamily); }
-    void onSlidingWindowClicked() { family(slidingFamily); }
-    void onCombinationClicked() { family(combinationFamily); }
-    void onVillaClicked() { family(villaFamily); }
-    void changeCasementButtonStyleActive() { familyStyle(casementFamily, true); }
-    void changeTiltTurnButtonStyleActive() { familyStyle(tiltTurnFamily, true); }
-    void changeSlidingButtonStyleActive() { familyStyle(slidingFamily, true); }
-    void changeCombinationButtonStyleActive() { familyStyle(combinationFamily, true); }
-    void changeVillaButtonStyleActive() { familyStyle(villaFamily, true); }
-    void changeCasementButtonStyleDeActive() { familyStyle(casementFamily, false); }
-    void changeTiltTurnButtonStyleDeActive() { familyStyle(tiltTurnFamily, false); }
-    void changeSlidingButtonStyleDeActive() { familyStyle(slidingFamily, false); }
-    void changeCombinationButtonStyleDeActive() { familyStyle(combinationFamily, false); }
-    void changeVillaButtonStyleDeActive() { familyStyle(villaFamily, false); }
-    // Catalogue: models, in the order of the model table.
-    void oncasement1Clicked() { model(casement1); }
-    void oncasement2Clicked() { model(casement2); }
-    void oncasement3Clicked() { model(casement3); }
-    void oncasement4Clicked() { model(casement4); }
-    void oncasement5Clicked() { model(casement5); }
-    void oncasement6Clicked() { model(casement6); }
-    void ontiltturn1Clicked() { model(tiltTurn1); }
-    void ontiltturn2Clicked() { model(tiltTurn2); }
-    void onsliding1Clicked() { model(sliding1); }
-    void onsliding2Clicked() { model(sliding2); }
-    void onsliding3Clicked() { model(sliding3); }
-    void onsliding4Clicked() { model(sliding4); }
-    void oncomb1Clicked() { model(comb1); }
-    void oncomb2Clicked() { model(comb2); }
-    void oncomb3Clicked() { model(comb3); }
-    void oncomb4Clicked() { model(comb4); }
-    void onVilla1Clicked() { model(villa1); }
-    void onVilla2Clicked() { model(villa2); }
-    void onVilla3Clicked() { model(villa3); }
-    void onVilla4Clicked() { model(villa4); }
-
-    // Row of the model on show, or -1.
-    int modelOnShow() const { return shownModel_; }
+    // The family and model buttons are choices::WindowCatalogueHandlers' and
+    // choices::UpvcWindowCatalogueHandlers'.
 
 private:
-    void family(int index);
-    void familyStyle(int index, bool active);
-    void model(int index);
-    void wallColour(int index) override; // reported besides
-    void roomSetUp();
-    void roomOffer();
-    void cameraRange();
+    choices::WindowOptionFields& optionFields() override { return *this; }
+    void model(int index) override;
     void hideAddOns();
     void hideHandles();
-    void setFamily(int family);
-    void handleOffer();
-    void sliderParent();
     static choices::UpvcWindowRules optionRules(stepsManager& m);
-
-    int shownModel_ = -1;
 };
 
 } // namespace talvero

@@ -10,7 +10,6 @@ namespace talvero {
 namespace {
 
 using S = Statics_NonDestructables;
-using platform::Color;
 using steps::EventTime;
 using steps::Step;
 
@@ -27,13 +26,7 @@ stepsManager_AL::stepsManager_AL() {
         wallColourStep(
             {&windowSelectionPanel, &windowTypeSelPanel, &texturePanel, &_HandleColorPanel,
              &glassPanel, &meshPanel, &_rightpanelClose},
-            [this] { startOptions(); },
-            [this] {
-                setText(_wallColor, "Off White");
-                if (_wallColorimg)
-                    _wallColorimg->color = Color::rgba8(249, 249, 249);
-                setShown(_ColorPanel, false);
-            }),
+            [this] { startOptions(); }, "Off White"),
         windowStep(),
         textureStep({&windowTypeSelPanel, &windowSelectionPanel, &HandlePanel, &_HandleColorPanel,
                      &glassPanel}),

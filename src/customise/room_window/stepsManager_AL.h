@@ -1,17 +1,21 @@
 #pragma once
 
 #include "customise/common/choices/AluminiumWindowChoices.h"
-#include "customise/common/choices/GlassesInfo.h"
-#include "customise/common/choices/HandlesInfo.h"
+#include "customise/common/choices/AluminiumWindowOptionFields.h"
 #include "customise/common/choices/OptionGroup.h"
+#include "customise/common/steps/ModelToBarsEditHandlers.h"
 #include "customise/room_window/RoomStepController.h"
 
 namespace talvero {
 
 // The aluminium room window customiser: six steps of the step engine (no trims and no grills
 // or bars), the three-family catalogue, and handles, panes and meshes taken list by list.
-class stepsManager_AL : public RoomStepController {
+class stepsManager_AL : public steps::ModelToBarsEditHandlers<RoomStepController,
+                                                              steps::EditSet::withoutTrimsAndBars>,
+                        public choices::AluminiumWindowOptionFields {
 public:
+    using Objects = RoomStepController::Objects;
+
     stepsManager_AL();
 
     enum Row { meshRow = glassRow + 1 };
@@ -34,13 +38,7 @@ public:
     Positions _tiltTurn1Pos, _tiltTurn2Pos, _tiltTurn3Pos;
     Positions _sliding1Pos, _sliding2Pos, _sliding3Pos, _sliding4Pos;
 
-    // Handles, panes and meshes, list by list.
-    HandlesInfo _casementHandles, _slidingHandles, _tiltTurnHandles;
-    GlassesInfo _glasses;
-    Objects _normalMeshes, _pullDownMeshes, _pleatedMeshes;
-    platform::Image* _normalMeshImg = nullptr;
-    platform::Image* _pulldownMeshImg = nullptr;
-    platform::Image* _pleatedlMeshImg = nullptr;
+    // The handles, panes and meshes, list by list, are choices::AluminiumWindowOptionFields'.
 
     // A model button beyond those both customisers have.
     void ontiltturn3Clicked() { model(tiltTurnWindow3); }
@@ -75,6 +73,7 @@ public:
                                      const std::shared_ptr<platform::Material>& material);
 
 private:
+    choices::WindowOptionFields& optionFields() override { return *this; }
     void model(int row) override;
     void startOptions();
     void handleStyle(int style) { choices::aluminium::openColourRow(*this, style); }

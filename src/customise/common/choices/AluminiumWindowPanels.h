@@ -5,12 +5,11 @@
 #include "customise/common/finishes/CustomizeSelectTexture_AL.h"
 #include "customise/common/models/ModelCatalogue.h"
 #include "customise/common/steps/StepSceneParts.h"
+#include "customise/common/steps/WindowStepScene.h"
 
 #include <fmt/format.h>
 
 #include <array>
-#include <functional>
-#include <string>
 
 // The step panels of the aluminium window customisers, in a room or in front of the live
 // picture: families and the twelve model buttons, the aluminium finish panel, handle styles and
@@ -25,98 +24,37 @@ using platform::ui::Place;
 using steps::scene::option;
 using steps::scene::titled;
 
-// A button of a table: named after its handler, which it calls on the controller.
-struct Row {
-    std::string name;
-    std::function<void()> handler;
-    const char* caption;
-};
-template <auto Handler, class M> Row row(M& m, const char* caption = "") {
-    return {ui::nameOf<Handler>(), [&m] { (m.*Handler)(); }, caption};
-}
-
-template <class M> void familyButtons(M& m, SceneObject& parent) {
-    struct FamilyButton {
-        Row row;
-        const char* prefix; // of the button's three parts' names
-        const char* caption;
-        platform::Image** bg;
-        platform::Image** icon;
-        platform::TextLabel** text;
-    };
-    const std::array<FamilyButton, 3> buttons{{
-        {row<&M::onCasementWindowClicked>(m), "Casement", "Casement", &m.CasementImageBgStyle,
-         &m.CasementImageColor, &m.CasementTextColor},
-        {row<&M::onTiltTurnClicked>(m), "TiltTurn", "Tilt & Turn", &m.TiltTurnImageBgStyle,
-         &m.TiltTurnImageColor, &m.TiltTurnTextColor},
-        {row<&M::onSlidingWindowClicked>(m), "sliding", "Sliding", &m.slidingImageBgStyle,
-         &m.slidingImageColor, &m.slidingTextColor},
-    }};
-    for (const FamilyButton& f : buttons) {
-        auto& b =
-            ui::button(parent, f.row.name, f.row.handler, Place::sized(200, 160), f.row.caption);
-        b.object().template getComponent<platform::Image>()->color = theme::clear;
-        *f.bg = &ui::image(b.object(), fmt::format("{}ImageBgStyle", f.prefix), theme::clear,
-                           Place::fill());
-        *f.icon = &ui::image(b.object(), fmt::format("{}ImageColor", f.prefix), Color::white(),
-                             Place::at(Align::Top, 0, -12, 70, 70));
-        *f.text = &ui::label(b.object(), fmt::format("{}TextColor", f.prefix), f.caption,
-                             Place::at(Align::Bottom, 0, 8, 196, 56), 30);
-        (*f.text)->color = Color::rgba8(147, 149, 149);
-        for (auto* g :
-             {static_cast<platform::Graphic*>(*f.bg), static_cast<platform::Graphic*>(*f.icon),
-              static_cast<platform::Graphic*>(*f.text)})
-            g->catchesPointer = false;
-        m.windowSelections.push_back(&b.object());
-    }
-}
-
 template <class M> void windowStep(SceneObject& panels, M& m) {
-    m.windowSelectionPanel =
-        &titled(panels, "windowSelectionPanel", "Choose a window family", Place::bottom(260));
-    SceneObject& families =
-        ui::area(*m.windowSelectionPanel, "Families", Place::fill(10, 10, 10, 80));
-    ui::horizontal(families, 10, {}, Align::Centre);
-    familyButtons(m, families);
-
-    m.windowTypeSelPanel = &titled(panels, "windowTypeSelPanel", "Choose a model",
-                                   Place::top(steps::scene::kPanelArea - 270));
-    m.windowTypeText = &ui::label(*m.windowTypeSelPanel, "windowTypeText", "",
-                                  Place::at(Align::TopRight, -30, -16, 300, 60), 34, Align::Right);
-    m.windowTypeText->color = theme::accent;
-    const std::array<std::pair<const char*, SceneObject * M::*>, 3> familyPanels{{
-        {"casementType", &M::casementType},
-        {"tiltTurnType", &M::tiltTurnType},
-        {"slidingType", &M::slidingType},
+    using steps::scene::FamilyButton;
+    using steps::scene::FamilyPanel;
+    using steps::scene::ModelButton;
+    const std::array<FamilyButton<M>, 3> families{{
+        {ui::action<&M::onCasementWindowClicked>(""), "Casement", "Casement",
+         &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
+        {ui::action<&M::onTiltTurnClicked>(""), "TiltTurn", "Tilt & Turn", &M::TiltTurnImageBgStyle,
+         &M::TiltTurnImageColor, &M::TiltTurnTextColor},
+        {ui::action<&M::onSlidingWindowClicked>(""), "sliding", "Sliding", &M::slidingImageBgStyle,
+         &M::slidingImageColor, &M::slidingTextColor},
     }};
-    for (const auto& [name, field] : familyPanels) {
-        SceneObject& p = ui::area(*m.windowTypeSelPanel, name, Place::fill(20, 20, 20, 90));
-        ui::grid(p, {196, 84}, {8, 8}, 5);
-        m.*field = &p;
-    }
+    const std::array<FamilyPanel<M>, 3> familyPanels{{{"casementType", &M::casementType},
+                                                      {"tiltTurnType", &M::tiltTurnType},
+                                                      {"slidingType", &M::slidingType}}};
     // In the order of the catalogue's table, which the room offers index.
-    const std::array<std::pair<Row, SceneObject * M::*>, choices::aluminium::modelCount> models{{
-        {row<&M::oncasement1Clicked>(m, "Casement 1"), &M::casementType},
-        {row<&M::oncasement2Clicked>(m, "Casement 2"), &M::casementType},
-        {row<&M::oncasement3Clicked>(m, "Casement 3"), &M::casementType},
-        {row<&M::oncasement4Clicked>(m, "Casement 4"), &M::casementType},
-        {row<&M::oncasement5Clicked>(m, "Casement 5"), &M::casementType},
-        {row<&M::ontiltturn1Clicked>(m, "Tilt 1"), &M::tiltTurnType},
-        {row<&M::ontiltturn2Clicked>(m, "Tilt 2"), &M::tiltTurnType},
-        {row<&M::ontiltturn3Clicked>(m, "Tilt 3"), &M::tiltTurnType},
-        {row<&M::onsliding1Clicked>(m, "Sliding 1"), &M::slidingType},
-        {row<&M::onsliding2Clicked>(m, "Sliding 2"), &M::slidingType},
-        {row<&M::onsliding3Clicked>(m, "Sliding 3"), &M::slidingType},
-        {row<&M::onsliding4Clicked>(m, "Sliding 4"), &M::slidingType},
+    const std::array<ModelButton<M>, choices::aluminium::modelCount> models{{
+        {ui::action<&M::oncasement1Clicked>("Casement 1"), 0},
+        {ui::action<&M::oncasement2Clicked>("Casement 2"), 0},
+        {ui::action<&M::oncasement3Clicked>("Casement 3"), 0},
+        {ui::action<&M::oncasement4Clicked>("Casement 4"), 0},
+        {ui::action<&M::oncasement5Clicked>("Casement 5"), 0},
+        {ui::action<&M::ontiltturn1Clicked>("Tilt 1"), 1},
+        {ui::action<&M::ontiltturn2Clicked>("Tilt 2"), 1},
+        {ui::action<&M::ontiltturn3Clicked>("Tilt 3"), 1},
+        {ui::action<&M::onsliding1Clicked>("Sliding 1"), 2},
+        {ui::action<&M::onsliding2Clicked>("Sliding 2"), 2},
+        {ui::action<&M::onsliding3Clicked>("Sliding 3"), 2},
+        {ui::action<&M::onsliding4Clicked>("Sliding 4"), 2},
     }};
-    for (const auto& [r, panel] : models) {
-        auto& button = ui::button(*(m.*panel), r.name, r.handler, Place::sized(196, 84), r.caption);
-        button.object().template getComponent<platform::Image>()->color = theme::pale;
-        if (auto* t = button.object().findChild("Text"))
-            t->template getComponent<platform::TextLabel>()->fontSize = 28;
-        if constexpr (requires { m.WindowTypeSelections; })
-            m.WindowTypeSelections.push_back(&button.object());
-    }
+    steps::scene::windowStep<M>(panels, m, families, familyPanels, models);
 }
 
 template <class M> CustomizeSelectTexture_AL& textureStep(SceneObject& panels, M& m) {

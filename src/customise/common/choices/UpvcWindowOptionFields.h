@@ -1,37 +1,24 @@
 #pragma once
 
+#include "customise/common/choices/WindowOptionFields.h"
+
 #include <array>
-#include <memory>
-#include <vector>
 
 namespace platform {
 class Image;
-class Material;
 class SceneObject;
 } // namespace platform
 
 namespace talvero::choices {
 
 // The fields of the handle, glass, trims, mesh and bars steps that the uPVC window customisers
-// (room and live) name alike; the scene fills them.
-struct UpvcWindowOptionFields {
-    using Objects = std::vector<platform::SceneObject*>;
-
-    // The family of the model chosen.
-    bool isSlidingWindowSelected = false;
-    bool isCasementWindowSelected = false;
-    bool isTiltTurnWindowSelected = false;
+// (room and live) name alike, besides those of every window customiser; the scene fills them.
+struct UpvcWindowOptionFields : WindowOptionFields {
+    // The families besides the three of every window customiser.
     bool isCombWindowSelected = false;
     bool isVillaWindowSelected = false;
 
-    // Option buttons that a model pick offers or takes away, and the steps' messages.
-    platform::SceneObject* _NormalMesh = nullptr;
-    platform::SceneObject* _PullDownMesh = nullptr;
-    platform::SceneObject* _pleatedMesh = nullptr;
-    platform::SceneObject* _slidingMesh = nullptr;
-    platform::SceneObject* _messageMesh = nullptr;
-    platform::SceneObject* TripleGlass = nullptr;
-    platform::SceneObject* FrostedGlass = nullptr;
+    // Option buttons that a model pick offers or takes away, and the bars message.
     platform::SceneObject* _Grill = nullptr;
     platform::SceneObject* _messageBar = nullptr;
     platform::SceneObject* _SingleGeorgian = nullptr;
@@ -39,8 +26,6 @@ struct UpvcWindowOptionFields {
 
     // The option buttons' images and own flags.
     std::array<platform::Image*, 4> trimsColor{}; // Bullnose, L-Trim, Pencil, Quadrant
-    platform::Image* _SingleGlass = nullptr;
-    platform::Image* _DoubleGlass = nullptr;
     platform::Image* _normalMesh = nullptr;
     platform::Image* _pulldownMesh = nullptr;
     platform::Image* SingleGeorgian = nullptr;
@@ -50,7 +35,6 @@ struct UpvcWindowOptionFields {
          _AlreadyPencilTrimClicked = false, _AlreadyQuadTrimClicked = false;
     bool _AlreadySingleBarClicked = false, _AlreadyDoubleBarClicked = false,
          _AlreadyGrillClicked = false;
-    int meshClickCount = 0; // mesh kinds on the window
 
     // Panes, trims, mesh, bars and grills on the models.
     Objects glass, villaGlass, slidingGlass;
@@ -69,15 +53,11 @@ struct UpvcWindowOptionFields {
                           *_grillMeshVilla3_2 = nullptr, *_grillMeshVilla4_1 = nullptr,
                           *_grillMeshVilla4_2 = nullptr;
 
-    // Handles: style buttons and colour rows by style index, colour targets by style, colours,
-    // and the style groups of the combination and sliding models.
-    Objects _handlesType; // 0 Inline, 1 Flush, 2 Pull, 3 Scroll, 4 Patio, 5 D-Line, 6 BiFold,
-                          // 7 DSC, 8 Offset
-    platform::SceneObject* _HandleColorPanel = nullptr;
-    Objects _HandleColorTypes;
+    // Handles (style index: 0 Inline, 1 Flush, 2 Pull, 3 Scroll, 4 Patio, 5 D-Line, 6 BiFold,
+    // 7 DSC, 8 Offset; colours chrome, gold, white, black): colour targets by style, and the
+    // style groups of the combination and sliding models.
     Objects _HandleMatinline, _HandleMatFlush, _HandleMatPull, _HandleMatPatio, _HandleMatDline,
         _HandleMat;
-    std::vector<std::shared_ptr<platform::Material>> _colors; // chrome, gold, white, black
     Objects _HandleComb1, _HandleComb2, _HandleComb3, _HandleComb4;
     Objects _HandleSliding1, _HandleSliding2, _HandleSliding3, _HandleSliding4;
 };

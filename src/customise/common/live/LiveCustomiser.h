@@ -14,7 +14,7 @@ namespace talvero::live {
 
 class LiveBackground;
 
-// What every door customiser over the camera picture or a photo has alike: the step engine, the
+// What every customiser over the camera picture or a photo has alike: the step engine, the
 // step panels and bars, the handlers of the model, finish, handle and glass steps (its first
 // rows, in `Row` order), the background with its two buttons and the save name field.
 class LiveCustomiser : public steps::StepController, public steps::StepPanels {

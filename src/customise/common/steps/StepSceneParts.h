@@ -138,7 +138,8 @@ template <class M> void colourSwatches(SceneObject& parent, M& m, bool frames) {
 }
 
 // A family button of the model step: a background, an icon and a caption named after `prefix`,
-// held in the controller's fields; taps on the parts reach the button.
+// held in the controller's fields; taps on the parts reach the button. A compact step's button
+// is lower, with a smaller icon.
 template <class M> struct FamilyButton {
     ui::Action<M> row;
     const char* prefix;
@@ -149,13 +150,14 @@ template <class M> struct FamilyButton {
 };
 
 template <class M>
-SceneObject& familyButton(SceneObject& parent, M& m, const FamilyButton<M>& f, float width) {
-    auto& b = ui::button(parent, m, f.row, Place::sized(width, 160));
+SceneObject& familyButton(SceneObject& parent, M& m, const FamilyButton<M>& f, float width,
+                          float height = 160, float icon = 70) {
+    auto& b = ui::button(parent, m, f.row, Place::sized(width, height));
     b.object().template getComponent<platform::Image>()->color = theme::clear;
     m.*f.bg = &ui::image(b.object(), fmt::format("{}ImageBgStyle", f.prefix), theme::clear,
                          Place::fill());
     m.*f.icon = &ui::image(b.object(), fmt::format("{}ImageColor", f.prefix), Color::white(),
-                           Place::at(Align::Top, 0, -12, 70, 70));
+                           Place::at(Align::Top, 0, -12, icon, icon));
     m.*f.text = &ui::label(b.object(), fmt::format("{}TextColor", f.prefix), f.caption,
                            Place::at(Align::Bottom, 0, 8, width - 4, 56), 30);
     (m.*f.text)->color = Color::rgba8(147, 149, 149);
