@@ -25,20 +25,9 @@ using steps::scene::option;
 using steps::scene::titled;
 
 template <class M> void windowStep(SceneObject& panels, M& m) {
-    using steps::scene::FamilyButton;
-    using steps::scene::FamilyPanel;
     using steps::scene::ModelButton;
-    const std::array<FamilyButton<M>, 3> families{{
-        {ui::action<&M::onCasementWindowClicked>(""), "Casement", "Casement",
-         &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
-        {ui::action<&M::onTiltTurnClicked>(""), "TiltTurn", "Tilt & Turn", &M::TiltTurnImageBgStyle,
-         &M::TiltTurnImageColor, &M::TiltTurnTextColor},
-        {ui::action<&M::onSlidingWindowClicked>(""), "sliding", "Sliding", &M::slidingImageBgStyle,
-         &M::slidingImageColor, &M::slidingTextColor},
-    }};
-    const std::array<FamilyPanel<M>, 3> familyPanels{{{"casementType", &M::casementType},
-                                                      {"tiltTurnType", &M::tiltTurnType},
-                                                      {"slidingType", &M::slidingType}}};
+    const auto families = steps::scene::windowFamilies<M>();
+    const auto familyPanels = steps::scene::windowFamilyPanels<M>();
     // In the order of the catalogue's table, which the room offers index.
     const std::array<ModelButton<M>, choices::aluminium::modelCount> models{{
         {ui::action<&M::oncasement1Clicked>("Casement 1"), 0},

@@ -80,16 +80,33 @@ void windowStep(SceneObject& panels, M& m, std::span<const FamilyButton<M>> fami
     }
 }
 
-// The uPVC window families' buttons in the given order of families (casement 0, tilt & turn 1,
-// sliding 2, combination 3, villa 4).
-template <class M> std::array<FamilyButton<M>, 5> upvcWindowFamilies(std::array<int, 5> order) {
-    const std::array<FamilyButton<M>, 5> byFamily{{
+// The buttons of the families every window customiser has: casement, tilt & turn, sliding.
+template <class M> std::array<FamilyButton<M>, 3> windowFamilies() {
+    return {{
         {ui::action<&M::onCasementWindowClicked>(""), "Casement", "Casement",
          &M::CasementImageBgStyle, &M::CasementImageColor, &M::CasementTextColor},
         {ui::action<&M::onTiltTurnClicked>(""), "TiltTurn", "Tilt & Turn", &M::TiltTurnImageBgStyle,
          &M::TiltTurnImageColor, &M::TiltTurnTextColor},
         {ui::action<&M::onSlidingWindowClicked>(""), "sliding", "Sliding", &M::slidingImageBgStyle,
          &M::slidingImageColor, &M::slidingTextColor},
+    }};
+}
+
+// Their panels of model buttons, by family.
+template <class M> std::array<FamilyPanel<M>, 3> windowFamilyPanels() {
+    return {{{"casementType", &M::casementType},
+             {"tiltTurnType", &M::tiltTurnType},
+             {"slidingType", &M::slidingType}}};
+}
+
+// The uPVC window families' buttons in the given order of families (casement 0, tilt & turn 1,
+// sliding 2, combination 3, villa 4).
+template <class M> std::array<FamilyButton<M>, 5> upvcWindowFamilies(std::array<int, 5> order) {
+    const auto common = windowFamilies<M>();
+    const std::array<FamilyButton<M>, 5> byFamily{{
+        common[0],
+        common[1],
+        common[2],
         {ui::action<&M::onCombinationClicked>(""), "Comb", "Combination", &M::CombImageBgStyle,
          &M::CombImageColor, &M::CombTextColor},
         {ui::action<&M::onVillaClicked>(""), "Villa", "Villa", &M::VillaImageBgStyle,
@@ -103,9 +120,10 @@ template <class M> std::array<FamilyButton<M>, 5> upvcWindowFamilies(std::array<
 
 // The panels of the five uPVC window families, by family.
 template <class M> std::array<FamilyPanel<M>, 5> upvcWindowFamilyPanels() {
-    return {{{"casementType", &M::casementType},
-             {"tiltTurnType", &M::tiltTurnType},
-             {"slidingType", &M::slidingType},
+    const auto common = windowFamilyPanels<M>();
+    return {{common[0],
+             common[1],
+             common[2],
              {"combinationType", &M::combinationType},
              {"villaType", &M::villaType}}};
 }
