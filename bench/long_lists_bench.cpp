@@ -133,21 +133,31 @@ std::unique_ptr<Engine> profileWith(int n, peer::LoopbackPeer& service) {
 }
 
 // The profile with state.range(0) saved windows and as many doors: a tap that opens the name
-// popup and the tap that closes it again, each with the frame that handles it.
+// popup and the tap that closes it again, each with the frame that handles it (four frames in
+// all), each frame drawn (draw:1) or not.
 void BM_ProfileTap(benchmark::State& state) {
     peer::LoopbackPeer service;
     auto e = profileWith(int(state.range(0)), service);
+    auto& r = screenRenderer(*e);
+    auto frame = [&] {
+        ui::stepFrame(*e);
+        if (state.range(1))
+            benchmark::DoNotOptimize(r.renderNow().pixels.data());
+    };
     for (auto _ : state) {
         for (const char* button : {"onEditProfileClicked", "onCloseFromChangeName"})
-            if (auto failed = ui::tap(*e, button, [&] { ui::stepFrame(*e); })) {
+            if (auto failed = ui::tap(*e, button, frame)) {
                 state.SkipWithError(failed.describe().c_str());
                 return;
             } else {
-                ui::stepFrame(*e); // delivers the release
+                frame(); // delivers the release
             }
     }
 }
-BENCHMARK(BM_ProfileTap)->Arg(100)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProfileTap)
+    ->ArgsProduct({{100, 2000}, {0, 1}})
+    ->ArgNames({"", "draw"})
+    ->Unit(benchmark::kMillisecond);
 
 // The same profile standing still: one frame, drawn (draw:1) or not.
 void BM_ProfileFrame(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include "pictures/ImagePickAndSave.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Bind.h"
+#include "platform/ui/ClipArea.h"
 #include "shell/IconButton.h"
 #include "shell/Icons.h"
 #include "shell/Theme.h"
@@ -23,6 +24,8 @@ platform::SceneObject& tileTemplate(platform::SceneObject& grid) {
         ui::style(ui::button(grid, {}, nullptr, Place::sized(420, 470)), theme::button::secondary)
             .object();
     tile.setActive(false);
+    // Everything of a tile lies inside it: the rows out of view are passed over whole.
+    tile.addComponent<platform::ClipArea>();
     auto& pictureArea = ui::area(tile, "ProductImage", Place::at(Align::Top, 0, -10, 400, 290));
     ui::picture(pictureArea, "RawImage", Place::fill());
     // Both start hidden: a download shows the loader, a design without a picture the note.

@@ -7,9 +7,12 @@
 #include "pictures/ImagePickAndSave.h"
 #include "platform/io/Files.h"
 #include "platform/render/Png.h"
+#include "platform/render/ScreenRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ClipArea.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/PictureView.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TextLabel.h"
 #include "services/ServiceSettings.h"
 #include "services/ServiceSetup.h"
@@ -464,6 +467,36 @@ TEST_F(ProfileTest, LargeDesignPicturesAreKeptAtTheSizeOfTheirTile) {
     EXPECT_LT(view->texture->width(), 1800);
     EXPECT_LE(view->texture->width(), int(std::ceil(std::max(shown.w, shown.h * 1.5f))));
     EXPECT_LE(view->texture->height(), int(std::ceil(std::max(shown.w / 1.5f, shown.h))));
+}
+
+// The rows out of view are passed over whole because nothing of a tile lies outside it: the
+// clip at each tile's edge must change no pixel, even for tiles cut by the edge of the view.
+TEST_F(ProfileTest, TilesHoldEverythingTheyShow) {
+    std::string windows;
+    for (int i = 0; i < 6; ++i)
+        windows +=
+            (i ? "," : "") + window("W" + std::to_string(i + 1),
+                                    i % 2 ? host + "/files/w.png" : host + "/files/missing.png");
+    profileReply("[" + windows + "]", "[" + window("D1", "") + "]");
+    open();
+    testing_support::settle(world);
+    profile->windowsScrollView->setOffset({210, 0});
+    world.step(2);
+
+    auto tiles = world->findComponents<platform::ClipArea>();
+    ASSERT_EQ(tiles.size(), 7u);
+    for (auto* clip : tiles) {
+        const platform::SceneObject& tile = clip->object();
+        const auto own = tile.getComponent<platform::RectArea>()->screenRect();
+        for (auto* r : tile.findAllInChildren<platform::RectArea>())
+            EXPECT_EQ(r->screenRect().intersect(own), r->screenRect())
+                << tile.name() << ": " << r->object().name();
+    }
+    auto& renderer = platform::screenRenderer(*world);
+    const auto clipped = renderer.renderNow().pixels;
+    for (auto* clip : tiles)
+        clip->setEnabled(false);
+    EXPECT_TRUE(renderer.renderNow().pixels == clipped);
 }
 
 TEST_F(ProfileTest, NameEditUpdatesTheScreenAndTheStoredUser) {

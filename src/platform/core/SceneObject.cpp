@@ -155,8 +155,10 @@ SceneObject::~SceneObject() {
 
 void SceneObject::forgetKinds() {
     own_.clear();
-    for (auto* o = this; o; o = o->parent_)
+    for (auto* o = this; o; o = o->parent_) {
         o->below_.clear();
+        o->kids_.clear();
+    }
 }
 
 bool SceneObject::activeInScene() const {

@@ -311,12 +311,24 @@ public:
             return true;
         if (auto known = below_.find(slot))
             return *known;
-        bool has = mayHold<T>();
         // Every child is asked, so whatever is known here is known all the way down.
+        const bool has = childrenMayHold<T>() || mayHold<T>();
+        below_.remember(slot, has);
+        return has;
+    }
+    // The same for what lies below this object, without the object itself: a walk that has
+    // dealt with an object goes on into its children only when they may hold one.
+    template <typename T> bool childrenMayHold() const {
+        const int slot = detail::kindSlot<T>();
+        if (slot < 0)
+            return true;
+        if (auto known = kids_.find(slot))
+            return *known;
+        bool has = false;
         for (size_t i = 0; i < children_.size(); ++i)
             if (children_[i]->isAlive())
                 has = children_[i]->template subtreeMayHold<T>() || has;
-        below_.remember(slot, has);
+        kids_.remember(slot, has);
         return has;
     }
     // This object first, then each parent up to the root.
@@ -409,7 +421,7 @@ private:
     SceneObject* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    mutable KindMemo own_, below_;
+    mutable KindMemo own_, below_, kids_;
     Engine& engine_;
     std::string name_;
     std::string tag_ = "Untagged";

@@ -4,6 +4,7 @@
 #include "platform/input/Clipboard.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ClipArea.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -37,15 +38,30 @@ bool walkedInto(const SceneObject& o, const ScreenRect& clip, const Vec2* point)
            o.subtreeMayHold<Graphic>();
 }
 
+// The clip of an object's children: its own, narrowed by a viewport or a clip area on it. When
+// it is empty, nothing below the object can show or be hit, so the walks stop there.
 ScreenRect innerClip(const SceneObject& o, const ScreenRect& clip) {
+    ScreenRect inner = clip;
     if (auto* sv = o.getComponent<ScrollView>(); sv && sv->enabled())
-        return clip.intersect(sv->clipRect());
-    return clip;
+        inner = inner.intersect(sv->clipRect());
+    if (auto* area = o.getComponent<ClipArea>(); area && area->enabled())
+        if (auto* rect = o.getComponent<RectArea>())
+            inner = inner.intersect(rect->screenRect());
+    return inner;
+}
+
+// A clip area outside the clip shows nothing: its own graphics fill its rectangle and its
+// children are clipped to it.
+bool clippedAway(const SceneObject& o, const ScreenRect& clip) {
+    if (auto* area = o.getComponent<ClipArea>(); area && area->enabled())
+        if (auto* rect = o.getComponent<RectArea>())
+            return rect->screenRect().intersect(clip).empty();
+    return false;
 }
 
 void collect(SceneObject& o, Bucket* cur, std::vector<std::unique_ptr<Bucket>>& buckets,
              const ScreenRect& clip) {
-    if (!walkedInto(o, clip, nullptr))
+    if (!walkedInto(o, clip, nullptr) || clippedAway(o, clip))
         return;
     if (auto* canvas = sortingCanvas(o)) {
         buckets.push_back(std::make_unique<Bucket>());
@@ -62,8 +78,10 @@ void collect(SceneObject& o, Bucket* cur, std::vector<std::unique_ptr<Bucket>>& 
                 cur->items.push_back(item);
             }
         });
+    // A child's rectangle never meets an empty clip, nor does anything below it.
     const ScreenRect inner = innerClip(o, clip);
-    o.forEachChild([&](SceneObject& c) { collect(c, cur, buckets, inner); });
+    if (!inner.empty())
+        o.forEachChild([&](SceneObject& c) { collect(c, cur, buckets, inner); });
 }
 
 // A hit test goes through the canvases' buckets in the order they are drawn in, from the last,
@@ -99,10 +117,11 @@ Graphic* lastHitIn(const SceneObject& o, const ScreenRect& clip, Vec2 p, bool bu
         return nullptr;
     const ScreenRect inner = innerClip(o, clip);
     Graphic* hit = nullptr;
-    o.forEachChildBackwards([&](SceneObject& c) {
-        hit = lastHitIn(c, inner, p, false);
-        return !hit;
-    });
+    if (inner.contains(p))
+        o.forEachChildBackwards([&](SceneObject& c) {
+            hit = lastHitIn(c, inner, p, false);
+            return !hit;
+        });
     if (hit)
         return hit;
     const auto& components = o.components();
@@ -249,8 +268,7 @@ TapCheck checkTap(const Engine& engine, const SceneObject& object) {
     ScreenRect r =
         rect->screenRect().intersect({0, 0, float(in.screenWidth), float(in.screenHeight)});
     for (auto* o = object.parent(); o; o = o->parent())
-        if (auto* sv = enabledComponent<ScrollView>(o))
-            r = r.intersect(sv->clipRect());
+        r = innerClip(*o, r);
     auto group = CanvasGroup::of(object);
     if (r.empty() || group.alpha <= 0) {
         out.problem = TapProblem::Hidden;
@@ -318,7 +336,9 @@ void UiSystem::refreshTints(const SceneObject& o, bool groupsInteractable) {
     });
     const bool interactable = own && (ignoreParents || groupsInteractable);
     o.forEachComponent<Control>([&](Control& c) { c.showTint(interactable); });
-    o.forEachChild([&](SceneObject& c) { refreshTints(c, interactable); });
+    // A list row's control has no more below it: its children are not visited.
+    if (o.childrenMayHold<Control>())
+        o.forEachChild([&](SceneObject& c) { refreshTints(c, interactable); });
 }
 
 void UiSystem::update() {

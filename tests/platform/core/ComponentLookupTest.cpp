@@ -71,6 +71,17 @@ template <typename T> void expectSameAsPlain(const Engine& e, const std::string&
                 EXPECT_EQ(o.findInChildren<T>(inactive), plain.empty() ? nullptr : plain.front());
                 auto own = o.getComponents<T>();
                 EXPECT_EQ(o.getComponent<T>(), own.empty() ? nullptr : own.front());
+                if (inactive) {
+                    bool below = false;
+                    o.forEachChild([&](SceneObject& c) {
+                        below = below || !plainFindAll<T>(c, true).empty();
+                    });
+                    // Walks skip what these say is not there.
+                    if (below)
+                        EXPECT_TRUE(o.childrenMayHold<T>()) << o.name();
+                    if (below || !own.empty())
+                        EXPECT_TRUE(o.subtreeMayHold<T>()) << o.name();
+                }
                 return true;
             });
     }
