@@ -5,6 +5,7 @@
 #include "customise/common/steps/DoorSteps.h"
 #include "customise/common/steps/GlassToBarsSteps.h"
 #include "customise/common/steps/JourneyEdits.h"
+#include "customise/common/steps/JourneyTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -22,72 +23,13 @@ namespace {
 using S = Statics_NonDestructables;
 using platform::SceneObject;
 using steps::EventTime;
-using steps::FlagText;
 using Self = stepsManagerDoor;
 using ObjField = SceneObject* Self::*;
 
-// Only the flags of the doors this scene offers: a flag another customiser left set does not
-// name this door.
-const std::vector<FlagText> kModelJourney{
-    {&S::_Casement1Sel, "Casement1"}, {&S::_Casement2Sel, "Casement2"},
-    {&S::_Casement3Sel, "Casement3"}, {&S::_Casement4Sel, "Casement4"},
-    {&S::_Comb1Sel, "S&FD1"},         {&S::_Comb2Sel, "S&FD2"},
-    {&S::_Comb3Sel, "S&FD3"},         {&S::_Comb4Sel, "S&FD4"},
-    {&S::_Sliding1Sel, "L&SD1"},      {&S::_Sliding2Sel, "L&SD2"},
-    {&S::_Sliding3Sel, "L&SD3"},      {&S::_Villa1Sel, "Sliding1"},
-    {&S::_Villa2Sel, "Sliding2"},     {&S::_Villa3Sel, "Sliding3"},
-    {&S::_Villa4Sel, "Sliding4"},
-};
-
-const std::vector<FlagText> kFinishJourney{
-    {&S::_DarkOakSelected, "DarkOak"},
-    {&S::_FlemishGoldSelected, "FlemishGold"},
-    {&S::_LightOakSelected, "LightOak"},
-    {&S::_MahagonySelected, "Mahagony"},
-    {&S::_WhitePristineSelected, "WhitePristine"},
-    {&S::_WalnutSelected, "Walnut"},
-    {&S::_SilverBrushSelected, "SilverBrush"},
-};
-
 using FamilyRow = choices::FamilyRow<Self>;
 // In the order the handle step reads the family flags.
-const std::array<FamilyRow, 5> kFamilyRows{{
-    {"L&SD",
-     &Self::slidingType,
-     &Self::slidingImageBgStyle,
-     &Self::slidingImageColor,
-     &Self::slidingTextColor,
-     &Self::isSlidingWindowSelected,
-     {0}},
-    {"CASEMENT",
-     &Self::casementType,
-     &Self::CasementImageBgStyle,
-     &Self::CasementImageColor,
-     &Self::CasementTextColor,
-     &Self::isCasementWindowSelected,
-     {5}},
-    {"Internal",
-     &Self::tiltTurnType,
-     &Self::TiltTurnImageBgStyle,
-     &Self::TiltTurnImageColor,
-     &Self::TiltTurnTextColor,
-     &Self::isTiltTurnWindowSelected,
-     {0}},
-    {"S&FD",
-     &Self::combinationType,
-     &Self::CombImageBgStyle,
-     &Self::CombImageColor,
-     &Self::CombTextColor,
-     &Self::isCombWindowSelected,
-     {8}},
-    {"Sliding",
-     &Self::villaType,
-     &Self::VillaImageBgStyle,
-     &Self::VillaImageColor,
-     &Self::VillaTextColor,
-     &Self::isVillaWindowSelected,
-     {2, 3, 4, 6, 7}},
-}};
+const std::array<FamilyRow, 5> kFamilyRows =
+    choices::upvcDoorFamilyRows<Self>("CASEMENT", {{{0}, {5}, {0}, {8}, {2, 3, 4, 6, 7}}});
 const std::span<const FamilyRow> kFamilies{kFamilyRows};
 
 enum class Mesh { Pleated, Normal, NormalAndPullDown, None };
@@ -284,33 +226,18 @@ void stepsManagerDoor::beforeFirstFrame() {
 // --- journey texts -------------------------------------------------------------------------
 
 void stepsManagerDoor::UpdateJourneyToWindow() {
-    writeLastSet(kModelJourney, {_SelectedWindowJourneyText});
+    writeLastSet(steps::upvcDoorJourney(), {_SelectedWindowJourneyText});
 }
 
 void stepsManagerDoor::UpdateJourneyToTex() {
-    writeLastSet(kFinishJourney, {_SelectedTextureJourneyText, _DynamicTextureJourneyText});
+    writeLastSet(steps::upvcFinishJourney(),
+                 {_SelectedTextureJourneyText, _DynamicTextureJourneyText});
 }
 
 // --- catalogue -----------------------------------------------------------------------------
 
-void stepsManagerDoor::familyStyle(int index, bool active) {
-    choices::styleFamily(*this, kFamilies, index, active);
-}
-
-void stepsManagerDoor::family(int index) {
-    choices::openFamily(*this, kFamilies, index);
-}
-
-void stepsManagerDoor::setFamily(int index) {
-    choices::setFamilyMark(*this, kFamilies, index);
-}
-
-int stepsManagerDoor::familyIndex() const {
-    return choices::familyMarkIndex(*this, kFamilies);
-}
-
-void stepsManagerDoor::handleOffer() {
-    choices::offerHandleTypes(*this, kFamilies);
+std::span<const FamilyRow> stepsManagerDoor::doorFamilies() {
+    return kFamilies;
 }
 
 void stepsManagerDoor::pick(int index) {

@@ -12,9 +12,8 @@ namespace talvero {
 
 // The uPVC balcony door customiser: the step engine over the balcony, its two views and the
 // uPVC door catalogue.
-class stepsManagerDoor
-    : public steps::ModelToBarsEditHandlers<
-          steps::TrimsToBarsStepHandlers<choices::UpvcDoorChoices<BalconyDoorController>>> {
+class stepsManagerDoor : public steps::ModelToBarsEditHandlers<steps::TrimsToBarsStepHandlers<
+                             choices::UpvcDoorChoices<BalconyDoorController, stepsManagerDoor>>> {
 public:
     stepsManagerDoor();
 
@@ -56,9 +55,10 @@ public:
     void ontiltturn1Clicked() { pick(internal1); }
     void ontiltturn2Clicked() { pick(internal2); }
 
+    // The door step's families, in `Family` order.
+    static std::span<const choices::FamilyRow<stepsManagerDoor>> doorFamilies();
+
 private:
-    void family(int index) override;
-    void familyStyle(int index, bool active) override;
     void pick(int index) override;
     void handleType(int type) override;
     void handleColour(int row) override;
@@ -67,9 +67,6 @@ private:
     void glassChoice(int row) override;
     void mesh(int kind, int option) override;
     void bars(int option) override { barOptions_.press(0, option); }
-    void setFamily(int index);
-    int familyIndex() const; // the family flag set, or -1
-    void handleOffer();
     void defaultHandles();
     void hideHandles();
     void hideBars();

@@ -1,6 +1,7 @@
 #include "customise/balcony_door/BalconyDoorScenes.h"
 #include "customise/balcony_door/stepsManagerDoor.h"
 #include "customise/common/finishes/CustomiseWoodTexBalcony.h"
+#include "customise/common/room/RoomSceneParts.h"
 #include "customise/common/save/DesignSaver.h"
 #include "customise/common/steps/StepSceneParts.h"
 #include "pictures/ImagePickAndSave.h"
@@ -24,14 +25,6 @@ void doorStep(SceneObject& panels, M& m) {
     // their buttons are left out; the internal family's model row stays empty.
     steps::scene::doorStep(panels, m, upvcDoorFamilies<M>(), 240);
     m.tiltTurnType = &ui::area(*m.windowTypeSelPanel, "tiltTurnType", Place::fill(20, 20, 20, 90));
-}
-
-void finishStep(SceneObject& panels, M& m, F*& finishes) {
-    m.texturePanel = &titled(panels, "texturePanel", "Choose a finish", Place::fill());
-    SceneObject& holder =
-        ui::area(*m.texturePanel, "CustomiseWoodTexBalcony", Place::fill(20, 20, 20, 90));
-    finishes = &holder.addComponent<F>();
-    upvcFinishCells(holder, *finishes);
 }
 
 void handleStep(SceneObject& panels, M& m) {
@@ -63,7 +56,7 @@ void stepPanels(SceneObject& root, M& m, F*& finishes) {
     m._ColorPanel = &titled(panels, "_ColorPanel", "Choose a wall colour", Place::fill());
     colourSwatches(*m._ColorPanel, m, true);
     doorStep(panels, m);
-    finishStep(panels, m, finishes);
+    finishes = &upvcFinishPanel<F>(panels, m);
     handleStep(panels, m);
     optionPanels(panels, m,
                  {.noMesh = "This door has no mesh option.",
@@ -85,36 +78,15 @@ void stepButtons(SceneObject& root, M& m) {
 
 void buildBalconyDoorScene(platform::Engine& engine) {
     addSurvivingObjects(engine);
-    SceneObject& controller = engine.createObject("stepsManagerDoor");
-    M& m = controller.addComponent<M>();
-    m.imagectr = &engine.createObject("imagectr").addComponent<ImagePickAndSave>();
-    auto& saver = engine.createObject("DesignSaver").addComponent<customise::DesignSaver>();
-    saver.settings.category_type = "1";
-    saver.settings.record = [&m] { return m.record(); };
-    saver.imagectr = m.imagectr;
-    m.saver = &saver;
-
-    SceneObject& root = ui::canvas(engine, "BackgroundCanvas", 0);
-    m.BackgroundCanvas = root.getComponent<platform::Canvas>();
+    auto made = room::scene_parts::begin<M>(engine, "stepsManagerDoor", "1");
+    M& m = made.m;
     F* finishes = nullptr;
-    viewControls(root, m);
-    header(root, m);
-    stepPanels(root, m, finishes);
-    finalScreen(root, m, "Your door is ready");
-    stepButtons(root, m);
-    journeyPanel(root, m, {.title = "Your door", .modelCaption = "Door"});
-    editBars(root, m);
-    overlays(engine, m,
-             {.pickFirst = "Please select a door to continue.",
-              .leave = "Leave this door? Your choices will be cleared."});
+    stepPanels(made.root, m, finishes);
+    finalScreen(made.root, m, "Your door is ready");
+    stepButtons(made.root, m);
+    room::scene_parts::doorJourney(engine, made);
     buildBalconyDoorModels(engine, m, *finishes);
-    SceneObject& saving = ui::canvas(engine, "SaveCanvas", 25);
-    customise::buildSaveControls(saving, saver, "customisedDoorNameInput");
-    m.customisedDoorNameInput = saver.nameInput;
-    saver._gyroTouchUi = m._gyroTouchUi;
-    SceneObject& extras = ui::canvas(engine, "OverlayCanvas", 30);
-    addOnBoarding(extras);
-    addFadeOut(engine, 1.0f);
+    room::scene_parts::finish(engine, made);
 }
 
 void registerBalconyDoorScenes(platform::SceneRegistry& registry) {

@@ -3,6 +3,7 @@
 #include "customise/common/choices/AluminiumWindowPanels.h"
 #include "customise/common/finishes/AluminiumFinishStep.h"
 #include "customise/common/finishes/CustomizeSelectTexture_AL.h"
+#include "customise/common/room/RoomSceneParts.h"
 #include "customise/common/save/DesignSaver.h"
 #include "customise/common/steps/AluminiumDoorSceneParts.h"
 #include "customise/common/steps/StepSceneParts.h"
@@ -52,38 +53,18 @@ void stepButtons(SceneObject& root, M& m) {
 
 void buildBalconyDoorAluminiumScene(platform::Engine& engine) {
     addSurvivingObjects(engine);
-    auto& m = engine.createObject("stepsManagerDoor_AL").addComponent<M>();
-    m.imagectr = &engine.createObject("imagectr").addComponent<ImagePickAndSave>();
-    auto& saver = engine.createObject("DesignSaver").addComponent<customise::DesignSaver>();
-    saver.settings.category_type = "1";
-    saver.settings.record = [&m] { return m.record(); };
-    saver.imagectr = m.imagectr;
-    m.saver = &saver;
-
-    SceneObject& root = ui::canvas(engine, "BackgroundCanvas", 0);
-    m.BackgroundCanvas = root.getComponent<platform::Canvas>();
+    auto made = room::scene_parts::begin<M>(engine, "stepsManagerDoor_AL", "1");
+    M& m = made.m;
     CustomizeSelectTexture_AL* finishes = nullptr;
-    viewControls(root, m);
-    header(root, m);
-    stepPanels(root, m, finishes);
-    finalScreen(root, m, "Your door is ready");
-    stepButtons(root, m);
-    journeyPanel(root, m, {.title = "Your door", .modelCaption = "Door"});
-    editBars(root, m);
-    overlays(engine, m,
-             {.pickFirst = "Please select a door to continue.",
-              .leave = "Leave this door? Your choices will be cleared."});
+    stepPanels(made.root, m, finishes);
+    finalScreen(made.root, m, "Your door is ready");
+    stepButtons(made.root, m);
+    room::scene_parts::doorJourney(engine, made);
     buildBalconyDoorAluminiumModels(engine, m, *finishes);
     // The customiser hides the texture panel in its first frame, before the panel's own first
     // frame would come: the default goes on the doors now.
     finishes->DefaultState();
-    SceneObject& saving = ui::canvas(engine, "SaveCanvas", 25);
-    customise::buildSaveControls(saving, saver, "customisedDoorNameInput");
-    m.customisedDoorNameInput = saver.nameInput;
-    saver._gyroTouchUi = m._gyroTouchUi;
-    SceneObject& extras = ui::canvas(engine, "OverlayCanvas", 30);
-    addOnBoarding(extras);
-    addFadeOut(engine, 1.0f);
+    room::scene_parts::finish(engine, made);
 }
 
 } // namespace talvero

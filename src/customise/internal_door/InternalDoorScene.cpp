@@ -1,4 +1,5 @@
 #include "customise/common/finishes/CustomiseWoodTexBalcony.h"
+#include "customise/common/room/RoomSceneParts.h"
 #include "customise/common/save/DesignSaver.h"
 #include "customise/common/steps/StepSceneParts.h"
 #include "customise/internal_door/InternalDoorScenes.h"
@@ -19,14 +20,7 @@ namespace {
 
 using namespace steps::scene;
 using M = stepsManagerInternal;
-using Handler = void (M::*)();
 using F = CustomiseWoodTexBalcony;
-
-struct Button {
-    const char* caption;
-    const char* handler;
-    Handler h;
-};
 
 void doorStep(SceneObject& panels, M& m) {
     m.windowSelectionPanel =
@@ -74,62 +68,45 @@ void doorStep(SceneObject& panels, M& m) {
 }
 
 void handleStep(SceneObject& panels, M& m) {
-    m.HandlePanel = &titled(panels, "HandlePanel", "Handles", Place::fill());
-    SceneObject& styles = ui::area(*m.HandlePanel, "Styles", Place::fill(20, 200, 20, 90));
-    ui::grid(styles, {230, 100}, {12, 12}, 4);
-    // By style index: the scroll handles are 3, bi-fold 7, DSC 8.
-    const std::array<Button, 9> styleButtons{{
-        {"Inline", "onInlineClicked", &M::onInlineClicked},
-        {"Flush", "onFlushClicked", &M::onFlushClicked},
-        {"Pull", "onPullClicked", &M::onPullClicked},
-        {"Scroll", "onScrollClicked", &M::onScrollClicked},
-        {"Patio", "onPatioFlushClicked", &M::onPatioFlushClicked},
-        {"D-Line", "onDLineClicked", &M::onDLineClicked},
-        {"Offset", "onOffsetClicked", &M::onOffsetClicked},
-        {"Bi-Fold", "onBiFoldClicked", &M::onBiFoldClicked},
-        {"DSC", "onDSCClicked", &M::onDSCClicked},
-    }};
-    for (const Button& b : styleButtons) {
-        SceneObject& t = option(styles, m, b.handler, b.h, b.caption, {230, 100});
-        t.setActive(false);
-        m._handlesType.push_back(&t);
-    }
-    m._HandleColorPanel = &ui::area(*m.HandlePanel, "_HandleColorPanel", Place::bottom(180, 10));
-    const std::array<std::vector<Button>, 9> colourButtons{{
-        {{"White", "onInline1Clicked", &M::onInline1Clicked},
-         {"Black", "onInline2Clicked", &M::onInline2Clicked}},
-        {{"Gold", "onFlush1Clicked", &M::onFlush1Clicked},
-         {"Chrome", "onFlush2Clicked", &M::onFlush2Clicked},
-         {"White", "onFlush3Clicked", &M::onFlush3Clicked},
-         {"Black", "onFlush4Clicked", &M::onFlush4Clicked}},
-        {{"Gold", "onPull1Clicked", &M::onPull1Clicked},
-         {"Chrome", "onPull2Clicked", &M::onPull2Clicked}},
-        {{"Gold", "onScroll1Clicked", &M::onScroll1Clicked},
-         {"Black", "onScroll2Clicked", &M::onScroll2Clicked},
-         {"Chrome", "onScroll3Clicked", &M::onScroll3Clicked},
-         {"White", "onScroll4Clicked", &M::onScroll4Clicked}},
-        {{"Gold", "onPatioFlush1Clicked", &M::onPatioFlush1Clicked},
-         {"Chrome", "onPatioFlush2Clicked", &M::onPatioFlush2Clicked},
-         {"White", "onPatioFlush3Clicked", &M::onPatioFlush3Clicked},
-         {"Black", "onPatioFlush4Clicked", &M::onPatioFlush4Clicked}},
-        {},
-        {{"Gold", "onOffset1Clicked", &M::onOffset1Clicked},
-         {"Chrome", "onOffset2Clicked", &M::onOffset2Clicked},
-         {"White", "onOffset3Clicked", &M::onOffset3Clicked}},
-        {{"Gold", "onBiFold1Clicked", &M::onBiFold1Clicked},
-         {"Chrome", "onBiFold2Clicked", &M::onBiFold2Clicked}},
-        {{"Gold", "onDSC1Clicked", &M::onDSC1Clicked},
-         {"Chrome", "onDSC2Clicked", &M::onDSC2Clicked}},
-    }};
-    for (size_t i = 0; i < colourButtons.size(); ++i) {
-        SceneObject& g = ui::area(*m._HandleColorPanel,
-                                  fmt::format("_HandleColorTypes {}", i).c_str(), Place::fill());
-        ui::horizontal(g, 16, {}, Align::Centre);
-        for (const Button& c : colourButtons[i])
-            option(g, m, c.handler, c.h, c.caption, {200, 140});
-        g.setActive(false);
-        m._HandleColorTypes.push_back(&g);
-    }
+    // By style index: the scroll handles are 3, bi-fold 7, DSC 8; the colour rows by style.
+    doorHandlePanel<M>(panels, m,
+                       {
+                           {"Inline", "onInlineClicked", &M::onInlineClicked},
+                           {"Flush", "onFlushClicked", &M::onFlushClicked},
+                           {"Pull", "onPullClicked", &M::onPullClicked},
+                           {"Scroll", "onScrollClicked", &M::onScrollClicked},
+                           {"Patio", "onPatioFlushClicked", &M::onPatioFlushClicked},
+                           {"D-Line", "onDLineClicked", &M::onDLineClicked},
+                           {"Offset", "onOffsetClicked", &M::onOffsetClicked},
+                           {"Bi-Fold", "onBiFoldClicked", &M::onBiFoldClicked},
+                           {"DSC", "onDSCClicked", &M::onDSCClicked},
+                       },
+                       {
+                           {{"White", "onInline1Clicked", &M::onInline1Clicked},
+                            {"Black", "onInline2Clicked", &M::onInline2Clicked}},
+                           {{"Gold", "onFlush1Clicked", &M::onFlush1Clicked},
+                            {"Chrome", "onFlush2Clicked", &M::onFlush2Clicked},
+                            {"White", "onFlush3Clicked", &M::onFlush3Clicked},
+                            {"Black", "onFlush4Clicked", &M::onFlush4Clicked}},
+                           {{"Gold", "onPull1Clicked", &M::onPull1Clicked},
+                            {"Chrome", "onPull2Clicked", &M::onPull2Clicked}},
+                           {{"Gold", "onScroll1Clicked", &M::onScroll1Clicked},
+                            {"Black", "onScroll2Clicked", &M::onScroll2Clicked},
+                            {"Chrome", "onScroll3Clicked", &M::onScroll3Clicked},
+                            {"White", "onScroll4Clicked", &M::onScroll4Clicked}},
+                           {{"Gold", "onPatioFlush1Clicked", &M::onPatioFlush1Clicked},
+                            {"Chrome", "onPatioFlush2Clicked", &M::onPatioFlush2Clicked},
+                            {"White", "onPatioFlush3Clicked", &M::onPatioFlush3Clicked},
+                            {"Black", "onPatioFlush4Clicked", &M::onPatioFlush4Clicked}},
+                           {},
+                           {{"Gold", "onOffset1Clicked", &M::onOffset1Clicked},
+                            {"Chrome", "onOffset2Clicked", &M::onOffset2Clicked},
+                            {"White", "onOffset3Clicked", &M::onOffset3Clicked}},
+                           {{"Gold", "onBiFold1Clicked", &M::onBiFold1Clicked},
+                            {"Chrome", "onBiFold2Clicked", &M::onBiFold2Clicked}},
+                           {{"Gold", "onDSC1Clicked", &M::onDSC1Clicked},
+                            {"Chrome", "onDSC2Clicked", &M::onDSC2Clicked}},
+                       });
 }
 
 void stepPanels(SceneObject& root, M& m, F*& casementFinishes, F*& internalFinishes) {
@@ -139,17 +116,8 @@ void stepPanels(SceneObject& root, M& m, F*& casementFinishes, F*& internalFinis
     colourSwatches(*m._ColorPanel, m, true);
     doorStep(panels, m);
 
-    m.texturePanel = &titled(panels, "texturePanel", "Choose a finish", Place::fill());
-    SceneObject& casement =
-        ui::area(*m.texturePanel, "CustomiseWoodTexBalcony", Place::fill(20, 20, 20, 90));
-    casementFinishes = &casement.addComponent<F>();
-    upvcFinishCells(casement, *casementFinishes);
-    m.internaldoortexturePanel =
-        &titled(panels, "internaldoortexturePanel", "Choose a finish", Place::fill());
-    SceneObject& internal = ui::area(*m.internaldoortexturePanel, "CustomiseWoodTexBalcony",
-                                     Place::fill(20, 20, 20, 90));
-    internalFinishes = &internal.addComponent<F>();
-    internalFinishCells(internal, *internalFinishes);
+    casementFinishes = &upvcFinishPanel<F>(panels, m);
+    internalFinishes = &internalFinishPanel<F>(panels, m);
     m.internaldoortexturePanel->setActive(false);
 
     handleStep(panels, m);
@@ -173,40 +141,17 @@ void stepButtons(SceneObject& root, M& m) {
 
 // The scene's objects around one controller; `C` names the controller's object.
 template <class C> void buildFor(platform::Engine& engine, const char* name) {
-    SceneObject& controller = engine.createObject(name);
-    M& m = controller.addComponent<C>();
-    m.imagectr = &engine.createObject("imagectr").addComponent<ImagePickAndSave>();
-    auto& saver = engine.createObject("DesignSaver").addComponent<customise::DesignSaver>();
-    saver.settings.category_type = "1";
-    saver.settings.record = [&m] { return m.record(); };
-    saver.imagectr = m.imagectr;
-    m.saver = &saver;
-
-    SceneObject& root = ui::canvas(engine, "BackgroundCanvas", 0);
-    m.BackgroundCanvas = root.getComponent<platform::Canvas>();
+    auto made = room::scene_parts::begin<C, M>(engine, name, "1");
+    M& m = made.m;
     F* casementFinishes = nullptr;
     F* internalFinishes = nullptr;
-    viewControls(root, m);
-    header(root, m);
-    stepPanels(root, m, casementFinishes, internalFinishes);
+    stepPanels(made.root, m, casementFinishes, internalFinishes);
     m._messageBar->setActive(m.hasMessageBar());
-    finalScreen(root, m, "Your door is ready");
-    stepButtons(root, m);
-    journeyPanel(
-        root, m,
-        {.title = "Your door", .modelCaption = "Door", .laterBlock = &m._InternalJourneyPanel});
-    editBars(root, m);
-    overlays(engine, m,
-             {.pickFirst = "Please select a door to continue.",
-              .leave = "Leave this door? Your choices will be cleared."});
+    finalScreen(made.root, m, "Your door is ready");
+    stepButtons(made.root, m);
+    room::scene_parts::doorJourney(engine, made, &m._InternalJourneyPanel);
     buildInternalDoorModels(engine, m, *casementFinishes, *internalFinishes);
-    SceneObject& saving = ui::canvas(engine, "SaveCanvas", 25);
-    customise::buildSaveControls(saving, saver, "customisedDoorNameInput");
-    m.customisedDoorNameInput = saver.nameInput;
-    saver._gyroTouchUi = m._gyroTouchUi;
-    SceneObject& extras = ui::canvas(engine, "OverlayCanvas", 30);
-    addOnBoarding(extras);
-    addFadeOut(engine, 1.0f);
+    room::scene_parts::finish(engine, made);
 }
 
 } // namespace

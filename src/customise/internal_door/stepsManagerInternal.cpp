@@ -5,6 +5,7 @@
 #include "customise/common/steps/DoorSteps.h"
 #include "customise/common/steps/GlassToBarsSteps.h"
 #include "customise/common/steps/JourneyEdits.h"
+#include "customise/common/steps/JourneyTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/TextLabel.h"
 
 #include <array>
+#include <span>
 
 namespace talvero {
 
@@ -24,41 +26,30 @@ using S = Statics_NonDestructables;
 using platform::Color;
 using platform::SceneObject;
 using steps::EventTime;
-using steps::FlagText;
 using Self = stepsManagerInternal;
 using ObjField = SceneObject* Self::*;
 
 // Where the journey panel's content stands while an internal door is on show.
 constexpr float kInternalPanelShift = 312;
 
-const std::vector<FlagText> kFinishJourney{
-    {&S::_DarkOakSelected, "DarkOak"},
-    {&S::_FlemishGoldSelected, "FlemishGold"},
-    {&S::_LightOakSelected, "LightOak"},
-    {&S::_MahagonySelected, "Mahagony"},
-    {&S::_WhitePristineSelected, "WhitePristine"},
-    {&S::_WalnutSelected, "Walnut"},
-    {&S::_SilverBrushSelected, "SilverBrush"},
-    {&S::_NaturalOakSelected, "NaturalOak"},
-    {&S::_TeakSelected, "Teak"},
-    {&S::_WhiteOakSelected, "WhiteOak"},
-    {&S::_WalnutIntSelected, "Walnut"},
-};
-
-struct FamilyRow {
-    const char* text;
-    ObjField group;
-    platform::Image* Self::*bg;
-    platform::Image* Self::*icon;
-    platform::TextLabel* Self::*label;
-    bool Self::*flag;
-};
-const std::array<FamilyRow, 2> kFamilies{{
-    {"CASEMENT", &Self::casementType, &Self::CasementImageBgStyle, &Self::CasementImageColor,
-     &Self::CasementTextColor, &Self::isCasementDoorSelected},
-    {"Internal", &Self::internalType, &Self::TiltTurnImageBgStyle, &Self::TiltTurnImageColor,
-     &Self::TiltTurnTextColor, &Self::isInternalDoorSelected},
+// The handle step offers its handles by door itself, so the rows offer no handle types.
+const std::array<choices::FamilyRow<Self>, 2> kFamilyRows{{
+    {"CASEMENT",
+     &Self::casementType,
+     &Self::CasementImageBgStyle,
+     &Self::CasementImageColor,
+     &Self::CasementTextColor,
+     &Self::isCasementDoorSelected,
+     {}},
+    {"Internal",
+     &Self::internalType,
+     &Self::TiltTurnImageBgStyle,
+     &Self::TiltTurnImageColor,
+     &Self::TiltTurnTextColor,
+     &Self::isInternalDoorSelected,
+     {}},
 }};
+const std::span<const choices::FamilyRow<Self>> kFamilies{kFamilyRows};
 
 struct DoorRow {
     const char* text;    // the model text, saved
@@ -303,7 +294,8 @@ void stepsManagerInternal::UpdateJourneyToWindow() {
 }
 
 void stepsManagerInternal::UpdateJourneyToTex() {
-    writeLastSet(kFinishJourney, {_SelectedTextureJourneyText, _DynamicTextureJourneyText});
+    writeLastSet(steps::upvcAndInternalFinishJourney(),
+                 {_SelectedTextureJourneyText, _DynamicTextureJourneyText});
 }
 
 void stepsManagerInternal::panelShift() {
@@ -449,22 +441,15 @@ void stepsManagerInternal::OnSliderChange() {
 // --- door catalogue ------------------------------------------------------------------------
 
 void stepsManagerInternal::familyStyle(int index, bool active) {
-    const FamilyRow& f = kFamilies[size_t(index)];
-    choices::styleFamilyButton(this->*f.bg, this->*f.icon, this->*f.label, active);
+    choices::styleFamily(*this, kFamilies, index, active);
 }
 
 void stepsManagerInternal::family(int index) {
-    setText(windowText, kFamilies[size_t(index)].text);
-    for (size_t i = 0; i < kFamilies.size(); ++i)
-        familyStyle(int(i), int(i) == index);
-    setShown(windowTypeSelPanel, true);
-    for (size_t i = 0; i < kFamilies.size(); ++i)
-        setShown(this->*kFamilies[i].group, int(i) == index);
+    choices::openFamily(*this, kFamilies, index);
 }
 
 void stepsManagerInternal::setFamily(int familyIndex) {
-    for (size_t i = 0; i < kFamilies.size(); ++i)
-        this->*kFamilies[i].flag = int(i) == familyIndex;
+    choices::setFamilyMark(*this, kFamilies, familyIndex);
 }
 
 void stepsManagerInternal::model(int index) {

@@ -6,6 +6,7 @@
 #include "customise/common/steps/DoorSteps.h"
 #include "customise/common/steps/GlassToBarsSteps.h"
 #include "customise/common/steps/JourneyEdits.h"
+#include "customise/common/steps/JourneyTables.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/device/Analytics.h"
@@ -30,80 +31,19 @@ using ObjField = SceneObject* Self::*;
 // Where the journey panel stands while an internal door is chosen.
 constexpr float kInternalPanelX = 312;
 
-// Only the flags of the doors this scene offers: a flag another customiser left set does not
-// name this door.
-const std::vector<FlagText> kModelJourney{
-    {&S::_Casement1Sel, "Casement1"},
-    {&S::_Casement2Sel, "Casement2"},
-    {&S::_Casement3Sel, "Casement3"},
-    {&S::_Casement4Sel, "Casement4"},
-    {&S::_Comb1Sel, "S&FD1"},
-    {&S::_Comb2Sel, "S&FD2"},
-    {&S::_Comb3Sel, "S&FD3"},
-    {&S::_Comb4Sel, "S&FD4"},
-    {&S::_Sliding1Sel, "L&SD1"},
-    {&S::_Sliding2Sel, "L&SD2"},
-    {&S::_Sliding3Sel, "L&SD3"},
-    {&S::_Villa1Sel, "Sliding1"},
-    {&S::_Villa2Sel, "Sliding2"},
-    {&S::_Villa3Sel, "Sliding3"},
-    {&S::_Villa4Sel, "Sliding4"},
-    {&S::_internalKitchen1, "Internal1"},
-    {&S::_internalKitchen2, "Internal2"},
-};
-const std::vector<FlagText> kFinishJourney{
-    {&S::_DarkOakSelected, "DarkOak"},
-    {&S::_FlemishGoldSelected, "FlemishGold"},
-    {&S::_LightOakSelected, "LightOak"},
-    {&S::_MahagonySelected, "Mahagony"},
-    {&S::_WhitePristineSelected, "WhitePristine"},
-    {&S::_WalnutSelected, "Walnut"},
-    {&S::_SilverBrushSelected, "SilverBrush"},
-    {&S::_NaturalOakSelected, "NaturalOak"},
-    {&S::_TeakSelected, "Teak"},
-    {&S::_WhiteOakSelected, "WhiteOak"},
-    {&S::_WalnutIntSelected, "Walnut"},
-};
+// The catalogue's doors and the two internal doors: only the flags of the doors this scene
+// offers name the door.
+const std::vector<FlagText> kModelJourney = [] {
+    std::vector<FlagText> table = steps::upvcDoorJourney();
+    table.push_back({&S::_internalKitchen1, "Internal1"});
+    table.push_back({&S::_internalKitchen2, "Internal2"});
+    return table;
+}();
 
 using FamilyRow = choices::FamilyRow<Self>;
 // In the order the handle step reads the family marks.
-const std::array<FamilyRow, 5> kFamilyRows{{
-    {"L&SD",
-     &Self::slidingType,
-     &Self::slidingImageBgStyle,
-     &Self::slidingImageColor,
-     &Self::slidingTextColor,
-     &Self::isSlidingWindowSelected,
-     {0}},
-    {"Casement",
-     &Self::casementType,
-     &Self::CasementImageBgStyle,
-     &Self::CasementImageColor,
-     &Self::CasementTextColor,
-     &Self::isCasementWindowSelected,
-     {3}},
-    {"Internal",
-     &Self::tiltTurnType,
-     &Self::TiltTurnImageBgStyle,
-     &Self::TiltTurnImageColor,
-     &Self::TiltTurnTextColor,
-     &Self::isTiltTurnWindowSelected,
-     {0}},
-    {"S&FD",
-     &Self::combinationType,
-     &Self::CombImageBgStyle,
-     &Self::CombImageColor,
-     &Self::CombTextColor,
-     &Self::isCombWindowSelected,
-     {6}},
-    {"Sliding",
-     &Self::villaType,
-     &Self::VillaImageBgStyle,
-     &Self::VillaImageColor,
-     &Self::VillaTextColor,
-     &Self::isVillaWindowSelected,
-     {2, 1, 4, 5, 7}},
-}};
+const std::array<FamilyRow, 5> kFamilyRows =
+    choices::upvcDoorFamilyRows<Self>("Casement", {{{0}, {3}, {0}, {6}, {2, 1, 4, 5, 7}}});
 const std::span<const FamilyRow> kFamilies{kFamilyRows};
 
 enum class Mesh { Pleated, Normal, NormalAndPullDown, None };
@@ -301,7 +241,8 @@ void stepsManager_LiveDoor::UpdateJourneyToWindow() {
 }
 
 void stepsManager_LiveDoor::UpdateJourneyToTex() {
-    writeLastSet(kFinishJourney, {_SelectedTextureJourneyText, _DynamicTextureJourneyText});
+    writeLastSet(steps::upvcAndInternalFinishJourney(),
+                 {_SelectedTextureJourneyText, _DynamicTextureJourneyText});
 }
 
 void stepsManager_LiveDoor::updatewindowChange() {
@@ -321,24 +262,8 @@ void stepsManager_LiveDoor::onZoomClidked() {
 
 // --- door catalogue -------------------------------------------------------------------------
 
-void stepsManager_LiveDoor::familyStyle(int index, bool active) {
-    choices::styleFamily(*this, kFamilies, index, active);
-}
-
-void stepsManager_LiveDoor::family(int index) {
-    choices::openFamily(*this, kFamilies, index);
-}
-
-void stepsManager_LiveDoor::setFamily(int index) {
-    choices::setFamilyMark(*this, kFamilies, index);
-}
-
-int stepsManager_LiveDoor::familyIndex() const {
-    return choices::familyMarkIndex(*this, kFamilies);
-}
-
-void stepsManager_LiveDoor::handleOffer() {
-    choices::offerHandleTypes(*this, kFamilies);
+std::span<const FamilyRow> stepsManager_LiveDoor::doorFamilies() {
+    return kFamilies;
 }
 
 void stepsManager_LiveDoor::pick(int index) {

@@ -21,7 +21,9 @@ namespace talvero {
 // to its own finish and then to the final screen.
 class stepsManager_LiveDoor
     : public steps::ModelToBarsEditHandlers<steps::TrimsToBarsStepHandlers<
-          steps::ResetFamilyHandlers<choices::UpvcDoorChoices<live::LiveCustomiser>, true>, true>> {
+          steps::ResetFamilyHandlers<
+              choices::UpvcDoorChoices<live::LiveCustomiser, stepsManager_LiveDoor>, true>,
+          true>> {
 public:
     stepsManager_LiveDoor();
 
@@ -93,9 +95,10 @@ public:
     void oninternal1Clicked() { pick(internal1); }
     void oninternal2Clicked() { pick(internal2); }
 
+    // The door step's families, in `Family` order.
+    static std::span<const choices::FamilyRow<stepsManager_LiveDoor>> doorFamilies();
+
 private:
-    void family(int index) override;
-    void familyStyle(int index, bool active) override;
     void pick(int index) override;
     void handleType(int type) override;
     void handleColour(int row) override;
@@ -105,9 +108,6 @@ private:
     void mesh(int kind, int option) override;
     void bars(int option) override { barOptions_.press(0, option); }
     void hideStartObjects();
-    void setFamily(int index);
-    int familyIndex() const; // the first family mark set, in the handle step's order, or -1
-    void handleOffer();
     void defaultHandles();
     steps::Step doorStep();
     choices::Step trimStep();

@@ -34,20 +34,6 @@ void doorStep(SceneObject& panels, M& m) {
     steps::scene::doorStep(panels, m, families, 200);
 }
 
-void finishSteps(SceneObject& panels, M& m, F*& finishes, F*& internalFinishes) {
-    m.texturePanel = &titled(panels, "texturePanel", "Choose a finish", Place::fill());
-    SceneObject& casement =
-        ui::area(*m.texturePanel, "CustomiseWoodTexBalcony", Place::fill(20, 20, 20, 90));
-    finishes = &casement.addComponent<F>();
-    upvcFinishCells(casement, *finishes);
-    m.internaldoortexturePanel =
-        &titled(panels, "internaldoortexturePanel", "Choose a finish", Place::fill());
-    SceneObject& internal = ui::area(*m.internaldoortexturePanel, "CustomiseWoodTexBalcony",
-                                     Place::fill(20, 20, 20, 90));
-    internalFinishes = &internal.addComponent<F>();
-    internalFinishCells(internal, *internalFinishes);
-}
-
 void handleStep(SceneObject& panels, M& m) {
     // By element of `_handlesType`: lift-and-slide 0, casement 3, slide-and-fold 6, sliding
     // 1, 2, 4, 5 and 7.
@@ -67,7 +53,8 @@ void stepPanels(SceneObject& root, M& m, F*& finishes, F*& internalFinishes) {
     SceneObject& panels =
         ui::area(root, "StepPanels", Place::at(Align::Bottom, 0, kBottomBar, 1080, kPanelArea));
     doorStep(panels, m);
-    finishSteps(panels, m, finishes, internalFinishes);
+    finishes = &upvcFinishPanel<F>(panels, m);
+    internalFinishes = &internalFinishPanel<F>(panels, m);
     handleStep(panels, m);
     optionPanels(panels, m,
                  {.noMesh = "This door has no mesh option.",

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "customise/common/choices/FamilyButton.h"
+
 #include <array>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -14,9 +18,10 @@ namespace talvero::choices {
 // What the uPVC door customisers with the whole door catalogue (balcony and live view) offer
 // alike, over the controller base `Base`: the families and picks of the door step with the
 // fields of their buttons, the handle, trims, glass, mesh and bars buttons with the parts they
-// show, and their handlers. A customiser holds its doors, its family marks and its tables, and
-// gives the choices below their effect.
-template <class Base> class UpvcDoorChoices : public Base {
+// show, and their handlers. The customiser `D` holds its doors, its family marks and its
+// tables (`doorFamilies()`: its family rows in `Family` order), and gives the choices below
+// their effect.
+template <class Base, class D> class UpvcDoorChoices : public Base {
 public:
     using Objects = std::vector<platform::SceneObject*>;
 
@@ -214,9 +219,19 @@ public:
     int doorOnShow() const { return shownDoor_; }
 
 protected:
-    // What the buttons do in the customiser.
-    virtual void family(int index) = 0;
-    virtual void familyStyle(int index, bool active) = 0;
+    // A family button pressed, styled, marked; the family marked (or -1); the handle types of
+    // the family marked offered.
+    void family(int index) { openFamily(self(), D::doorFamilies(), index); }
+    void familyStyle(int index, bool active) {
+        styleFamily(self(), D::doorFamilies(), index, active);
+    }
+    void setFamily(int index) { setFamilyMark(self(), D::doorFamilies(), index); }
+    int familyIndex() const {
+        return familyMarkIndex(static_cast<const D&>(*this), D::doorFamilies());
+    }
+    void handleOffer() { offerHandleTypes(self(), D::doorFamilies()); }
+
+    // What the other buttons do in the customiser.
     virtual void pick(int index) = 0;
     virtual void handleType(int type) = 0;
     virtual void handleColour(int row) = 0;
@@ -227,6 +242,29 @@ protected:
     virtual void bars(int option) = 0;
 
     int shownDoor_ = -1;
+
+private:
+    D& self() { return static_cast<D&>(*this); }
 };
+
+// The five family rows of the door step in `Family` order, over the customiser `D`, which holds
+// the family marks; `casement` is the casement family's text and `handleTypes` the handle type
+// buttons each family offers.
+template <class D>
+std::array<FamilyRow<D>, 5> upvcDoorFamilyRows(const char* casement,
+                                               std::array<std::vector<int>, 5> handleTypes) {
+    return {{
+        {"L&SD", &D::slidingType, &D::slidingImageBgStyle, &D::slidingImageColor,
+         &D::slidingTextColor, &D::isSlidingWindowSelected, std::move(handleTypes[0])},
+        {casement, &D::casementType, &D::CasementImageBgStyle, &D::CasementImageColor,
+         &D::CasementTextColor, &D::isCasementWindowSelected, std::move(handleTypes[1])},
+        {"Internal", &D::tiltTurnType, &D::TiltTurnImageBgStyle, &D::TiltTurnImageColor,
+         &D::TiltTurnTextColor, &D::isTiltTurnWindowSelected, std::move(handleTypes[2])},
+        {"S&FD", &D::combinationType, &D::CombImageBgStyle, &D::CombImageColor, &D::CombTextColor,
+         &D::isCombWindowSelected, std::move(handleTypes[3])},
+        {"Sliding", &D::villaType, &D::VillaImageBgStyle, &D::VillaImageColor, &D::VillaTextColor,
+         &D::isVillaWindowSelected, std::move(handleTypes[4])},
+    }};
+}
 
 } // namespace talvero::choices

@@ -291,6 +291,28 @@ template <class F> void internalFinishCells(SceneObject& holder, F& panel) {
          {ui::action<&F::onWalnutDoorClicked>(""), "Walnut", Color::rgba8(104, 72, 48)}});
 }
 
+// A door's uPVC finish step: `texturePanel` with a finish panel `F` of the uPVC finishes.
+template <class F, class M> F& upvcFinishPanel(SceneObject& panels, M& m) {
+    m.texturePanel = &titled(panels, "texturePanel", "Choose a finish", Place::fill());
+    SceneObject& holder =
+        ui::area(*m.texturePanel, "CustomiseWoodTexBalcony", Place::fill(20, 20, 20, 90));
+    F& finishes = holder.template addComponent<F>();
+    upvcFinishCells(holder, finishes);
+    return finishes;
+}
+
+// The internal door's finish step: `internaldoortexturePanel` with a finish panel `F` of its
+// own, of the internal door finishes.
+template <class F, class M> F& internalFinishPanel(SceneObject& panels, M& m) {
+    m.internaldoortexturePanel =
+        &titled(panels, "internaldoortexturePanel", "Choose a finish", Place::fill());
+    SceneObject& holder = ui::area(*m.internaldoortexturePanel, "CustomiseWoodTexBalcony",
+                                   Place::fill(20, 20, 20, 90));
+    F& finishes = holder.template addComponent<F>();
+    internalFinishCells(holder, finishes);
+    return finishes;
+}
+
 // An option button by its caption and its handler's name.
 template <class M> struct OptionButton {
     const char* caption;
